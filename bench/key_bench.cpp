@@ -1,0 +1,55 @@
+// How long the core takes to handle one key of the main calculator.
+#include <benchmark/benchmark.h>
+
+#include "core/calc/calculator.h"
+
+namespace {
+
+using namespace zelto;
+
+// A platform that records nothing, so the measurement is the core's alone.
+class SilentPlatform : public Platform {
+public:
+    void play(Sound) override {}
+    void beep() override {}
+    Answer message_box(std::string_view, Buttons) override { return Answer::ok; }
+    void clipboard_set_text(std::string_view) override {}
+    std::optional<std::string> clipboard_text() override { return std::nullopt; }
+    void show_companion(Companion, bool, int, int) override {}
+    void store_setting(SettingRecord) override {}
+    void open_help(std::string_view) override {}
+    void not_available(std::string_view) override {}
+};
+
+void run_keys(benchmark::State& bench, std::initializer_list<Key> keys) {
+    CalcState state;
+    SilentPlatform platform;
+    Calc calc{state, platform, italian_separators()};
+    start_up(calc);
+    for (auto _ : bench) {
+        for (Key key : keys) press(calc, key);
+        benchmark::DoNotOptimize(state.display.visualizzatore.text.data());
+    }
+    bench.SetItemsProcessed(bench.iterations() * static_cast<long>(keys.size()));
+}
+
+// A digit keyed into a growing number, restarted by ENTER.
+void BM_KeyDigitEntry(benchmark::State& bench) {
+    run_keys(bench, {Key::digit_1, Key::digit_2, Key::digit_3, Key::decimal_point, Key::digit_4,
+                     Key::enter});
+}
+BENCHMARK(BM_KeyDigitEntry);
+
+// An operation: the stack drops and the display is redrawn.
+void BM_KeyOperation(benchmark::State& bench) {
+    run_keys(bench, {Key::enter, Key::add});
+}
+BENCHMARK(BM_KeyOperation);
+
+// A refusal: the error text is looked up and shown.
+void BM_KeyRefusal(benchmark::State& bench) {
+    run_keys(bench, {Key::clear_x, Key::natural_log});
+}
+BENCHMARK(BM_KeyRefusal);
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The commands of zelto-cli. Each returns the process exit status.
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace zelto::cli {
+
+// zelto-cli keys [options] TOKEN...
+int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+} // namespace zelto::cli

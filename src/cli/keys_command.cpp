@@ -1,0 +1,240 @@
+// zelto-cli keys: presses main-calculator keys from the start-up state and
+// prints the display, or the whole state as JSON.
+#include <clocale>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/recording_platform.h"
+#include "core/calc/calculator.h"
+#include "core/calc/keyboard_map.h"
+
+namespace zelto::cli {
+
+namespace {
+
+// Key-down names that key: accepts besides single characters.
+const std::map<std::string_view, KeyCode, std::less<>> key_down_names = {
+    {"F1", KeyCode::f1},     {"F2", KeyCode::f2},   {"F3", KeyCode::f3},
+    {"F4", KeyCode::f4},     {"F5", KeyCode::f5},   {"F6", KeyCode::f6},
+    {"F7", KeyCode::f7},     {"F8", KeyCode::f8},   {"Home", KeyCode::home},
+    {"End", KeyCode::end},   {"PgUp", KeyCode::page_up}, {"PgDn", KeyCode::page_down},
+    {"Delete", KeyCode::del},
+};
+
+// Keys the window system handles: Enter and Space press ENT, Esc presses Giu,
+// Backspace types character 8.
+const std::map<std::string_view, Key, std::less<>> window_keys = {
+    {"Enter", Key::enter}, {"Space", Key::enter}, {"Esc", Key::roll_down}};
+
+struct Step {
+    std::string token;
+    std::variant<Key, KeyCode, char32_t> input;
+};
+
+bool is_digit_run(std::string_view token) {
+    return !token.empty() && token.find_first_not_of("0123456789,.") == std::string_view::npos;
+}
+
+// The one code point of a UTF-8 text, if it holds exactly one.
+std::optional<char32_t> single_code_point(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    const std::size_t length = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+    if (length == 0 || text.size() != length) return std::nullopt;
+    if (length == 1) return b0;
+    char32_t cp = b0 & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
+// Splits a text of two code points into its two UTF-8 pieces.
+std::optional<std::pair<std::string, std::string>> two_characters(std::string_view text) {
+    for (std::size_t cut = 1; cut < text.size(); ++cut)
+        if (single_code_point(text.substr(0, cut)) && single_code_point(text.substr(cut)))
+            return std::pair{std::string(text.substr(0, cut)), std::string(text.substr(cut))};
+    return std::nullopt;
+}
+
+bool add_steps(std::string_view token, std::vector<Step>& steps) {
+    const std::string name(token);
+    if (token == "00") steps.push_back({name, Key::double_zero});
+    else if (token == "000") steps.push_back({name, Key::triple_zero});
+    else if (is_digit_run(token)) {
+        for (char ch : token)
+            steps.push_back({std::string(1, ch), ch == ',' || ch == '.'
+                                                     ? Key::decimal_point
+                                                     : digit_key(ch - '0')});
+    } else if (token.starts_with("key:")) {
+        const auto rest = token.substr(4);
+        if (auto code = key_down_names.find(rest); code != key_down_names.end())
+            steps.push_back({name, code->second});
+        else if (auto key = window_keys.find(rest); key != window_keys.end())
+            steps.push_back({name, key->second});
+        else if (rest == "Backspace") steps.push_back({name, char32_t{8}});
+        else if (auto ch = single_code_point(rest)) steps.push_back({name, *ch});
+        else return false;
+    } else if (auto key = key_by_token(token)) {
+        steps.push_back({name, *key});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The recording platform that also tells the user about commands not there yet.
+class CliPlatform : public RecordingPlatform {
+public:
+    explicit CliPlatform(std::ostream& err) : err_(err) {}
+    std::string current_token;
+    void not_available(std::string_view command) override {
+        RecordingPlatform::not_available(command);
+        err_ << "zelto-cli: " << current_token << ": not available yet\n";
+    }
+
+private:
+    std::ostream& err_;
+};
+
+Regional system_separators() {
+    std::setlocale(LC_NUMERIC, "");
+    const std::lconv* conv = std::localeconv();
+    Regional r;
+    r.decimal = conv && conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".";
+    r.grouping = conv && conv->thousands_sep ? conv->thousands_sep : "";
+    std::setlocale(LC_NUMERIC, "C");
+    return r;
+}
+
+nlohmann::json number(double v) { return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json(); }
+
+nlohmann::json label_json(const Label& label) {
+    return {{"text", label.text}, {"visible", label.visible}};
+}
+
+nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform) {
+    using nlohmann::json;
+    const auto& d = s.display;
+    json j;
+    j["display"] = d.visualizzatore.text;
+    j["stack"] = {{"X", s.reg_x}, {"Y", s.reg_y}, {"Z", s.reg_z}, {"T", s.reg_t},
+                  {"R", s.reg_r}, {"S", s.reg_s}, {"U", s.reg_u}, {"V", s.reg_v}};
+    j["last_x"] = number(s.last_x);
+    json memories = json::array();
+    for (std::size_t k = 1; k <= 10; ++k) memories.push_back(number(s.memories[k]));
+    j["memories"] = memories;
+    j["decimals"] = s.decimals;
+    j["sci_mode"] = s.sci_mode;
+    j["entry_state"] = s.entry_state;
+    j["entry_text"] = s.entry_text;
+    j["lang_code"] = s.lang_code;
+    j["labels"] = {{"visualizzatore", label_json(d.visualizzatore)},
+                   {"mantissa", label_json(d.mantissa)},
+                   {"indicatore", label_json(d.indicatore)},
+                   {"esponente", label_json(d.esponente)},
+                   {"finestra1", label_json(d.finestra1)},
+                   {"nom_giorno", label_json(d.nom_giorno)},
+                   {"movimento", label_json(d.movimento)},
+                   {"fin_data", label_json(d.fin_data)},
+                   {"fin_n", label_json(d.fin_n)},
+                   {"controll", label_json(d.controll)},
+                   {"indica", label_json(d.indica)},
+                   {"an", label_json(d.an)}};
+    j["captions"] = json(d.captions);
+    json flows = json::array();
+    for (std::size_t k = 1; k < s.flow_amount.size(); ++k)
+        if (s.flow_amount[k] != 0 || s.flow_date[k] != 0 || s.flow_days[k] != 0)
+            flows.push_back({{"cell", k},
+                             {"amount", s.flow_amount[k]},
+                             {"date", s.flow_date[k]},
+                             {"days", s.flow_days[k]}});
+    j["flows"] = flows;
+    j["flow_index"] = s.flow_index;
+    j["flow_half"] = s.flow_half;
+    j["daily_rate"] = s.daily_rate;
+    j["clipboard"] = platform.clipboard ? json(*platform.clipboard) : json();
+    json events = json::array();
+    for (const auto& e : platform.events) events.push_back({{"kind", e.kind}, {"detail", e.detail}});
+    j["events"] = events;
+    return j;
+}
+
+void run_step(Calc& calc, const Step& step) {
+    if (const auto* key = std::get_if<Key>(&step.input)) {
+        press(calc, *key);
+    } else if (const auto* code = std::get_if<KeyCode>(&step.input)) {
+        if (auto key = key_for_key_down(*code, calc.st)) press(calc, *key);
+    } else if (auto key = key_for_char(std::get<char32_t>(step.input), calc.st)) {
+        press(calc, *key);
+    }
+}
+
+} // namespace
+
+int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    CalcState state;
+    CliPlatform platform(err);
+    Regional regional = system_separators();
+    bool json_output = false;
+
+    std::size_t i = 0;
+    for (; i < args.size() && args[i].starts_with("--"); ++i) {
+        const auto option = args[i];
+        const bool has_value = i + 1 < args.size();
+        if (option == "--json") {
+            json_output = true;
+        } else if (option == "--us-dates") {
+            state.us_date_format = 1;
+        } else if (option == "--lang" && has_value) {
+            const auto lang = args[++i];
+            if (lang != "it" && lang != "en" && lang != "de" && lang != "es") {
+                err << "zelto-cli: --lang takes it, en, de or es\n";
+                return 2;
+            }
+            state.lang_code = std::string(lang);
+        } else if (option == "--separators" && has_value) {
+            const auto pair = two_characters(args[++i]);
+            if (!pair) {
+                err << "zelto-cli: --separators takes two characters, grouping then decimal\n";
+                return 2;
+            }
+            regional = {pair->first, pair->second};
+        } else if (option == "--clipboard" && has_value) {
+            platform.clipboard = std::string(args[++i]);
+        } else {
+            err << "zelto-cli: unknown or incomplete option '" << option << "'\n";
+            return 2;
+        }
+    }
+
+    std::vector<Step> steps;
+    for (; i < args.size(); ++i) {
+        if (!add_steps(args[i], steps)) {
+            err << "zelto-cli: unknown token '" << args[i] << "'\n";
+            return 2;
+        }
+    }
+
+    Calc calc{state, platform, regional};
+    start_up(calc);
+    for (const auto& step : steps) {
+        platform.current_token = step.token;
+        run_step(calc, step);
+    }
+
+    if (json_output) out << state_json(state, platform).dump(2) << '\n';
+    else out << state.display.visualizzatore.text << '\n';
+    return 0;
+}
+
+} // namespace zelto::cli

@@ -1,0 +1,30 @@
+// zelto-cli: drives the calculator's core from the command line.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "usage: zelto-cli keys [--lang it|en|de|es] [--us-dates] [--separators GD]\n"
+           "                      [--clipboard TEXT] [--json] TOKEN...\n"
+           "Presses the keys of the main calculator and prints the display.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        usage(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? 2 : 0;
+    }
+    const auto command = args[0];
+    args.erase(args.begin());
+    if (command == "keys") return zelto::cli::run_keys(args, std::cout, std::cerr);
+    std::cerr << "zelto-cli: unknown command '" << command << "'\n";
+    usage(std::cerr);
+    return 2;
+}

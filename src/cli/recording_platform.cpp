@@ -1,0 +1,53 @@
+#include "cli/recording_platform.h"
+
+namespace zelto {
+
+namespace {
+const char* sound_name(Sound sound) {
+    switch (sound) {
+    case Sound::digit: return "digit";
+    case Sound::key: return "key";
+    case Sound::yes: return "yes";
+    case Sound::error: return "error";
+    }
+    return "?";
+}
+} // namespace
+
+void RecordingPlatform::play(Sound sound) { events.push_back({"sound", sound_name(sound)}); }
+void RecordingPlatform::beep() { events.push_back({"beep", ""}); }
+
+Answer RecordingPlatform::message_box(std::string_view text, Buttons) {
+    events.push_back({"message_box", std::string(text)});
+    return answer;
+}
+
+void RecordingPlatform::clipboard_set_text(std::string_view text) { clipboard = std::string(text); }
+std::optional<std::string> RecordingPlatform::clipboard_text() { return clipboard; }
+
+void RecordingPlatform::show_companion(Companion window, bool shown, int left, int top) {
+    const char* name = window == Companion::registers ? "registers" : "memories";
+    events.push_back({shown ? "show" : "hide",
+                      std::string(name) + " " + std::to_string(left) + "," + std::to_string(top)});
+}
+
+void RecordingPlatform::store_setting(SettingRecord record) {
+    events.push_back({"setting", std::to_string(static_cast<int>(record))});
+}
+
+void RecordingPlatform::open_help(std::string_view help_file) {
+    events.push_back({"help", std::string(help_file)});
+}
+
+void RecordingPlatform::not_available(std::string_view command) {
+    events.push_back({"not_available", std::string(command)});
+}
+
+std::vector<std::string> RecordingPlatform::message_boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& e : events)
+        if (e.kind == "message_box") texts.push_back(e.detail);
+    return texts;
+}
+
+} // namespace zelto

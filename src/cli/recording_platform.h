@@ -1,0 +1,38 @@
+#pragma once
+// A Platform that plays nothing and shows nothing: it records every effect in
+// order, answers message boxes with a preset answer and keeps the clipboard in
+// memory. zelto-cli and the tests use it.
+
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+
+namespace zelto {
+
+struct Event {
+    std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help", "not_available"
+    std::string detail; // the sound, the text, the window, the record, the help file or the command
+};
+
+class RecordingPlatform : public Platform {
+public:
+    std::vector<Event> events;
+    std::optional<std::string> clipboard;
+    Answer answer = Answer::ok;
+
+    void play(Sound sound) override;
+    void beep() override;
+    Answer message_box(std::string_view text, Buttons buttons) override;
+    void clipboard_set_text(std::string_view text) override;
+    std::optional<std::string> clipboard_text() override;
+    void show_companion(Companion window, bool shown, int left_twips, int top_twips) override;
+    void store_setting(SettingRecord record) override;
+    void open_help(std::string_view help_file) override;
+    void not_available(std::string_view command) override;
+
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> message_boxes() const;
+};
+
+} // namespace zelto

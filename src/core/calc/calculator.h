@@ -1,0 +1,29 @@
+#pragma once
+// What the windows call into: start the calculator, press a command. Every
+// command runs to completion, changes CalcState and its display captions, and
+// asks for effects through Platform. Nothing here blocks or touches files.
+
+#include "core/calc/calc_state.h"
+#include "core/calc/keys.h"
+#include "core/platform.h"
+#include "core/text/regional.h"
+
+namespace zelto {
+
+// The context every command works in.
+struct Calc {
+    CalcState& st;
+    Platform& fx;
+    Regional regional;
+};
+
+// Brings a state whose settings have been read to the start of a session:
+// start values, the register captions, the date order, the language and the
+// display.
+void start_up(Calc& c);
+
+// Runs a command. A run-time failure inside it (an overflow, an internal fault)
+// is reported with the unexpected-error message box; the calculator goes on.
+void press(Calc& c, Key key);
+
+} // namespace zelto

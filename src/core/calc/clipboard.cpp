@@ -1,0 +1,38 @@
+// Copy and paste of X through the system clipboard.
+#include <cmath>
+
+#include "core/calc/common.h"
+#include "core/calc/handlers.h"
+#include "core/cashflow/date_entry.h"
+#include "core/text/number_text.h"
+
+namespace zelto {
+
+void key_copy(Calc& c) {
+    key_sound(c);
+    c.fx.clipboard_set_text(plain_number_text(c.st.reg_x));
+}
+
+void key_paste(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    lift(s);
+    s.lift_disabled = 1;
+    const auto text = c.fx.clipboard_text();
+    if (!text) return;
+    const bool date = (text->size() > 1 && (*text)[1] == '/') || (text->size() > 2 && (*text)[2] == '/');
+    if (date) {
+        s.entry_text = *text;
+        parse_entry_date(c);
+        return;
+    }
+    const double v = value_of_text(*text);
+    if (!std::isfinite(v)) {
+        report_error(c, 0);
+        return;
+    }
+    s.reg_x = v;
+    redraw_display(c);
+}
+
+} // namespace zelto

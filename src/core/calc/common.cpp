@@ -1,0 +1,81 @@
+#include "core/calc/common.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelto {
+
+double checked(double v) {
+    if (std::isnan(v)) throw RuntimeFailure(failure_invalid_argument, "Invalid procedure call or argument");
+    if (std::isinf(v)) throw RuntimeFailure(failure_overflow, "Overflow");
+    return v;
+}
+
+static void play_by_mode(Calc& c, Sound sound) {
+    if (c.st.sound_mode == 1) c.fx.play(sound);
+    else if (c.st.sound_mode != 0) c.fx.beep();
+}
+
+void key_sound(Calc& c) { play_by_mode(c, Sound::key); }
+void digit_sound(Calc& c) { play_by_mode(c, Sound::digit); }
+
+void prefix_cancel(CalcState& s) {
+    if (s.prefix_origin == 2 && s.entry_state == 6) {
+        s.entry_state = 12;
+        s.prefix_origin = 0;
+    }
+}
+
+void date_rule(CalcState& s) {
+    if (s.date_keyed == 1 && s.entry_state == 6) {
+        s.entry_state = 10;
+        s.date_keyed = 0;
+    }
+}
+
+void state_to_zero_unless(CalcState& s, std::initializer_list<int> keep) {
+    if (std::find(keep.begin(), keep.end(), s.entry_state) == keep.end()) s.entry_state = 0;
+}
+
+void finish(CalcState& s) {
+    s.lift_disabled = 0;
+    s.new_entry = 1;
+}
+
+void lift(CalcState& s) {
+    s.swap_temp = s.reg_t;
+    s.reg_t = s.reg_z;
+    s.reg_z = s.reg_y;
+    s.reg_y = s.reg_x;
+    s.new_entry = 1;
+}
+
+void drop(CalcState& s) {
+    s.reg_y = s.reg_z;
+    s.reg_z = s.reg_t;
+    finish(s);
+}
+
+void reset_exponent_view(CalcState& s) {
+    auto& d = s.display;
+    d.esponente.text.clear();
+    d.mantissa.text.clear();
+    s.mantissa_value = 0;
+    s.exponent = 0;
+    s.exp_entry = 0;
+    d.captions["esp"] = "esp";
+    d.mantissa.visible = false;
+    d.indicatore.visible = false;
+    d.esponente.visible = false;
+    d.visualizzatore.visible = true;
+}
+
+void apply_exponent(CalcState& s) {
+    s.reg_x = checked(s.mantissa_value * std::pow(10.0, s.exponent));
+}
+
+std::string_view decimal_key_caption(const CalcState& s) {
+    return s.us_date_format != 0 ? "." : ",";
+}
+
+} // namespace zelto

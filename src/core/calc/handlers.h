@@ -1,0 +1,69 @@
+#pragma once
+// The key functions of the main calculator, one per command; the key table
+// binds them to their keys.
+
+#include "core/calc/calculator.h"
+
+namespace zelto {
+
+// Stack
+void key_enter(Calc& c);
+void key_swap_xy(Calc& c);
+void key_roll_down(Calc& c);
+void key_last_x(Calc& c);
+
+// Key entry
+void key_digit(Calc& c, Key key);
+void key_store(Calc& c);
+void key_recall(Calc& c);
+void key_decimals(Calc& c);
+void key_delete_last(Calc& c);
+void key_change_sign(Calc& c);
+void key_clear_x(Calc& c);
+void key_clear_register(Calc& c);
+void key_exponent_entry(Calc& c);
+
+// Operations
+void key_add(Calc& c);
+void key_subtract(Calc& c);
+void key_multiply(Calc& c);
+void key_divide(Calc& c);
+void key_power(Calc& c);
+void key_percent(Calc& c);
+void key_percent_total(Calc& c);
+void key_percent_difference(Calc& c);
+void key_inverse(Calc& c);
+void key_square_root(Calc& c);
+void key_exponential(Calc& c);
+void key_natural_log(Calc& c);
+void key_common_log(Calc& c);
+void key_integer_part(Calc& c);
+void key_fractional_part(Calc& c);
+
+// Display
+void key_sci(Calc& c);
+
+// Companion windows, clipboard, window
+void key_memories_window(Calc& c);
+void key_registers_window(Calc& c);
+// The button of the registers window that switches between X..T and R..V.
+void key_switch_register_view(Calc& c);
+void key_copy(Calc& c);
+void key_paste(Calc& c);
+void key_compact(Calc& c);
+void key_fold_main(Calc& c);
+void key_fold_keymap(Calc& c);
+void key_help(Calc& c);
+
+// Menus
+void menu_italian(Calc& c);
+void menu_english(Calc& c);
+void menu_german(Calc& c);
+void menu_spanish(Calc& c);
+void menu_european_dates(Calc& c);
+void menu_us_dates(Calc& c);
+void menu_own_sound(Calc& c);
+void menu_system_sound(Calc& c);
+void menu_no_sound(Calc& c);
+
+} // namespace zelto

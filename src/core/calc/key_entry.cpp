@@ -1,0 +1,458 @@
+// The digit keys and the keys that edit or clear the number being keyed:
+// number entry, memory and decimals prefixes, exponent entry.
+#include <cmath>
+
+#include "core/calc/common.h"
+#include "core/calc/handlers.h"
+#include "core/cashflow/date_entry.h"
+#include "core/text/number_format.h"
+#include "core/text/number_text.h"
+
+namespace zelto {
+
+namespace {
+
+constexpr std::string_view exponent_pattern = "###;;-###";
+constexpr std::string_view signed_exponent_pattern = "00;;-00";
+constexpr std::string_view grouped_entry_pattern = "#,##0.";
+constexpr std::string_view mantissa_pattern = "#,##0.############;-#,##0.###########";
+// Longest entry shown in fixed form while keying in the start state.
+constexpr std::size_t longest_fixed_entry = 20;
+// Longest display text kept in fixed form during number entry.
+constexpr std::size_t longest_fixed_display = 23;
+
+std::string_view key_caption(const CalcState& s, Key key) {
+    static constexpr std::string_view digits[] = {"0", "1", "2", "3", "4",
+                                                  "5", "6", "7", "8", "9"};
+    switch (key) {
+    case Key::decimal_point: return decimal_key_caption(s);
+    case Key::double_zero: return "00";
+    case Key::triple_zero: return "000";
+    default: return digits[static_cast<int>(key) - static_cast<int>(Key::digit_0)];
+    }
+}
+
+// The memory or decimals number a key chooses: "," "." "00" "000" count as 0.
+int key_number(Key key) {
+    const int k = static_cast<int>(key) - static_cast<int>(Key::digit_0);
+    return k <= 9 ? k : 0;
+}
+
+std::size_t utf8_length(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+    return n;
+}
+
+std::string_view tail_after_point(std::string_view text) {
+    const auto point = text.find('.');
+    return point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+}
+
+std::string scientific_entry(double v, const Regional& regional) {
+    return format_number(v, v > 0 ? "0.00E+0#" : "0.00E-0#", regional);
+}
+
+std::string grouped_entry(double v, std::string_view tail, const Regional& regional) {
+    return format_number(std::trunc(v), grouped_entry_pattern, regional) + std::string(tail);
+}
+
+bool is_date_text(const std::string& text) {
+    return (text.size() > 1 && text[1] == '/') || (text.size() > 2 && text[2] == '/');
+}
+
+bool is_whole(double v) {
+    return std::floor(v * 1000000) / 1000000 == std::trunc(v);
+}
+
+// The text of an entry in the start state as keying shows it: short texts as
+// typed, longer ones grouped, very long ones in scientific form.
+void show_start_entry(Calc& c) {
+    auto& s = c.st;
+    const std::string& text = s.entry_text;
+    if (s.date_keyed == 1 || text.size() < 3) {
+        std::string shown = text;
+        if (s.date_keyed != 1)
+            for (auto& ch : shown)
+                if (ch == '.') ch = decimal_key_caption(s)[0];
+        s.display.visualizzatore.text = shown;
+        return;
+    }
+    const double v = value_of_text(text);
+    if (text.size() > longest_fixed_entry || s.entry_sci_shown == 1) {
+        s.display.visualizzatore.text = scientific_entry(v, c.regional);
+        s.entry_sci_shown = 1;
+    } else {
+        s.display.visualizzatore.text = grouped_entry(v, tail_after_point(text), c.regional);
+    }
+}
+
+// Adds key_text to the entry of the start state; false when the key is refused.
+bool append_key_text(Calc& c) {
+    auto& s = c.st;
+    if (s.exp_entry == 1) {
+        report_error(c, 0);
+        return false;
+    }
+    std::string key = s.key_text;
+    if (key == ",") key = ".";
+    const double v = value_of_text(s.entry_text + key);
+    if (!std::isfinite(v)) {
+        report_error(c, 0);
+        return false;
+    }
+    s.entry_text += key;
+    if (s.date_keyed == 1 && s.entry_text.size() > 10) s.entry_text.resize(10);
+    show_start_entry(c);
+    return true;
+}
+
+void take_start_entry(Calc& c) {
+    auto& s = c.st;
+    if (is_date_text(s.entry_text)) {
+        parse_entry_date(c);
+        return;
+    }
+    s.entry_value = value_of_text(s.entry_text);
+    s.reg_x = s.entry_value;
+}
+
+void digit_in_start_state(Calc& c, Key key) {
+    auto& s = c.st;
+    // After Can the display reads 0 and a decimal separator: start afresh.
+    const std::string zero_point = "0" + c.regional.decimal + "0";
+    if (s.display.visualizzatore.text.starts_with(zero_point) && s.entry_text == "0")
+        s.entry_text.clear();
+    s.display.nom_giorno.visible = false;
+    if (s.lift_disabled == 0) {
+        lift(s);
+        s.lift_disabled = 1;
+    }
+    if (s.new_entry == 1) {
+        s.display.visualizzatore.text.clear();
+        s.new_entry = 0;
+        s.entry_text.clear();
+    }
+    s.key_text = key_caption(s, key);
+    if (append_key_text(c)) take_start_entry(c);
+}
+
+void digit_in_number_entry(Calc& c, Key key) {
+    auto& s = c.st;
+    if (s.lift_disabled == 0) {
+        lift(s);
+        s.lift_disabled = 1;
+    }
+    if (s.new_entry == 1) {
+        s.display.visualizzatore.text.clear();
+        s.new_entry = 0;
+        s.lift_disabled = 1;
+        s.entry_text.clear();
+    }
+    s.key_text = key_caption(s, key);
+    if (s.exp_entry == 1) {
+        // The exponent keeps at most three characters: a fourth digit keeps
+        // only the third one before it.
+        std::string e = s.display.esponente.text;
+        e.erase(0, e.find_first_not_of(' ') == std::string::npos ? e.size()
+                                                                  : e.find_first_not_of(' '));
+        if (e.size() > 2) e = e.substr(e.size() - 1);
+        e += s.key_text;
+        s.exponent = value_of_text(e);
+        s.display.esponente.text = format_number(s.exponent, exponent_pattern, c.regional);
+        apply_exponent(s);
+        s.prefix_origin = 1;
+        return;
+    }
+    std::string key_text = s.key_text == "," ? "." : s.key_text;
+    const double v = value_of_text(s.entry_text + key_text);
+    if (!std::isfinite(v)) {
+        report_error(c, 0);
+        return;
+    }
+    s.entry_text += key_text;
+    s.reg_x = v;
+    s.prefix_origin = 1;
+    show_entry(c);
+}
+
+// After a memory or decimals digit: back to number entry or the start state.
+void leave_prefix(CalcState& s) {
+    if (s.entry_state == 11) return;
+    if (s.prefix_origin < 2) {
+        s.entry_state = 0;
+        if (s.mem_exit_11 == 1) s.entry_state = 11;
+        if (s.mem_exit_10 == 1) s.entry_state = 10;
+    } else {
+        s.entry_state = 12;
+        s.prefix_origin = 0;
+    }
+}
+
+double& memory(CalcState& s, int k) { return s.memories[static_cast<std::size_t>(k) + 1]; }
+
+void after_memory_arithmetic(Calc& c) {
+    finish(c.st);
+    redraw_display(c);
+    leave_prefix(c.st);
+}
+
+void digit_in_memory_prefix(Calc& c, int k) {
+    auto& s = c.st;
+    double& m = memory(s, k);
+    switch (s.entry_state) {
+    case 1:
+        m = s.reg_x;
+        finish(s);
+        if (s.date_keyed == 1) {
+            s.date_keyed = 0;
+            s.entry_state = 10;
+            if (s.prefix_origin == 2) {
+                s.prefix_origin = 0;
+                s.entry_state = 12;
+            }
+        } else {
+            redraw_display(c);
+            leave_prefix(s);
+        }
+        return;
+    case 2: m = checked(m + s.reg_x); break;
+    case 3: m = checked(m - s.reg_x); break;
+    case 4: m = checked(m * s.reg_x); break;
+    case 5:
+        if (s.date_keyed == 1) return;
+        if (s.reg_x == 0) {
+            report_error(c, 1);
+            return;
+        }
+        m = checked(m / s.reg_x);
+        break;
+    }
+    after_memory_arithmetic(c);
+}
+
+// A packed date recalled over a keyed date is shown as a date.
+void show_recalled_date(Calc& c) {
+    auto& s = c.st;
+    s.entry_state = 10;
+    s.entry_text.clear();
+    const double x = s.reg_x;
+    if (is_whole(x)) {
+        s.display.visualizzatore.text = format_number(x, "#,###", c.regional);
+        return;
+    }
+    s.date_day[1] = s.date_day[0];
+    s.date_month[1] = s.date_month[0];
+    s.date_year[1] = s.date_year[0];
+    const double day = std::trunc(x);
+    const double month = std::trunc((x - day) * 100 + 0.5);
+    const double year = std::trunc(10000 * (x * 100 - std::trunc(x * 100)) + 0.5);
+    s.date_day[0] = static_cast<Int16>(day);
+    s.date_month[0] = month;
+    s.date_year[0] = year;
+    s.display.visualizzatore.text = format_number(day, "0#", c.regional) + "/" +
+                                    format_number(month, "0#", c.regional) + "/" +
+                                    format_number(year, "000#", c.regional);
+}
+
+void digit_in_recall_prefix(Calc& c, int k) {
+    auto& s = c.st;
+    s.display.nom_giorno.visible = false;
+    lift(s);
+    s.reg_x = memory(s, k);
+    finish(s);
+    if (s.date_keyed == 1) {
+        show_recalled_date(c);
+        return;
+    }
+    redraw_display(c);
+    leave_prefix(s);
+}
+
+// Delete-last-character over a number keyed in the start state: the entry
+// shows and holds exactly what keying the shorter text would have.
+void delete_in_start_entry(Calc& c) {
+    auto& s = c.st;
+    if (s.new_entry == 1 || s.entry_text.empty()) return;
+    s.entry_text.pop_back();
+    s.entry_sci_shown = s.entry_text.size() > longest_fixed_entry ? 1 : 0;
+    s.entry_value = value_of_text(s.entry_text);
+    s.reg_x = s.entry_value;
+    if (s.entry_text.empty()) {
+        s.display.visualizzatore.text = "0";
+        return;
+    }
+    show_start_entry(c);
+}
+
+} // namespace
+
+void show_entry(Calc& c) {
+    auto& s = c.st;
+    auto& shown = s.display.visualizzatore.text;
+    if (s.sci_mode == 1) {
+        shown = scientific_entry(s.reg_x, c.regional);
+    } else if (utf8_length(shown) > longest_fixed_display || s.entry_sci_shown == 1) {
+        shown = scientific_entry(s.reg_x, c.regional);
+        s.entry_sci_shown = 1;
+    } else {
+        shown = grouped_entry(s.reg_x, tail_after_point(s.entry_text), c.regional);
+    }
+}
+
+void key_digit(Calc& c, Key key) {
+    auto& s = c.st;
+    digit_sound(c);
+    const int k = key_number(key);
+    switch (s.entry_state) {
+    case 0:
+    case 11: digit_in_number_entry(c, key); break;
+    case 12: digit_in_start_state(c, key); break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: digit_in_memory_prefix(c, k); break;
+    case 6: digit_in_recall_prefix(c, k); break;
+    case 7:
+        s.decimals = static_cast<Int16>(k);
+        s.new_entry = 1;
+        redraw_display(c);
+        leave_prefix(s);
+        break;
+    default: break; // 8, 9, 10 and 13 take no digit
+    }
+}
+
+void key_store(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    if (s.entry_state == 12) s.prefix_origin = 2;
+    s.entry_state = 1;
+    reset_exponent_view(s);
+}
+
+void key_recall(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    s.prefix_origin = s.entry_state == 12 ? 2 : 1;
+    s.entry_state = 6;
+    s.lift_disabled = 0;
+    reset_exponent_view(s);
+}
+
+void key_decimals(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    if (s.entry_state == 12) s.prefix_origin = 2;
+    s.entry_state = 7;
+}
+
+void key_delete_last(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    if (s.entry_state == 12) {
+        s.display.nom_giorno.visible = false;
+        delete_in_start_entry(c);
+        return;
+    }
+    if (s.new_entry == 1) return;
+    if (s.exp_entry == 1) {
+        auto& e = s.display.esponente.text;
+        if (!e.empty()) e.pop_back();
+        s.exponent = value_of_text(e);
+        e = format_number(s.exponent, signed_exponent_pattern, c.regional);
+        apply_exponent(s);
+        s.lift_disabled = 1;
+        return;
+    }
+    if (!s.entry_text.empty()) s.entry_text.pop_back();
+    s.reg_x = value_of_text(s.entry_text);
+    s.lift_disabled = 1;
+    show_entry(c);
+}
+
+void key_change_sign(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    if (s.entry_state != 0 && s.entry_state != 11 && s.entry_state != 12) return;
+    s.prefix_origin = 1;
+    if (s.exp_entry == 1) {
+        s.exponent = -s.exponent;
+        s.display.esponente.text = format_number(s.exponent, signed_exponent_pattern, c.regional);
+        apply_exponent(s);
+    } else {
+        s.reg_x = -s.reg_x;
+    }
+    s.lift_disabled = 1;
+    redraw_display(c);
+}
+
+void key_clear_x(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    s.reg_x = 0;
+    s.entry_text = "0";
+    s.new_entry = 1;
+    s.lift_disabled = 1;
+    reset_exponent_view(s);
+    redraw_display(c);
+    state_to_zero_unless(s, {11, 12});
+}
+
+void key_clear_register(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    const int cells = std::clamp<int>(s.flow_capacity, 0, flow_cells - 1);
+    for (int k = 1; k <= cells; ++k) {
+        s.flow_amount[static_cast<std::size_t>(k)] = 0;
+        s.flow_date[static_cast<std::size_t>(k)] = 0;
+    }
+    s.flow_half = 0;
+    s.flow_index = 0;
+    s.daily_rate = 0;
+    auto& d = s.display;
+    d.fin_n.text.clear();
+    d.fin_data.text.clear();
+    d.movimento.text.clear();
+    d.visualizzatore.text.clear();
+}
+
+void key_exponent_entry(Calc& c) {
+    auto& s = c.st;
+    auto& d = s.display;
+    key_sound(c);
+    prefix_cancel(s);
+    if (s.exp_entry == 0) {
+        s.exp_entry = 1;
+        s.exp_entry_used = 1;
+        d.captions["esp"] = "nor";
+        s.new_entry = 0;
+        s.mantissa_value = s.reg_x;
+        d.mantissa.text = format_number(s.reg_x, mantissa_pattern, c.regional);
+        s.exponent = 0;
+        d.esponente.text = "000";
+        s.entry_text.clear();
+        d.visualizzatore.visible = false;
+        d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = true;
+        d.esponente.visible = true;
+        return;
+    }
+    s.exp_entry = 0;
+    d.captions["esp"] = "esp";
+    s.lift_disabled = 1;
+    s.new_entry = 0;
+    d.visualizzatore.text = plain_number_text(s.reg_x);
+    show_entry(c);
+    d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = false;
+    d.esponente.visible = false;
+    d.visualizzatore.visible = true;
+    s.entry_state = 12;
+}
+
+} // namespace zelto

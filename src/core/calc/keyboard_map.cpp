@@ -1,0 +1,104 @@
+#include "core/calc/keyboard_map.h"
+
+namespace zelto {
+
+namespace {
+
+bool in_start_state(const CalcState& s) { return s.entry_state == 12; }
+bool in_prefix_states(const CalcState& s) { return s.entry_state >= 0 && s.entry_state <= 6; }
+bool italian(const CalcState& s) { return s.lang_code == "it"; }
+
+using Condition = bool (*)(const CalcState&);
+
+struct CharBinding {
+    char32_t ch;
+    Condition when; // nullptr: always
+    Key key;
+};
+
+// Tested in this order; the first binding whose character and condition match acts.
+constexpr CharBinding char_bindings[] = {
+    {U'%', nullptr, Key::percent},
+    {U'D', nullptr, Key::percent_difference},
+    {U't', nullptr, Key::percent_total},
+    {U'T', nullptr, Key::percent_total},
+    {U'.', nullptr, Key::decimal_point},
+    {U'*', nullptr, Key::multiply},
+    {U'+', nullptr, Key::add},
+    {U'-', nullptr, Key::subtract},
+    {U'/', nullptr, Key::divide},
+    {U'\b', nullptr, Key::delete_last},
+    {U'R', nullptr, Key::recall},
+    {U'r', nullptr, Key::recall},
+    {U'M', nullptr, Key::store},
+    {U'm', nullptr, Key::store},
+    {U':', [](const CalcState& s) { return s.entry_state == 10 || s.entry_state == 12; },
+     Key::date_separator},
+    {U'd', [](const CalcState& s) { return s.entry_state == 10 || s.entry_state == 12; },
+     Key::date_days},
+    {U'v', in_start_state, Key::payment},
+    {U'n', in_prefix_states, Key::date_days},
+    {U'i', nullptr, Key::rate},
+    {U'I', nullptr, Key::rate},
+    {U'a', in_prefix_states, Key::payment},
+    {U'p', [](const CalcState& s) { return in_start_state(s) && s.lang_code == "en"; },
+     Key::payment},
+    {U'f', in_prefix_states, Key::rate},
+    {U'A', [](const CalcState& s) { return s.entry_state == 0; }, Key::run},
+    {U'P', [](const CalcState& s) { return s.entry_state == 0; }, Key::run},
+    {U'S', nullptr, Key::change_sign},
+    {U's', nullptr, Key::change_sign},
+    {U'U', nullptr, Key::last_x},
+    {U'G', nullptr, Key::roll_down},
+    {U'x', nullptr, Key::swap_xy},
+    {U'b', [](const CalcState& s) { return !italian(s); }, Key::square_root},
+    {U'w', [](const CalcState& s) { return !italian(s); }, Key::roll_down},
+    {U'l', [](const CalcState& s) { return !italian(s); }, Key::last_x},
+    {U'e', [](const CalcState& s) { return s.lang_code == "de"; }, Key::payment},
+    {U'k', [](const CalcState& s) { return in_start_state(s) && s.lang_code == "de"; },
+     Key::square_root},
+    {U'q', nullptr, Key::fold_main},
+    {U'Q', [](const CalcState& s) { return s.keymap_shown == -1; }, Key::fold_keymap},
+};
+
+} // namespace
+
+std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
+    switch (code) {
+    case KeyCode::del: return Key::clear_x;
+    case KeyCode::f1: return Key::help;
+    case KeyCode::f2: return Key::save;
+    case KeyCode::f3: return Key::load;
+    case KeyCode::f4: return Key::registers_window;
+    case KeyCode::f5: return Key::memories_window;
+    case KeyCode::f6:
+        if (in_start_state(s)) return Key::common_log;
+        break;
+    case KeyCode::f8:
+        if (in_start_state(s) || (s.entry_state == 0 && s.tvm_ca_row == 0)) return Key::print;
+        break;
+    case KeyCode::home:
+        if (in_start_state(s)) return Key::browse_first;
+        break;
+    case KeyCode::end:
+        if (in_start_state(s)) return Key::browse_last;
+        break;
+    case KeyCode::page_up:
+        if (in_start_state(s)) return Key::browse_forward_page;
+        break;
+    case KeyCode::page_down:
+        if (in_start_state(s)) return Key::browse_back_page;
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Key> key_for_char(char32_t ch, const CalcState& s) {
+    if (ch >= U'0' && ch <= U'9') return digit_key(static_cast<int>(ch - U'0'));
+    for (const auto& binding : char_bindings)
+        if (binding.ch == ch && (binding.when == nullptr || binding.when(s))) return binding.key;
+    return std::nullopt;
+}
+
+} // namespace zelto

@@ -1,0 +1,22 @@
+#pragma once
+// The keyboard of the main window: key-down events (function and navigation
+// keys) and typed characters, each mapped to the command it presses.
+
+#include <optional>
+
+#include "core/calc/calc_state.h"
+#include "core/calc/keys.h"
+
+namespace zelto {
+
+enum class KeyCode { del, f1, f2, f3, f4, f5, f6, f7, f8, home, end, page_up, page_down, other };
+
+// The command a key-down presses in the current state, if any. Tested first
+// for every key.
+std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s);
+
+// The command a typed character presses in the current state, if any.
+// Backspace is character 8.
+std::optional<Key> key_for_char(char32_t ch, const CalcState& s);
+
+} // namespace zelto

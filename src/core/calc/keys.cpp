@@ -1,0 +1,124 @@
+#include "core/calc/keys.h"
+
+#include <array>
+
+#include "core/calc/handlers.h"
+#include "core/cashflow/date_entry.h"
+
+namespace zelto {
+
+namespace {
+
+template <Key K> void digit(Calc& c) { key_digit(c, K); }
+
+constexpr KeyInfo table[] = {
+    {Key::digit_0, "Command1_0", "0", "0", digit<Key::digit_0>},
+    {Key::digit_1, "Command1_1", "1", "1", digit<Key::digit_1>},
+    {Key::digit_2, "Command1_2", "2", "2", digit<Key::digit_2>},
+    {Key::digit_3, "Command1_3", "3", "3", digit<Key::digit_3>},
+    {Key::digit_4, "Command1_4", "4", "4", digit<Key::digit_4>},
+    {Key::digit_5, "Command1_5", "5", "5", digit<Key::digit_5>},
+    {Key::digit_6, "Command1_6", "6", "6", digit<Key::digit_6>},
+    {Key::digit_7, "Command1_7", "7", "7", digit<Key::digit_7>},
+    {Key::digit_8, "Command1_8", "8", "8", digit<Key::digit_8>},
+    {Key::digit_9, "Command1_9", "9", "9", digit<Key::digit_9>},
+    {Key::decimal_point, "Command1_10", ",", ",", digit<Key::decimal_point>},
+    {Key::double_zero, "Command1_11", "00", "00", digit<Key::double_zero>},
+    {Key::triple_zero, "Command1_12", "000", "000", digit<Key::triple_zero>},
+
+    {Key::enter, "entra", "ENT", "ENT", key_enter},
+    {Key::add, "addizione", "+", "+", key_add},
+    {Key::subtract, "sottrazione", "-", "-", key_subtract},
+    {Key::multiply, "moltiplicazione", "X", "X", key_multiply},
+    {Key::divide, "divisione", "/", "/", key_divide},
+    {Key::percent, "percentuale", "%", "%", key_percent},
+    {Key::percent_total, "PercTot", "%T", "%T", key_percent_total},
+    {Key::percent_difference, "DiffPerc", "D%", "D%", key_percent_difference},
+    {Key::inverse, "inverso", "1&/x", "1/x", key_inverse},
+    {Key::square_root, "radice", "/\u00af&x", "sqrt", key_square_root},
+    {Key::power, "potenza", "&y^x", "y^x", key_power},
+    {Key::exponential, "epotenza", "&e^x", "e^x", key_exponential},
+    {Key::natural_log, "logare", "&Ln", "Ln", key_natural_log},
+    {Key::common_log, "Logar10", "Lo&g", "Log", key_common_log},
+    {Key::integer_part, "intero", "int", "int", key_integer_part},
+    {Key::fractional_part, "frazionario", "fra", "fra", key_fractional_part},
+    {Key::last_x, "last", "ULT", "ULT", key_last_x},
+    {Key::roll_down, "giu", "Giu", "Giu", key_roll_down},
+    {Key::swap_xy, "x_y", "x-y", "x-y", key_swap_xy},
+
+    {Key::store, "Sto", "Mem", "Mem", key_store},
+    {Key::recall, "Rcl", "Ric", "Ric", key_recall},
+    {Key::clear_x, "clx", "Can", "Can", key_clear_x},
+    {Key::change_sign, "chx", "CaS", "CaS", key_change_sign},
+    {Key::delete_last, "CancUno", "\u2190", "<-", key_delete_last},
+    {Key::decimals, "decimali", "&dec", "dec", key_decimals},
+    {Key::sci, "eex", "SCI", "SCI", key_sci},
+    {Key::exponent_entry, "esp", "esp", "esp", key_exponent_entry},
+    {Key::memories_window, "memorie", "&mem", "mem", key_memories_window},
+    {Key::registers_window, "regist", "&reg", "reg", key_registers_window},
+    {Key::copy, "copia", "copia", "copia", key_copy},
+    {Key::paste, "incolla", "incolla", "incolla", key_paste},
+
+    {Key::date_separator, "punti", ":", ":", key_date_separator},
+    {Key::clear_register, "CancT", "C/T", "C/T", key_clear_register},
+    {Key::date_days, "numero_periodi", "Data/gg", "Data/gg", nullptr},
+    {Key::payment, "valore_attuale", "Vers/prel", "Vers/prel", nullptr},
+    {Key::rate, "valore_futuro", "i", "i", nullptr},
+    {Key::run, "anticipati", "r&un", "run", nullptr},
+    {Key::forward, "avanti", "avanti", "avanti", nullptr},
+    {Key::backward, "indietro", "indietro", "indietro", nullptr},
+    {Key::browse_first, "", "", "", nullptr},
+    {Key::browse_last, "", "", "", nullptr},
+    {Key::browse_forward_page, "", "", "", nullptr},
+    {Key::browse_back_page, "", "", "", nullptr},
+
+    {Key::off, "off", "OFF", "OFF", nullptr},
+    {Key::print, "stampa", "&S", "S", nullptr},
+    {Key::complex, "complessi", "C/V", "C/V", nullptr},
+    {Key::notes, "note", "&note", "note", nullptr},
+    {Key::load, "carica", "apri", "apri", nullptr},
+    {Key::save, "salva", "salva", "salva", nullptr},
+    {Key::compact, "piccolo", "", "piccolo", key_compact},
+    {Key::fold_main, "", "", "", key_fold_main},
+    {Key::fold_keymap, "", "", "", key_fold_keymap},
+    {Key::help, "gui", "Guida/&Help", "menu:gui", key_help},
+
+    {Key::menu_italian, "ita", "&Italiano", "menu:ita", menu_italian},
+    {Key::menu_english, "eng", "&English", "menu:eng", menu_english},
+    {Key::menu_german, "deu", "&Deutsch", "menu:deu", menu_german},
+    {Key::menu_spanish, "spa", "E&spa\u00f1ol", "menu:spa", menu_spanish},
+    {Key::menu_european_dates, "eur", "&Europa (31/08/1869)", "menu:eur", menu_european_dates},
+    {Key::menu_us_dates, "usa", "&USA (08/31/1889)", "menu:usa", menu_us_dates},
+    {Key::menu_own_sound, "suo1", "Suono &proprio", "menu:suo1", menu_own_sound},
+    {Key::menu_system_sound, "suo", "Suono predefinito di &Windows", "menu:suo", menu_system_sound},
+    {Key::menu_no_sound, "suo2", "&Nessun suono", "menu:suo2", menu_no_sound},
+};
+
+constexpr bool table_in_key_order() {
+    for (std::size_t i = 0; i < std::size(table); ++i)
+        if (static_cast<std::size_t>(table[i].key) != i) return false;
+    return static_cast<std::size_t>(Key::menu_no_sound) + 1 == std::size(table);
+}
+static_assert(table_in_key_order(), "the key table lists every key once, in the order of Key");
+
+} // namespace
+
+std::span<const KeyInfo> key_table() { return table; }
+
+const KeyInfo& key_info(Key key) { return table[static_cast<std::size_t>(key)]; }
+
+std::optional<Key> key_by_token(std::string_view token) {
+    if (token.empty()) return std::nullopt;
+    for (const auto& info : table)
+        if (info.token == token) return info.key;
+    return std::nullopt;
+}
+
+std::optional<Key> key_by_object_name(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    for (const auto& info : table)
+        if (info.object_name == name) return info.key;
+    return std::nullopt;
+}
+
+} // namespace zelto

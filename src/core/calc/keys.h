@@ -1,0 +1,54 @@
+#pragma once
+// Every command of the main window: the keypad keys, the menu items and the
+// keyboard-only commands. One table row per command gives its widget name, its
+// design caption, its scripting token and the core function it runs.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace zelto {
+
+struct Calc;
+
+enum class Key {
+    // Digit keys, the control array Command1.
+    digit_0, digit_1, digit_2, digit_3, digit_4, digit_5, digit_6, digit_7, digit_8, digit_9,
+    decimal_point, double_zero, triple_zero,
+    // Stack and operations.
+    enter, add, subtract, multiply, divide, percent, percent_total, percent_difference,
+    inverse, square_root, power, exponential, natural_log, common_log, integer_part,
+    fractional_part, last_x, roll_down, swap_xy,
+    // Entry, memories and display.
+    store, recall, clear_x, change_sign, delete_last, decimals, sci, exponent_entry,
+    memories_window, registers_window, copy, paste,
+    // Dates and the cash-flow register.
+    date_separator, clear_register, date_days, payment, rate, run, forward, backward,
+    browse_first, browse_last, browse_forward_page, browse_back_page,
+    // Window, files and periphery.
+    off, print, complex, notes, load, save, compact, fold_main, fold_keymap, help,
+    // Menu items.
+    menu_italian, menu_english, menu_german, menu_spanish, menu_european_dates, menu_us_dates,
+    menu_own_sound, menu_system_sound, menu_no_sound,
+};
+
+using KeyHandler = void (*)(Calc&);
+
+struct KeyInfo {
+    Key key;
+    std::string_view object_name; // widget or menu item name, empty for keyboard-only commands
+    std::string_view caption;     // design caption, "&" marking the access key
+    std::string_view token;       // name in zelto-cli scripts
+    KeyHandler handler;           // nullptr: the command comes with later work
+};
+
+// The whole table, in the order of Key.
+std::span<const KeyInfo> key_table();
+const KeyInfo& key_info(Key key);
+std::optional<Key> key_by_token(std::string_view token);
+std::optional<Key> key_by_object_name(std::string_view name);
+
+// The digit key 0..9.
+constexpr Key digit_key(int d) { return static_cast<Key>(static_cast<int>(Key::digit_0) + d); }
+
+} // namespace zelto

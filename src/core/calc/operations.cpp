@@ -1,0 +1,249 @@
+// Arithmetic, percentages and the functions of X.
+#include <cmath>
+
+#include "core/calc/common.h"
+#include "core/calc/handlers.h"
+
+namespace zelto {
+
+namespace {
+
+constexpr int error_refused = 0;
+constexpr int error_general = 1;
+constexpr int error_log_of_zero = 2;
+constexpr int error_log_of_negative = 14;
+constexpr int error_root_of_negative = 16;
+
+// The end of a two-operand operation: the result is in X, the stack drops.
+void complete_two_operand(Calc& c) {
+    drop(c.st);
+    reset_exponent_view(c.st);
+    redraw_display(c);
+}
+
+// The end of a one-operand or percentage operation.
+void complete_one_operand(Calc& c) {
+    reset_exponent_view(c.st);
+    redraw_display(c);
+    finish(c.st);
+}
+
+// In the Mem prefix an arithmetic key chooses the memory operation instead.
+bool chooses_memory_operation(CalcState& s, int state) {
+    if (s.entry_state != 1) return false;
+    s.entry_state = static_cast<Int16>(state);
+    return true;
+}
+
+// "-" and "X" are no decimals count.
+bool refused_in_decimals_prefix(Calc& c, int error) {
+    if (c.st.entry_state != 7) return false;
+    c.st.entry_state = 0;
+    report_error(c, error);
+    return true;
+}
+
+} // namespace
+
+void key_add(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    if (chooses_memory_operation(s, 2)) return;
+    s.last_x = s.reg_x;
+    s.reg_x = checked(s.reg_x + s.reg_y);
+    complete_two_operand(c);
+}
+
+void key_subtract(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    if (chooses_memory_operation(s, 3) || refused_in_decimals_prefix(c, error_refused)) return;
+    s.last_x = s.reg_x;
+    s.reg_x = checked(s.reg_y - s.reg_x);
+    drop(s);
+    state_to_zero_unless(s, {10, 11, 12});
+    reset_exponent_view(s);
+    redraw_display(c);
+}
+
+void key_multiply(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    if (chooses_memory_operation(s, 4) || refused_in_decimals_prefix(c, error_refused)) return;
+    s.last_x = s.reg_x;
+    s.reg_x = checked(s.reg_y * s.reg_x);
+    drop(s);
+    state_to_zero_unless(s, {10, 11, 12});
+    reset_exponent_view(s);
+    redraw_display(c);
+}
+
+void key_divide(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    if (chooses_memory_operation(s, 5) || refused_in_decimals_prefix(c, error_general)) return;
+    if (s.reg_x == 0) {
+        report_error(c, error_general);
+        return;
+    }
+    s.last_x = s.reg_x;
+    s.reg_x = checked(s.reg_y / s.reg_x);
+    complete_two_operand(c);
+}
+
+void key_power(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    date_rule(s);
+    s.last_x = s.reg_x;
+    const double base = s.reg_y, exponent = s.reg_x;
+    int failure = 0;
+    double result = 0;
+    if (base < 0 && exponent != std::trunc(exponent)) failure = failure_invalid_argument;
+    else if (base == 0 && exponent < 0) failure = failure_division_by_zero;
+    else {
+        result = std::pow(base, exponent);
+        if (std::isinf(result)) failure = failure_overflow;
+        else if (std::isnan(result)) failure = failure_invalid_argument;
+    }
+    if (failure != 0) {
+        report_overflow(c, "Numeri troppo grandi.", failure);
+        return;
+    }
+    s.reg_x = result;
+    drop(s);
+    redraw_display(c);
+}
+
+void key_percent(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    state_to_zero_unless(s, {11, 12});
+    s.last_x = s.reg_x;
+    s.reg_x = checked(s.reg_y * s.reg_x / 100);
+    complete_one_operand(c);
+}
+
+void key_percent_total(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    date_rule(s);
+    state_to_zero_unless(s, {11});
+    s.last_x = s.reg_x;
+    if (s.reg_y == 0) {
+        report_error(c, error_general);
+        return;
+    }
+    s.reg_x = checked(100 * s.reg_x / s.reg_y);
+    complete_one_operand(c);
+}
+
+void key_percent_difference(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    state_to_zero_unless(s, {11, 12});
+    s.last_x = s.reg_x;
+    if (s.reg_y == 0) {
+        report_error(c, error_general);
+        return;
+    }
+    s.reg_x = checked(100 * (s.reg_x - s.reg_y) / s.reg_y);
+    complete_one_operand(c);
+}
+
+void key_inverse(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    s.last_x = s.reg_x;
+    if (s.reg_x == 0) {
+        report_error(c, error_general);
+        return;
+    }
+    s.reg_x = checked(1 / s.reg_x);
+    complete_one_operand(c);
+    state_to_zero_unless(s, {11, 12});
+}
+
+void key_square_root(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    date_rule(s);
+    if (s.reg_x < 0) {
+        report_error(c, error_root_of_negative);
+        return;
+    }
+    s.last_x = s.reg_x;
+    s.reg_x = std::sqrt(s.reg_x);
+    complete_one_operand(c);
+}
+
+void key_exponential(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    date_rule(s);
+    state_to_zero_unless(s, {11, 12});
+    s.last_x = s.reg_x;
+    const double result = std::exp(s.reg_x);
+    if (std::isinf(result)) {
+        report_overflow(c, "Numero troppo grande.", failure_overflow);
+        return;
+    }
+    s.reg_x = result;
+    complete_one_operand(c);
+}
+
+// Ln and Log refuse zero and negative numbers alike.
+static bool refused_logarithm(Calc& c) {
+    if (c.st.reg_x == 0) report_error(c, error_log_of_zero);
+    else if (c.st.reg_x < 0) report_error(c, error_log_of_negative);
+    else return false;
+    return true;
+}
+
+void key_natural_log(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    date_rule(s);
+    state_to_zero_unless(s, {11, 12});
+    if (refused_logarithm(c)) return;
+    s.last_x = s.reg_x;
+    s.reg_x = std::log(s.reg_x);
+    complete_one_operand(c);
+}
+
+void key_common_log(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    date_rule(s);
+    if (refused_logarithm(c)) return;
+    s.last_x = s.reg_x;
+    s.reg_x = std::log(s.reg_x) / std::log(10.0);
+    state_to_zero_unless(s, {11, 12});
+    complete_one_operand(c);
+}
+
+// int and fra keep the exponent view as it is.
+static void replace_by_part(Calc& c, bool integer) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    date_rule(s);
+    s.last_x = s.reg_x;
+    const double whole = std::trunc(s.reg_x);
+    s.reg_x = integer ? whole : s.reg_x - whole;
+    finish(s);
+    redraw_display(c);
+}
+
+void key_integer_part(Calc& c) { replace_by_part(c, true); }
+void key_fractional_part(Calc& c) { replace_by_part(c, false); }
+
+} // namespace zelto

@@ -1,0 +1,71 @@
+// ENTER, exchange, roll down and last X.
+#include "core/calc/common.h"
+#include "core/calc/handlers.h"
+
+namespace zelto {
+
+void key_enter(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    s.entry_sci_shown = 0;
+    s.entry_state = 12;
+    s.reg_v = s.reg_u;
+    s.reg_u = s.reg_s;
+    s.reg_s = s.reg_r;
+    s.reg_r = s.reg_t;
+    s.reg_t = s.reg_z;
+    s.reg_z = s.reg_y;
+    s.reg_y = s.reg_x;
+    s.new_entry = 1;
+    s.lift_disabled = 1;
+    s.entry_text.clear();
+    reset_exponent_view(s);
+    redraw_display(c);
+}
+
+// The end shared by exchange and roll down.
+static void after_rearrange(Calc& c) {
+    reset_exponent_view(c.st);
+    redraw_display(c);
+    finish(c.st);
+    state_to_zero_unless(c.st, {11, 12});
+}
+
+void key_swap_xy(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    s.swap_temp = s.reg_x;
+    s.reg_x = s.reg_y;
+    s.reg_y = s.swap_temp;
+    after_rearrange(c);
+}
+
+void key_roll_down(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    date_rule(s);
+    s.swap_temp = s.reg_x;
+    s.reg_x = s.reg_y;
+    s.reg_y = s.reg_z;
+    s.reg_z = s.reg_t;
+    s.reg_t = s.swap_temp;
+    after_rearrange(c);
+}
+
+void key_last_x(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    if (s.lift_disabled == 0) {
+        lift(s);
+        s.lift_disabled = 1;
+    }
+    s.reg_x = s.last_x;
+    reset_exponent_view(s);
+    redraw_display(c);
+    finish(s);
+}
+
+} // namespace zelto

@@ -1,0 +1,68 @@
+// Companion windows, the folded main window and help.
+#include "core/calc/common.h"
+#include "core/calc/handlers.h"
+
+namespace zelto {
+
+namespace {
+
+// Companions open to the right of the main window.
+constexpr int companion_left = 4305;
+constexpr int registers_top = 15;
+constexpr int memories_top = 2000;
+
+constexpr int folded_height = 1960;
+constexpr int unfolded_by_button = 7060;
+constexpr int unfolded_by_keyboard = 6915;
+constexpr int keymap_folded_height = 700;
+constexpr int keymap_full_height = 6885;
+
+void toggle_companion(Calc& c, Companion window, Int16& open, int top) {
+    key_sound(c);
+    prefix_cancel(c.st);
+    open = open == 1 ? 0 : 1;
+    c.fx.show_companion(window, open == 1, companion_left, top);
+}
+
+void fold_main(Calc& c, int unfolded_height) {
+    auto& s = c.st;
+    key_sound(c);
+    s.display.main_height_twips = s.main_compact != 0 ? unfolded_height : folded_height;
+    s.main_compact = s.main_compact != 0 ? 0 : -1;
+}
+
+} // namespace
+
+void key_memories_window(Calc& c) {
+    toggle_companion(c, Companion::memories, c.st.mem_window_open, memories_top);
+}
+
+void key_registers_window(Calc& c) {
+    toggle_companion(c, Companion::registers, c.st.reg_window_open, registers_top);
+}
+
+void key_switch_register_view(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    const Int16 upper = s.upper_view_toggle == 1 ? 0 : 1;
+    s.upper_view_toggle = upper;
+    s.upper_view = upper;
+}
+
+void key_compact(Calc& c) { fold_main(c, unfolded_by_button); }
+void key_fold_main(Calc& c) { fold_main(c, unfolded_by_keyboard); }
+
+void key_fold_keymap(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    s.display.keymap_height_twips = s.keymap_compact != -1 ? keymap_folded_height : keymap_full_height;
+    s.keymap_compact = static_cast<Int16>(~s.keymap_compact);
+}
+
+void key_help(Calc& c) {
+    const auto& code = c.st.lang_code;
+    if (code == "it") c.fx.open_help("Zelto.hlp");
+    else if (code == "en" || code == "de" || code == "es") c.fx.open_help("Zelto_en.hlp");
+}
+
+} // namespace zelto

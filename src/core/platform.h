@@ -1,0 +1,53 @@
+#pragma once
+// What the core asks of its host: sounds, message boxes, the clipboard and the
+// companion windows. The Qt program implements it with real widgets; tests and
+// zelto-cli implement it with recording fakes. No call may block the core for
+// longer than the user takes to answer a dialog.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelto {
+
+enum class Sound { digit, key, yes, error };
+
+enum class Buttons { ok, ok_cancel, yes_no };
+enum class Answer { ok, cancel, yes, no };
+
+// Windows shown beside the main window.
+enum class Companion { registers, memories };
+
+// Records of the settings file that a command changed and the host must store.
+enum class SettingRecord { date_order = 12, language = 14, sound = 16 };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Plays one of the four sounds without waiting; a missing sound is silent.
+    virtual void play(Sound sound) = 0;
+    // The system beep (sound mode 2).
+    virtual void beep() = 0;
+    // Shows a message box and returns the button the user chose.
+    virtual Answer message_box(std::string_view text, Buttons buttons) = 0;
+
+    // The system clipboard, text only.
+    virtual void clipboard_set_text(std::string_view text) = 0;
+    // The clipboard's text, or nothing when it holds no text.
+    virtual std::optional<std::string> clipboard_text() = 0;
+
+    // Shows or hides a companion window, placed relative to the main window in twips.
+    virtual void show_companion(Companion window, bool shown, int left_twips, int top_twips) = 0;
+
+    // Stores one record of the settings file from the current state.
+    virtual void store_setting(SettingRecord record) = 0;
+
+    // Opens the help pages of the given help file name.
+    virtual void open_help(std::string_view help_file) = 0;
+
+    // A command that later work provides; the host tells the user it is not there yet.
+    virtual void not_available(std::string_view command) = 0;
+};
+
+} // namespace zelto

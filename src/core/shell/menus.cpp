@@ -1,0 +1,42 @@
+// Menu items of the main window: language, date order and key sound.
+#include "core/calc/common.h"
+#include "core/calc/handlers.h"
+#include "core/shell/language.h"
+
+namespace zelto {
+
+namespace {
+
+void choose_language(Calc& c, const char* code) {
+    c.st.lang_code = code;
+    c.fx.store_setting(SettingRecord::language);
+    apply_language(c.st);
+}
+
+void choose_date_order(Calc& c, Int16 us) {
+    auto& s = c.st;
+    s.display.indica.text = us != 0 ? "U" : "E";
+    s.us_date_format = us;
+    s.display.captions["Command1_10"] = std::string(decimal_key_caption(s));
+    c.fx.store_setting(SettingRecord::date_order);
+}
+
+void choose_sound(Calc& c, Int16 mode) {
+    c.st.sound_mode = mode;
+    c.fx.store_setting(SettingRecord::sound);
+    if (mode != 0) key_sound(c);
+}
+
+} // namespace
+
+void menu_italian(Calc& c) { choose_language(c, "it"); }
+void menu_english(Calc& c) { choose_language(c, "en"); }
+void menu_german(Calc& c) { choose_language(c, "de"); }
+void menu_spanish(Calc& c) { choose_language(c, "es"); }
+void menu_european_dates(Calc& c) { choose_date_order(c, 0); }
+void menu_us_dates(Calc& c) { choose_date_order(c, 1); }
+void menu_own_sound(Calc& c) { choose_sound(c, 1); }
+void menu_system_sound(Calc& c) { choose_sound(c, 2); }
+void menu_no_sound(Calc& c) { choose_sound(c, 0); }
+
+} // namespace zelto

@@ -1,0 +1,42 @@
+#pragma once
+// The numbered string table: each text in Italian at its base id, English at
+// base + 200, German at base + 400 and Spanish at base + 600.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelto {
+
+// A lookup of an id the table does not hold: a programming fault, reported to
+// the caller instead of crashing.
+class MissingText : public std::runtime_error {
+public:
+    explicit MissingText(int id);
+    int id() const { return id_; }
+
+private:
+    int id_;
+};
+
+// The text with identifier id; throws MissingText when there is none.
+std::string_view text_by_id(int id);
+
+// The text with identifier base + lang_offset.
+std::string_view load_text(int base, int lang_offset);
+
+// The raw table, embedded at build time from strings.tsv.
+std::string_view strings_tsv_data();
+
+struct TextEntry {
+    int id;
+    std::string_view text; // views into the parsed data
+};
+
+// Parses data in the layout of strings.tsv into entries sorted by id, one per
+// language. A malformed line (field count, id, or an id clashing with another
+// block) throws std::logic_error: the table is wrong, not the user's input.
+std::vector<TextEntry> parse_string_table(std::string_view data);
+
+} // namespace zelto

@@ -1,0 +1,90 @@
+// End-to-end runs of the built zelto-cli.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Run {
+    std::string out;
+    int status = -1;
+};
+
+// Runs zelto-cli with arguments already quoted for the shell; standard error
+// is kept apart so that stdout holds the display alone.
+Run zelto_cli(const std::string& args, bool merge_stderr = false) {
+    const std::string command =
+        std::string(ZELTO_CLI) + " " + args + (merge_stderr ? " 2>&1" : " 2>/dev/null");
+    Run run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct DisplayCase {
+    const char* args;
+    const char* display;
+};
+
+class KeysDisplay : public testing::TestWithParam<DisplayCase> {};
+
+TEST_P(KeysDisplay, PrintsTheDisplay) {
+    const auto run = zelto_cli(std::string("keys ") + GetParam().args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string(GetParam().display) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Italian, KeysDisplay,
+    testing::Values(DisplayCase{"--separators ., 12 ENT 3 +", "15,00"},
+                    DisplayCase{"--separators ., 1234,5", "1.234,5"},
+                    DisplayCase{"--separators ., 5 ENT 0 /", "Errore"},
+                    DisplayCase{"--separators ., --lang en 5 ENT 0 /", "Error"},
+                    DisplayCase{"--separators ., 2 ENT 0,5 y^x", "1,41"},
+                    DisplayCase{"--separators ,. 1234.5 ENT", "1,234.50"},
+                    DisplayCase{"--separators ., 7 ENT 2 key:-", "5,00"},
+                    DisplayCase{"--separators ., 0 sqrt", "0,00"},
+                    DisplayCase{"--separators ., 00 000", "0,"},
+                    DisplayCase{"--separators ., --clipboard ' 12.5' incolla", "12,50"}),
+    [](const testing::TestParamInfo<DisplayCase>& info) { return std::to_string(info.index); });
+
+TEST(KeysCli, UnknownTokenIsRefusedBeforeAnythingRuns) {
+    const auto run = zelto_cli("keys --json 1 frobnicate", true);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("frobnicate"), std::string::npos);
+    EXPECT_EQ(run.out.find("\"stack\""), std::string::npos);
+}
+
+TEST(KeysCli, BadOptionsAreRefused) {
+    EXPECT_EQ(zelto_cli("keys --lang fr 1").status, 2);
+    EXPECT_EQ(zelto_cli("keys --separators . 1").status, 2);
+    EXPECT_EQ(zelto_cli("nosuchcommand").status, 2);
+}
+
+TEST(KeysCli, LaterCommandsSayNotAvailableAndTheRunGoesOn) {
+    const auto run = zelto_cli("keys --separators ., 4 Data/gg 2 +", true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Data/gg: not available yet"), std::string::npos);
+    EXPECT_NE(run.out.find("42"), std::string::npos);
+}
+
+TEST(KeysCli, JsonHoldsStackMemoriesAndEvents) {
+    // The overflow box leaves the entry going, so the 3 continues the 400.
+    const auto run = zelto_cli("keys --json --separators ., 10 ENT 400 y^x 3 Mem 4 copia");
+    ASSERT_EQ(run.status, 0);
+    for (const char* field :
+         {"\"stack\"", "\"last_x\": 400", "\"memories\"", "\"decimals\": 2", "\"entry_state\"",
+          "\"entry_text\"", "\"captions\"", "\"flows\"", "\"flow_index\"", "\"daily_rate\"",
+          "\"clipboard\": \" 4003\"", "Numeri troppo grandi.\\r\\nErrore Nr.: 6"})
+        EXPECT_NE(run.out.find(field), std::string::npos) << field;
+}
+
+} // namespace

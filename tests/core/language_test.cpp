@@ -1,0 +1,155 @@
+#include "core/shell/language.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace zelto {
+namespace {
+
+std::string caption(const CalcState& state, const std::string& name) {
+    const auto it = state.display.captions.find(name);
+    return it == state.display.captions.end() ? "<none>" : it->second;
+}
+
+CalcState state_in(std::string code) {
+    CalcState state;
+    state.lang_code = std::move(code);
+    apply_language(state);
+    return state;
+}
+
+TEST(ApplyLanguage, SwitchesEverythingFromThePreviousLanguage) {
+    const struct {
+        std::string_view from, code;
+        int offset;
+        std::string_view checked, help, giu, rcl, sto, eur;
+    } cases[] = {
+        {"it", "en", 200, "eng", "Zelto_en.hlp", "Down", "Rcl", "Sto", "&Europe (31/09/1869)"},
+        {"en", "it", 0, "ita", "Zelto.hlp", "GIU", "Ric", "Mem", "&Europa (31/08/1869)"},
+        {"es", "de", 400, "deu", "Zelto_en.hlp", "Down", "Rcl", "Sto", "&Europa (31/08/1869)"},
+        {"de", "es", 600, "spa", "Zelto_en.hlp", "Ret", "MR", "Sto", "&Europa (31/09/1869)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + std::string(c.code));
+        CalcState state = state_in(std::string(c.from));
+        state.lang_code = c.code;
+        apply_language(state);
+        EXPECT_EQ(state.lang_offset, c.offset);
+        EXPECT_EQ(state.display.checked_language, c.checked);
+        EXPECT_EQ(state.help_file, c.help);
+        EXPECT_EQ(caption(state, "giu"), c.giu);
+        EXPECT_EQ(caption(state, "Rcl"), c.rcl);
+        EXPECT_EQ(caption(state, "Sto"), c.sto);
+        EXPECT_EQ(caption(state, "eur"), c.eur);
+    }
+}
+
+// Spanish gives every one of these controls a distinct text, so a control
+// wired to the wrong id shows up here.
+TEST(ApplyLanguage, CaptionsEveryControlAndNothingElse) {
+    const struct {
+        std::string_view name, text;
+    } cases[] = {
+        {"salva", "Guardar"},
+        {"stampa", "&P"},
+        {"carica", "Abrir"},
+        {"Rcl", "MR"},
+        {"giu", "Ret"},
+        {"last", "Ult"},
+        {"Sto", "Sto"},
+        {"valore_attuale", "Sacar/Depos."},
+        {"gui", "Ay&uda"},
+        {"tastiera", "Teclado"},
+        {"tasti", "Atajo"},
+        {"suono", "Sonido"},
+        {"suo", "Sonido predefinido de Windows"},
+        {"suo1", "Sonido especial"},
+        {"suo2", "Apagar sonido"},
+        {"M_colore", "Colores"},
+        {"formato", "Formato de &fecha"},
+        {"decimali", "&dec"},
+        {"eur", "&Europa (31/09/1869)"},
+        {"piano", "Siempre en primer plano"},
+        {"copia", "Copiar"},
+        {"incolla", "Pegar"},
+        {"cal", "Calen&dario"},
+        {"calc", "&Calculadora"},
+        {"disp", "&Display"},
+        {"sfo", "Color de base"},
+        {"pri", "Color de fr&ente"},
+        {"sfo_c", "Color de f&ondo"},
+        {"avanti", "&Siguiente"},
+        {"indietro", "&Anterior"},
+        {"numero_periodi", "Fecha/días"},
+    };
+    const CalcState state = state_in("es");
+    for (const auto& c : cases)
+        EXPECT_EQ(caption(state, std::string(c.name)), c.text) << c.name;
+    // Designed captions such as the date-order item and the language menu are never touched.
+    EXPECT_EQ(state.display.captions.size(), std::size(cases));
+    EXPECT_EQ(state.display.captions.count("usa"), 0u);
+    EXPECT_EQ(state.display.captions.count("ling"), 0u);
+}
+
+TEST(ApplyLanguage, UnknownCodeKeepsTheCurrentLanguage) {
+    for (const std::string code : {"xx", "", "EN", "e", "en "}) {
+        SCOPED_TRACE("'" + code + "'");
+        CalcState state = state_in("en");
+        state.lang_code = code;
+        apply_language(state);
+        EXPECT_EQ(state.lang_offset, 200);
+        EXPECT_EQ(state.display.checked_language, "eng");
+        EXPECT_EQ(state.help_file, "Zelto_en.hlp");
+        EXPECT_EQ(caption(state, "giu"), "Down");
+    }
+}
+
+TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
+    const CalcState state = state_in("");
+    EXPECT_EQ(state.lang_offset, 0);
+    EXPECT_EQ(state.display.checked_language, "");
+    EXPECT_EQ(state.help_file, "Zelto.hlp");
+    EXPECT_EQ(caption(state, "giu"), "GIU");
+    EXPECT_EQ(caption(state, "salva"), "salva");
+    EXPECT_EQ(state.display.captions.size(), 31u);
+}
+
+TEST(ApplyLanguage, ReapplyingChangesNothing) {
+    for (const std::string code : {"it", "en", "de", "es"}) {
+        SCOPED_TRACE(code);
+        CalcState state = state_in(code);
+        const MainDisplay before = state.display;
+        const std::int32_t offset = state.lang_offset;
+        const std::string help = state.help_file;
+        apply_language(state);
+        EXPECT_EQ(state.display.captions, before.captions);
+        EXPECT_EQ(state.display.checked_language, before.checked_language);
+        EXPECT_EQ(state.lang_offset, offset);
+        EXPECT_EQ(state.help_file, help);
+    }
+}
+
+TEST(ApplyCashflowCaptions, FollowsTheOffsetAndTouchesOnlyItsKeys) {
+    CalcState state; // lang_code stays "it": only the offset counts here
+    state.lang_offset = 400;
+    state.display.captions["esp"] = "EEX";
+    apply_cashflow_captions(state);
+    const struct {
+        std::string_view name, text;
+    } cases[] = {
+        {"avanti", "For&wärts"},
+        {"indietro", "Rüc&kwärts"},
+        {"valore_attuale", "Ein/Auszahl."},
+        {"numero_periodi", "Datum/Tages"},
+        {"stampa", "&D"},
+        {"esp", "EEX"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(caption(state, std::string(c.name)), c.text) << c.name;
+    EXPECT_EQ(state.display.captions.size(), std::size(cases));
+    EXPECT_EQ(state.lang_offset, 400);
+}
+
+} // namespace
+} // namespace zelto
