@@ -103,7 +103,7 @@ Layout analyse(std::string_view section) {
 // A rounded decimal: digit[0] has weight 10^top; digits past len are zero.
 // len == 0 is the value zero.
 struct Decimal {
-    char digit[16];
+    char digit[16]{};
     int len = 0;
     int top = 0;
 
@@ -276,6 +276,13 @@ std::string format_section(double magnitude, std::string_view section, const Reg
 
 } // namespace
 
+// The section follows the sign of v itself, so a negative value that rounds to
+// zero still shows as negative ("-0,00"), as the display always has. An empty
+// negative or zero section falls back to the first one; a fourth section is
+// ignored. An empty pattern, or an empty section chosen, gives the plain text
+// without its leading blank. Commas not between integer placeholders, and any
+// "." after the first, are dropped; a section without placeholders shows only
+// its literals.
 std::string format_number(double v, std::string_view pattern, const Regional& regional) {
     if (pattern.empty()) return format_section(std::fabs(v), {}, regional, v < 0);
 
