@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t byte = data[i];
         if (byte == 0xFF && i + 1 < size) {
             // The rest of the input becomes the clipboard text.
-            platform.clipboard = std::string(reinterpret_cast<const char*>(data + i + 1), size - i - 1);
+            platform.clipboard =
+                std::string(reinterpret_cast<const char*>(data + i + 1), size - i - 1);
             break;
         }
         if (byte >= 0xC0) {

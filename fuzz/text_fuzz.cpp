@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto cut = input.find('\n');
     const std::string_view text = input.substr(0, cut);
-    const std::string_view pattern = cut == std::string_view::npos ? "#,##0.00" : input.substr(cut + 1);
+    const std::string_view pattern =
+        cut == std::string_view::npos ? "#,##0.00" : input.substr(cut + 1);
     const double v = zelto::value_of_text(text);
     if (std::isfinite(v)) {
         (void)zelto::plain_number_text(v);

@@ -21,10 +21,10 @@ namespace {
 
 // Key-down names that key: accepts besides single characters.
 const std::map<std::string_view, KeyCode, std::less<>> key_down_names = {
-    {"F1", KeyCode::f1},     {"F2", KeyCode::f2},   {"F3", KeyCode::f3},
-    {"F4", KeyCode::f4},     {"F5", KeyCode::f5},   {"F6", KeyCode::f6},
-    {"F7", KeyCode::f7},     {"F8", KeyCode::f8},   {"Home", KeyCode::home},
-    {"End", KeyCode::end},   {"PgUp", KeyCode::page_up}, {"PgDn", KeyCode::page_down},
+    {"F1", KeyCode::f1},      {"F2", KeyCode::f2},        {"F3", KeyCode::f3},
+    {"F4", KeyCode::f4},      {"F5", KeyCode::f5},        {"F6", KeyCode::f6},
+    {"F7", KeyCode::f7},      {"F8", KeyCode::f8},        {"Home", KeyCode::home},
+    {"End", KeyCode::end},    {"PgUp", KeyCode::page_up}, {"PgDn", KeyCode::page_down},
     {"Delete", KeyCode::del},
 };
 
@@ -46,7 +46,11 @@ bool is_digit_run(std::string_view token) {
 std::optional<char32_t> single_code_point(std::string_view text) {
     if (text.empty()) return std::nullopt;
     const auto b0 = static_cast<unsigned char>(text[0]);
-    const std::size_t length = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+    const std::size_t length = b0 < 0x80         ? 1
+                               : (b0 >> 5) == 6  ? 2
+                               : (b0 >> 4) == 14 ? 3
+                               : (b0 >> 3) == 30 ? 4
+                                                 : 0;
     if (length == 0 || text.size() != length) return std::nullopt;
     if (length == 1) return b0;
     char32_t cp = b0 & (0x7F >> length);
@@ -68,22 +72,26 @@ std::optional<std::pair<std::string, std::string>> two_characters(std::string_vi
 
 bool add_steps(std::string_view token, std::vector<Step>& steps) {
     const std::string name(token);
-    if (token == "00") steps.push_back({name, Key::double_zero});
-    else if (token == "000") steps.push_back({name, Key::triple_zero});
+    if (token == "00")
+        steps.push_back({name, Key::double_zero});
+    else if (token == "000")
+        steps.push_back({name, Key::triple_zero});
     else if (is_digit_run(token)) {
         for (char ch : token)
-            steps.push_back({std::string(1, ch), ch == ',' || ch == '.'
-                                                     ? Key::decimal_point
-                                                     : digit_key(ch - '0')});
+            steps.push_back({std::string(1, ch),
+                             ch == ',' || ch == '.' ? Key::decimal_point : digit_key(ch - '0')});
     } else if (token.starts_with("key:")) {
         const auto rest = token.substr(4);
         if (auto code = key_down_names.find(rest); code != key_down_names.end())
             steps.push_back({name, code->second});
         else if (auto key = window_keys.find(rest); key != window_keys.end())
             steps.push_back({name, key->second});
-        else if (rest == "Backspace") steps.push_back({name, char32_t{8}});
-        else if (auto ch = single_code_point(rest)) steps.push_back({name, *ch});
-        else return false;
+        else if (rest == "Backspace")
+            steps.push_back({name, char32_t{8}});
+        else if (auto ch = single_code_point(rest))
+            steps.push_back({name, *ch});
+        else
+            return false;
     } else if (auto key = key_by_token(token)) {
         steps.push_back({name, *key});
     } else {
@@ -116,7 +124,9 @@ Regional system_separators() {
     return r;
 }
 
-nlohmann::json number(double v) { return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json(); }
+nlohmann::json number(double v) {
+    return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json();
+}
 
 nlohmann::json label_json(const Label& label) {
     return {{"text", label.text}, {"visible", label.visible}};
@@ -131,7 +141,8 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
                   {"R", s.reg_r}, {"S", s.reg_s}, {"U", s.reg_u}, {"V", s.reg_v}};
     j["last_x"] = number(s.last_x);
     json memories = json::array();
-    for (std::size_t k = 1; k <= 10; ++k) memories.push_back(number(s.memories[k]));
+    for (std::size_t k = 1; k <= 10; ++k)
+        memories.push_back(number(s.memories[k]));
     j["memories"] = memories;
     j["decimals"] = s.decimals;
     j["sci_mode"] = s.sci_mode;
@@ -164,7 +175,8 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
     j["daily_rate"] = s.daily_rate;
     j["clipboard"] = platform.clipboard ? json(*platform.clipboard) : json();
     json events = json::array();
-    for (const auto& e : platform.events) events.push_back({{"kind", e.kind}, {"detail", e.detail}});
+    for (const auto& e : platform.events)
+        events.push_back({{"kind", e.kind}, {"detail", e.detail}});
     j["events"] = events;
     return j;
 }
@@ -232,8 +244,10 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         run_step(calc, step);
     }
 
-    if (json_output) out << state_json(state, platform).dump(2) << '\n';
-    else out << state.display.visualizzatore.text << '\n';
+    if (json_output)
+        out << state_json(state, platform).dump(2) << '\n';
+    else
+        out << state.display.visualizzatore.text << '\n';
     return 0;
 }
 

@@ -14,16 +14,24 @@ const char* sound_name(Sound sound) {
 }
 } // namespace
 
-void RecordingPlatform::play(Sound sound) { events.push_back({"sound", sound_name(sound)}); }
-void RecordingPlatform::beep() { events.push_back({"beep", ""}); }
+void RecordingPlatform::play(Sound sound) {
+    events.push_back({"sound", sound_name(sound)});
+}
+void RecordingPlatform::beep() {
+    events.push_back({"beep", ""});
+}
 
 Answer RecordingPlatform::message_box(std::string_view text, Buttons) {
     events.push_back({"message_box", std::string(text)});
     return answer;
 }
 
-void RecordingPlatform::clipboard_set_text(std::string_view text) { clipboard = std::string(text); }
-std::optional<std::string> RecordingPlatform::clipboard_text() { return clipboard; }
+void RecordingPlatform::clipboard_set_text(std::string_view text) {
+    clipboard = std::string(text);
+}
+std::optional<std::string> RecordingPlatform::clipboard_text() {
+    return clipboard;
+}
 
 void RecordingPlatform::show_companion(Companion window, bool shown, int left, int top) {
     const char* name = window == Companion::registers ? "registers" : "memories";

@@ -23,21 +23,21 @@ struct Label {
 // Captions and visibility of the main window's labels and the key captions that
 // behaviour changes. The view copies them to its widgets after every event.
 struct MainDisplay {
-    Label visualizzatore;                    // the display
-    Label mantissa{"", false};               // exponent-entry view
+    Label visualizzatore;      // the display
+    Label mantissa{"", false}; // exponent-entry view
     Label indicatore{"E", false};
     Label esponente{"", false};
     Label finestra1{"", false};
     Label nom_giorno{"", false};
     Label movimento, fin_data, fin_n, controll; // cash-flow register
-    Label indica{"E", true};                 // date-order indicator
+    Label indica{"E", true};                    // date-order indicator
     Label an{"", false};
     // Captions of keys and menu items by object name: the language captions and
     // the keys whose caption follows the state (esp, eex, Command1_10).
     std::map<std::string, std::string, std::less<>> captions;
-    std::string checked_language;            // "ita", "eng", "deu", "spa" or empty
-    int main_height_twips = 0;   // 0 until a fold or unfold sets it
-    int keymap_height_twips = 0; // likewise for the keyboard-map window
+    std::string checked_language; // "ita", "eng", "deu", "spa" or empty
+    int main_height_twips = 0;    // 0 until a fold or unfold sets it
+    int keymap_height_twips = 0;  // likewise for the keyboard-map window
 };
 
 struct CalcState {

@@ -6,18 +6,25 @@
 namespace zelto {
 
 double checked(double v) {
-    if (std::isnan(v)) throw RuntimeFailure(failure_invalid_argument, "Invalid procedure call or argument");
+    if (std::isnan(v))
+        throw RuntimeFailure(failure_invalid_argument, "Invalid procedure call or argument");
     if (std::isinf(v)) throw RuntimeFailure(failure_overflow, "Overflow");
     return v;
 }
 
 static void play_by_mode(Calc& c, Sound sound) {
-    if (c.st.sound_mode == 1) c.fx.play(sound);
-    else if (c.st.sound_mode != 0) c.fx.beep();
+    if (c.st.sound_mode == 1)
+        c.fx.play(sound);
+    else if (c.st.sound_mode != 0)
+        c.fx.beep();
 }
 
-void key_sound(Calc& c) { play_by_mode(c, Sound::key); }
-void digit_sound(Calc& c) { play_by_mode(c, Sound::digit); }
+void key_sound(Calc& c) {
+    play_by_mode(c, Sound::key);
+}
+void digit_sound(Calc& c) {
+    play_by_mode(c, Sound::digit);
+}
 
 void prefix_cancel(CalcState& s) {
     if (s.prefix_origin == 2 && s.entry_state == 6) {

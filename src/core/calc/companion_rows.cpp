@@ -22,8 +22,8 @@ std::array<CompanionRow, 5> register_rows(const CalcState& s, const Regional& re
 
 std::array<CompanionRow, 16> memory_rows(const CalcState& s, const Regional& regional) {
     static constexpr std::array<std::string_view, 16> labels = {
-        "Label1_0",  "Label1_1",  "Label1_2",  "Label1_3",  "Label1_4",  "Label1_5",
-        "Label1_6",  "Label1_7",  "Label1_8",  "Label1_9",  "Label1_10", "Label1_11",
+        "Label1_0",  "Label1_1",  "Label1_2",  "Label1_3", "Label1_4",  "Label1_5",
+        "Label1_6",  "Label1_7",  "Label1_8",  "Label1_9", "Label1_10", "Label1_11",
         "Label1_12", "Label1_13", "Label1_14", "Label1_15"};
     std::array<CompanionRow, 16> rows;
     for (std::size_t k = 0; k < 10; ++k)
@@ -40,6 +40,8 @@ std::array<CompanionRow, 16> memory_rows(const CalcState& s, const Regional& reg
     return rows;
 }
 
-int memories_window_height(const CalcState& s) { return s.tvm_ca_row == 1 ? 4500 : 4260; }
+int memories_window_height(const CalcState& s) {
+    return s.tvm_ca_row == 1 ? 4500 : 4260;
+}
 
 } // namespace zelto

@@ -26,18 +26,19 @@ constexpr std::array<std::string_view, 10> fixed_patterns = {
 };
 
 // Exact decimal literals, so that 0.01 compares with the 0.01 a user keys.
-constexpr std::array<double, 10> one_unit = {1, 1e-1, 1e-2, 1e-3, 1e-4,
+constexpr std::array<double, 10> one_unit = {1,    1e-1, 1e-2, 1e-3, 1e-4,
                                              1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
 
 double power_of_ten(int k) {
-    constexpr std::array<double, 18> table = {1,    1e1,  1e2,  1e3,  1e4,  1e5,
-                                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    constexpr std::array<double, 18> table = {1,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                              1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
     return k >= 0 && k < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(k)]
                                                         : std::pow(10.0, k);
 }
 
-int clamp_decimals(int d) { return std::clamp(d, 0, 9); }
+int clamp_decimals(int d) {
+    return std::clamp(d, 0, 9);
+}
 
 } // namespace
 

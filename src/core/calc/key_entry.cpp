@@ -22,8 +22,7 @@ constexpr std::size_t longest_fixed_entry = 20;
 constexpr std::size_t longest_fixed_display = 23;
 
 std::string_view key_caption(const CalcState& s, Key key) {
-    static constexpr std::string_view digits[] = {"0", "1", "2", "3", "4",
-                                                  "5", "6", "7", "8", "9"};
+    static constexpr std::string_view digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     switch (key) {
     case Key::decimal_point: return decimal_key_caption(s);
     case Key::double_zero: return "00";
@@ -40,7 +39,8 @@ int key_number(Key key) {
 
 std::size_t utf8_length(std::string_view text) {
     std::size_t n = 0;
-    for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+    for (unsigned char ch : text)
+        n += (ch & 0xC0) != 0x80;
     return n;
 }
 
@@ -155,7 +155,7 @@ void digit_in_number_entry(Calc& c, Key key) {
         // only the third one before it.
         std::string e = s.display.esponente.text;
         e.erase(0, e.find_first_not_of(' ') == std::string::npos ? e.size()
-                                                                  : e.find_first_not_of(' '));
+                                                                 : e.find_first_not_of(' '));
         if (e.size() > 2) e = e.substr(e.size() - 1);
         e += s.key_text;
         s.exponent = value_of_text(e);
@@ -189,7 +189,9 @@ void leave_prefix(CalcState& s) {
     }
 }
 
-double& memory(CalcState& s, int k) { return s.memories[static_cast<std::size_t>(k) + 1]; }
+double& memory(CalcState& s, int k) {
+    return s.memories[static_cast<std::size_t>(k) + 1];
+}
 
 void after_memory_arithmetic(Calc& c) {
     finish(c.st);

@@ -4,9 +4,15 @@ namespace zelto {
 
 namespace {
 
-bool in_start_state(const CalcState& s) { return s.entry_state == 12; }
-bool in_prefix_states(const CalcState& s) { return s.entry_state >= 0 && s.entry_state <= 6; }
-bool italian(const CalcState& s) { return s.lang_code == "it"; }
+bool in_start_state(const CalcState& s) {
+    return s.entry_state == 12;
+}
+bool in_prefix_states(const CalcState& s) {
+    return s.entry_state >= 0 && s.entry_state <= 6;
+}
+bool italian(const CalcState& s) {
+    return s.lang_code == "it";
+}
 
 using Condition = bool (*)(const CalcState&);
 
@@ -98,6 +104,12 @@ std::optional<Key> key_for_char(char32_t ch, const CalcState& s) {
     if (ch >= U'0' && ch <= U'9') return digit_key(static_cast<int>(ch - U'0'));
     for (const auto& binding : char_bindings)
         if (binding.ch == ch && (binding.when == nullptr || binding.when(s))) return binding.key;
+    return std::nullopt;
+}
+
+std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s) {
+    if (auto key = key_for_key_down(event.code, s)) return key;
+    if (event.ch != 0) return key_for_char(event.ch, s);
     return std::nullopt;
 }
 

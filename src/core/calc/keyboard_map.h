@@ -19,4 +19,15 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s);
 // Backspace is character 8.
 std::optional<Key> key_for_char(char32_t ch, const CalcState& s);
 
+// One keyboard event as the window receives it: the key and the character it
+// types, if any (0 for function and navigation keys).
+struct KeyEvent {
+    KeyCode code = KeyCode::other;
+    char32_t ch = 0;
+};
+
+// The command a keyboard event presses: the key-down table is tested first,
+// then the typed character.
+std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s);
+
 } // namespace zelto

@@ -9,7 +9,9 @@ namespace zelto {
 
 namespace {
 
-template <Key K> void digit(Calc& c) { key_digit(c, K); }
+template <Key K> void digit(Calc& c) {
+    key_digit(c, K);
+}
 
 constexpr KeyInfo table[] = {
     {Key::digit_0, "Command1_0", "0", "0", digit<Key::digit_0>},
@@ -103,9 +105,13 @@ static_assert(table_in_key_order(), "the key table lists every key once, in the 
 
 } // namespace
 
-std::span<const KeyInfo> key_table() { return table; }
+std::span<const KeyInfo> key_table() {
+    return table;
+}
 
-const KeyInfo& key_info(Key key) { return table[static_cast<std::size_t>(key)]; }
+const KeyInfo& key_info(Key key) {
+    return table[static_cast<std::size_t>(key)];
+}
 
 std::optional<Key> key_by_token(std::string_view token) {
     if (token.empty()) return std::nullopt;

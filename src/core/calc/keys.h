@@ -13,23 +13,86 @@ struct Calc;
 
 enum class Key {
     // Digit keys, the control array Command1.
-    digit_0, digit_1, digit_2, digit_3, digit_4, digit_5, digit_6, digit_7, digit_8, digit_9,
-    decimal_point, double_zero, triple_zero,
+    digit_0,
+    digit_1,
+    digit_2,
+    digit_3,
+    digit_4,
+    digit_5,
+    digit_6,
+    digit_7,
+    digit_8,
+    digit_9,
+    decimal_point,
+    double_zero,
+    triple_zero,
     // Stack and operations.
-    enter, add, subtract, multiply, divide, percent, percent_total, percent_difference,
-    inverse, square_root, power, exponential, natural_log, common_log, integer_part,
-    fractional_part, last_x, roll_down, swap_xy,
+    enter,
+    add,
+    subtract,
+    multiply,
+    divide,
+    percent,
+    percent_total,
+    percent_difference,
+    inverse,
+    square_root,
+    power,
+    exponential,
+    natural_log,
+    common_log,
+    integer_part,
+    fractional_part,
+    last_x,
+    roll_down,
+    swap_xy,
     // Entry, memories and display.
-    store, recall, clear_x, change_sign, delete_last, decimals, sci, exponent_entry,
-    memories_window, registers_window, copy, paste,
+    store,
+    recall,
+    clear_x,
+    change_sign,
+    delete_last,
+    decimals,
+    sci,
+    exponent_entry,
+    memories_window,
+    registers_window,
+    copy,
+    paste,
     // Dates and the cash-flow register.
-    date_separator, clear_register, date_days, payment, rate, run, forward, backward,
-    browse_first, browse_last, browse_forward_page, browse_back_page,
+    date_separator,
+    clear_register,
+    date_days,
+    payment,
+    rate,
+    run,
+    forward,
+    backward,
+    browse_first,
+    browse_last,
+    browse_forward_page,
+    browse_back_page,
     // Window, files and periphery.
-    off, print, complex, notes, load, save, compact, fold_main, fold_keymap, help,
+    off,
+    print,
+    complex,
+    notes,
+    load,
+    save,
+    compact,
+    fold_main,
+    fold_keymap,
+    help,
     // Menu items.
-    menu_italian, menu_english, menu_german, menu_spanish, menu_european_dates, menu_us_dates,
-    menu_own_sound, menu_system_sound, menu_no_sound,
+    menu_italian,
+    menu_english,
+    menu_german,
+    menu_spanish,
+    menu_european_dates,
+    menu_us_dates,
+    menu_own_sound,
+    menu_system_sound,
+    menu_no_sound,
 };
 
 using KeyHandler = void (*)(Calc&);
@@ -49,6 +112,8 @@ std::optional<Key> key_by_token(std::string_view token);
 std::optional<Key> key_by_object_name(std::string_view name);
 
 // The digit key 0..9.
-constexpr Key digit_key(int d) { return static_cast<Key>(static_cast<int>(Key::digit_0) + d); }
+constexpr Key digit_key(int d) {
+    return static_cast<Key>(static_cast<int>(Key::digit_0) + d);
+}
 
 } // namespace zelto

@@ -100,12 +100,16 @@ void key_power(Calc& c) {
     const double base = s.reg_y, exponent = s.reg_x;
     int failure = 0;
     double result = 0;
-    if (base < 0 && exponent != std::trunc(exponent)) failure = failure_invalid_argument;
-    else if (base == 0 && exponent < 0) failure = failure_division_by_zero;
+    if (base < 0 && exponent != std::trunc(exponent))
+        failure = failure_invalid_argument;
+    else if (base == 0 && exponent < 0)
+        failure = failure_division_by_zero;
     else {
         result = std::pow(base, exponent);
-        if (std::isinf(result)) failure = failure_overflow;
-        else if (std::isnan(result)) failure = failure_invalid_argument;
+        if (std::isinf(result))
+            failure = failure_overflow;
+        else if (std::isnan(result))
+            failure = failure_invalid_argument;
     }
     if (failure != 0) {
         report_overflow(c, "Numeri troppo grandi.", failure);
@@ -200,9 +204,12 @@ void key_exponential(Calc& c) {
 
 // Ln and Log refuse zero and negative numbers alike.
 static bool refused_logarithm(Calc& c) {
-    if (c.st.reg_x == 0) report_error(c, error_log_of_zero);
-    else if (c.st.reg_x < 0) report_error(c, error_log_of_negative);
-    else return false;
+    if (c.st.reg_x == 0)
+        report_error(c, error_log_of_zero);
+    else if (c.st.reg_x < 0)
+        report_error(c, error_log_of_negative);
+    else
+        return false;
     return true;
 }
 
@@ -243,7 +250,11 @@ static void replace_by_part(Calc& c, bool integer) {
     redraw_display(c);
 }
 
-void key_integer_part(Calc& c) { replace_by_part(c, true); }
-void key_fractional_part(Calc& c) { replace_by_part(c, false); }
+void key_integer_part(Calc& c) {
+    replace_by_part(c, true);
+}
+void key_fractional_part(Calc& c) {
+    replace_by_part(c, false);
+}
 
 } // namespace zelto

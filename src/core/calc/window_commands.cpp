@@ -49,20 +49,27 @@ void key_switch_register_view(Calc& c) {
     s.upper_view = upper;
 }
 
-void key_compact(Calc& c) { fold_main(c, unfolded_by_button); }
-void key_fold_main(Calc& c) { fold_main(c, unfolded_by_keyboard); }
+void key_compact(Calc& c) {
+    fold_main(c, unfolded_by_button);
+}
+void key_fold_main(Calc& c) {
+    fold_main(c, unfolded_by_keyboard);
+}
 
 void key_fold_keymap(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.display.keymap_height_twips = s.keymap_compact != -1 ? keymap_folded_height : keymap_full_height;
+    s.display.keymap_height_twips =
+        s.keymap_compact != -1 ? keymap_folded_height : keymap_full_height;
     s.keymap_compact = static_cast<Int16>(~s.keymap_compact);
 }
 
 void key_help(Calc& c) {
     const auto& code = c.st.lang_code;
-    if (code == "it") c.fx.open_help("Zelto.hlp");
-    else if (code == "en" || code == "de" || code == "es") c.fx.open_help("Zelto_en.hlp");
+    if (code == "it")
+        c.fx.open_help("Zelto.hlp");
+    else if (code == "en" || code == "de" || code == "es")
+        c.fx.open_help("Zelto_en.hlp");
 }
 
 } // namespace zelto

@@ -10,6 +10,8 @@ void key_date_separator(Calc& c) {
     report_error(c, 0);
 }
 
-void parse_entry_date(Calc& c) { report_error(c, 0); }
+void parse_entry_date(Calc& c) {
+    report_error(c, 0);
+}
 
 } // namespace zelto

@@ -29,14 +29,32 @@ void choose_sound(Calc& c, Int16 mode) {
 
 } // namespace
 
-void menu_italian(Calc& c) { choose_language(c, "it"); }
-void menu_english(Calc& c) { choose_language(c, "en"); }
-void menu_german(Calc& c) { choose_language(c, "de"); }
-void menu_spanish(Calc& c) { choose_language(c, "es"); }
-void menu_european_dates(Calc& c) { choose_date_order(c, 0); }
-void menu_us_dates(Calc& c) { choose_date_order(c, 1); }
-void menu_own_sound(Calc& c) { choose_sound(c, 1); }
-void menu_system_sound(Calc& c) { choose_sound(c, 2); }
-void menu_no_sound(Calc& c) { choose_sound(c, 0); }
+void menu_italian(Calc& c) {
+    choose_language(c, "it");
+}
+void menu_english(Calc& c) {
+    choose_language(c, "en");
+}
+void menu_german(Calc& c) {
+    choose_language(c, "de");
+}
+void menu_spanish(Calc& c) {
+    choose_language(c, "es");
+}
+void menu_european_dates(Calc& c) {
+    choose_date_order(c, 0);
+}
+void menu_us_dates(Calc& c) {
+    choose_date_order(c, 1);
+}
+void menu_own_sound(Calc& c) {
+    choose_sound(c, 1);
+}
+void menu_system_sound(Calc& c) {
+    choose_sound(c, 2);
+}
+void menu_no_sound(Calc& c) {
+    choose_sound(c, 0);
+}
 
 } // namespace zelto

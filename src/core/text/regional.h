@@ -11,7 +11,11 @@ struct Regional {
     std::string decimal = ",";
 };
 
-inline Regional italian_separators() { return {".", ","}; }
-inline Regional english_separators() { return {",", "."}; }
+inline Regional italian_separators() {
+    return {".", ","};
+}
+inline Regional english_separators() {
+    return {",", "."};
+}
 
 } // namespace zelto
