@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/number_format.h"
+
 namespace zelto {
 
 double checked(double v) {
@@ -77,8 +79,12 @@ void reset_exponent_view(CalcState& s) {
     d.visualizzatore.visible = true;
 }
 
-void apply_exponent(CalcState& s) {
-    s.reg_x = checked(s.mantissa_value * std::pow(10.0, s.exponent));
+void set_exponent(Calc& c, double exponent, std::string_view pattern) {
+    auto& s = c.st;
+    // Refused before anything changes when the number would overflow.
+    s.reg_x = checked(s.mantissa_value * std::pow(10.0, exponent));
+    s.exponent = exponent;
+    s.display.esponente.text = format_number(exponent, pattern, c.regional);
 }
 
 std::string_view decimal_key_caption(const CalcState& s) {

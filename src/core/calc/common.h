@@ -51,8 +51,9 @@ void reset_exponent_view(CalcState& s);
 void redraw_display(Calc& c);
 // The number being keyed in states 0 and 11, as the entry shows it.
 void show_entry(Calc& c);
-// mantissa_value x 10^exponent, into X.
-void apply_exponent(CalcState& s);
+// Sets the exponent being keyed, its caption in pattern, and X to
+// mantissa_value x 10^exponent.
+void set_exponent(Calc& c, double exponent, std::string_view pattern);
 
 // Reports error_code in the display (error 0: a plain refusal).
 void report_error(Calc& c, int code);

@@ -1,5 +1,6 @@
 // The digit keys and the keys that edit or clear the number being keyed:
 // number entry, memory and decimals prefixes, exponent entry.
+#include <algorithm>
 #include <cmath>
 
 #include "core/calc/common.h"
@@ -154,13 +155,10 @@ void digit_in_number_entry(Calc& c, Key key) {
         // The exponent keeps at most three characters: a fourth digit keeps
         // only the third one before it.
         std::string e = s.display.esponente.text;
-        e.erase(0, e.find_first_not_of(' ') == std::string::npos ? e.size()
-                                                                 : e.find_first_not_of(' '));
+        e.erase(0, std::min(e.find_first_not_of(' '), e.size()));
         if (e.size() > 2) e = e.substr(e.size() - 1);
         e += s.key_text;
-        s.exponent = value_of_text(e);
-        s.display.esponente.text = format_number(s.exponent, exponent_pattern, c.regional);
-        apply_exponent(s);
+        set_exponent(c, value_of_text(e), exponent_pattern);
         s.prefix_origin = 1;
         return;
     }
@@ -362,11 +360,9 @@ void key_delete_last(Calc& c) {
     }
     if (s.new_entry == 1) return;
     if (s.exp_entry == 1) {
-        auto& e = s.display.esponente.text;
+        std::string e = s.display.esponente.text;
         if (!e.empty()) e.pop_back();
-        s.exponent = value_of_text(e);
-        e = format_number(s.exponent, signed_exponent_pattern, c.regional);
-        apply_exponent(s);
+        set_exponent(c, value_of_text(e), signed_exponent_pattern);
         s.lift_disabled = 1;
         return;
     }
@@ -383,9 +379,7 @@ void key_change_sign(Calc& c) {
     if (s.entry_state != 0 && s.entry_state != 11 && s.entry_state != 12) return;
     s.prefix_origin = 1;
     if (s.exp_entry == 1) {
-        s.exponent = -s.exponent;
-        s.display.esponente.text = format_number(s.exponent, signed_exponent_pattern, c.regional);
-        apply_exponent(s);
+        set_exponent(c, -s.exponent, signed_exponent_pattern);
     } else {
         s.reg_x = -s.reg_x;
     }
