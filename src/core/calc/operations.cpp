@@ -54,28 +54,28 @@ void key_add(Calc& c) {
     complete_two_operand(c);
 }
 
-void key_subtract(Calc& c) {
+// "-" and "X": in the Mem prefix they choose the memory operation, in the dec
+// prefix they are refused, elsewhere they combine Y and X and drop the stack.
+template <typename Operation>
+static void subtract_or_multiply(Calc& c, int memory_state, Operation operation) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, 3) || refused_in_decimals_prefix(c, error_refused)) return;
+    if (chooses_memory_operation(s, memory_state) || refused_in_decimals_prefix(c, error_refused))
+        return;
     s.last_x = s.reg_x;
-    s.reg_x = checked(s.reg_y - s.reg_x);
+    s.reg_x = checked(operation(s.reg_y, s.reg_x));
     drop(s);
     state_to_zero_unless(s, {10, 11, 12});
     reset_exponent_view(s);
     redraw_display(c);
 }
 
+void key_subtract(Calc& c) {
+    subtract_or_multiply(c, 3, [](double y, double x) { return y - x; });
+}
+
 void key_multiply(Calc& c) {
-    auto& s = c.st;
-    key_sound(c);
-    if (chooses_memory_operation(s, 4) || refused_in_decimals_prefix(c, error_refused)) return;
-    s.last_x = s.reg_x;
-    s.reg_x = checked(s.reg_y * s.reg_x);
-    drop(s);
-    state_to_zero_unless(s, {10, 11, 12});
-    reset_exponent_view(s);
-    redraw_display(c);
+    subtract_or_multiply(c, 4, [](double y, double x) { return y * x; });
 }
 
 void key_divide(Calc& c) {
