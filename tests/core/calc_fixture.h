@@ -2,13 +2,35 @@
 // A calculator in its start-up state with Italian separators and a recording
 // platform, driven key by key.
 
+#include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/recording_platform.h"
 #include "core/calc/calculator.h"
 
 namespace zelto::testing_support {
+
+// The eight stack levels in the order X, Y, Z, T, R, S, U, V.
+using Levels = std::array<double, 8>;
+
+// The keys that type a number text: digits, and "," or "." for the decimal key.
+inline std::vector<Key> number_keys(std::string_view text) {
+    std::vector<Key> keys;
+    for (char ch : text)
+        keys.push_back(ch == ',' || ch == '.' ? Key::decimal_point : digit_key(ch - '0'));
+    return keys;
+}
+
+// Recorded events as "kind detail" lines, easy to compare as a whole.
+inline std::vector<std::string> event_lines(const RecordingPlatform& fx) {
+    std::vector<std::string> lines;
+    for (const Event& e : fx.events)
+        lines.push_back(e.detail.empty() ? e.kind : e.kind + " " + e.detail);
+    return lines;
+}
 
 struct CalcFixture {
     CalcState st;
@@ -18,14 +40,25 @@ struct CalcFixture {
     CalcFixture() { start_up(calc); }
 
     void press(std::initializer_list<Key> keys) {
-        for (Key k : keys) zelto::press(calc, k);
+        for (Key k : keys)
+            zelto::press(calc, k);
+    }
+    void press(const std::vector<Key>& keys) {
+        for (Key k : keys)
+            zelto::press(calc, k);
     }
     // Keys a number text digit by digit: "1234,5".
-    void type(std::string_view text) {
-        for (char ch : text)
-            zelto::press(calc, ch == ',' || ch == '.' ? Key::decimal_point : digit_key(ch - '0'));
-    }
+    void type(std::string_view text) { press(number_keys(text)); }
     const std::string& display() const { return st.display.visualizzatore.text; }
+
+    void set_levels(const Levels& v) {
+        st.reg_x = v[0], st.reg_y = v[1], st.reg_z = v[2], st.reg_t = v[3];
+        st.reg_r = v[4], st.reg_s = v[5], st.reg_u = v[6], st.reg_v = v[7];
+    }
+    Levels levels() const {
+        return {st.reg_x, st.reg_y, st.reg_z, st.reg_t, st.reg_r, st.reg_s, st.reg_u, st.reg_v};
+    }
+    double memory(int k) const { return st.memories[k + 1]; }
 };
 
 } // namespace zelto::testing_support

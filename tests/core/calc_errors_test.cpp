@@ -1,0 +1,118 @@
+// Error reporting in the display and the key, digit and error sounds.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc_fixture.h"
+#include "core/shell/language.h"
+
+namespace zelto {
+namespace {
+
+using testing_support::CalcFixture;
+using testing_support::event_lines;
+using testing_support::Levels;
+
+using Lines = std::vector<std::string>;
+
+TEST(CalcErrors, NextDigitReplacesTheMessageWithoutLifting) {
+    CalcFixture f;
+    f.set_levels({9, 0, 20, 30, 0, 0, 0, 0});
+    f.type("5");
+    f.press({Key::enter});
+    f.type("0");
+    f.press({Key::divide});
+    ASSERT_EQ(f.display(), "Errore");
+    EXPECT_EQ(f.st.reg_x, 0);
+    EXPECT_EQ(f.st.reg_y, 5);
+    f.type("7");
+    EXPECT_EQ(f.display(), "7");
+    EXPECT_EQ(f.levels(), (Levels{7, 5, 9, 0, 20, 0, 0, 0}));
+    f.press({Key::add});
+    EXPECT_EQ(f.st.reg_x, 12);
+}
+
+TEST(CalcErrors, RefusalTexts) {
+    struct Case {
+        const char* lang;
+        std::vector<Key> keys;
+        const char* text;
+    } const cases[] = {
+        {"it", {Key::digit_0, Key::decimals, Key::subtract}, "Tasto non valido"},
+        {"en", {Key::digit_0, Key::decimals, Key::subtract}, "Key refused"},
+        {"it", {Key::digit_0, Key::decimals, Key::divide}, "Errore"},
+        {"en", {Key::digit_0, Key::decimals, Key::divide}, "Error"},
+        {"it", {Key::digit_0, Key::natural_log}, "Divisione per zero"},
+        {"en", {Key::digit_0, Key::natural_log}, "Division per zero"},
+        {"it", {Key::digit_1, Key::change_sign, Key::common_log}, "Numero negativo"},
+        {"en", {Key::digit_1, Key::change_sign, Key::common_log}, "Negativ number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lang << " " << c.text);
+        CalcFixture f;
+        f.st.lang_code = c.lang;
+        apply_language(f.st);
+        f.press(c.keys);
+        EXPECT_EQ(f.display(), c.text);
+        EXPECT_EQ(f.st.error_code, 0);
+        EXPECT_EQ(f.st.new_entry, 1);
+        EXPECT_EQ(f.st.lift_disabled, 1);
+    }
+}
+
+// Key sounds follow sound_mode; the error sound is played in every mode.
+TEST(CalcSounds, ByMode) {
+    struct Case {
+        int mode;
+        std::vector<Key> keys;
+        Lines events;
+    } const cases[] = {
+        {1, {Key::digit_4}, {"sound digit"}},
+        {1, {Key::decimal_point}, {"sound digit"}},
+        {1, {Key::triple_zero}, {"sound digit"}},
+        {1, {Key::enter}, {"sound key"}},
+        {1, {Key::add}, {"sound key"}},
+        {1, {Key::roll_down}, {"sound key"}},
+        {1, {Key::store}, {"sound key"}},
+        {1, {Key::sci}, {"sound key"}},
+        {1, {Key::copy}, {"sound key"}},
+        {2, {Key::digit_4}, {"beep"}},
+        {2, {Key::enter}, {"beep"}},
+        {2, {Key::square_root}, {"beep"}},
+        {0, {Key::digit_4}, {}},
+        {0, {Key::enter}, {}},
+        {0, {Key::add}, {}},
+        {0, {Key::inverse}, {"sound error"}},
+        {1, {Key::inverse}, {"sound key", "sound error"}},
+        {2, {Key::inverse}, {"beep", "sound error"}},
+        {0, {Key::decimals, Key::multiply}, {"sound error"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << key_info(c.keys[0]).token);
+        CalcFixture f;
+        f.st.sound_mode = static_cast<Int16>(c.mode);
+        f.fx.events.clear();
+        f.press(c.keys);
+        EXPECT_EQ(event_lines(f.fx), c.events);
+    }
+}
+
+TEST(CalcSounds, PowerOverflowSoundsInEveryMode) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        CalcFixture f;
+        f.st.sound_mode = static_cast<Int16>(mode);
+        f.set_levels({1000, 0, 0, 0, 0, 0, 0, 0});
+        f.fx.events.clear();
+        f.press({Key::exponential});
+        const Lines events = event_lines(f.fx);
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events[events.size() - 2], "sound error");
+        EXPECT_EQ(events.back(), "message_box Numero troppo grande.\r\nErrore Nr.: 6");
+    }
+}
+
+} // namespace
+} // namespace zelto
