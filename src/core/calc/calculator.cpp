@@ -2,7 +2,6 @@
 
 #include "core/calc/common.h"
 #include "core/shell/language.h"
-#include "core/shell/strings.h"
 
 namespace zelto {
 
@@ -38,8 +37,6 @@ void press(Calc& c, Key key) {
             info.handler(c);
         } catch (const RuntimeFailure& failure) {
             report_failure(c, failure.number(), failure.what());
-        } catch (const MissingText& missing) {
-            report_failure(c, failure_invalid_argument, missing.what());
         } catch (const std::exception& other) {
             report_failure(c, failure_invalid_argument, other.what());
         }

@@ -20,9 +20,7 @@ void key_paste(Calc& c) {
     s.lift_disabled = 1;
     const auto text = c.fx.clipboard_text();
     if (!text) return;
-    const bool date =
-        (text->size() > 1 && (*text)[1] == '/') || (text->size() > 2 && (*text)[2] == '/');
-    if (date) {
+    if (has_date_layout(*text)) {
         s.entry_text = *text;
         parse_entry_date(c);
         return;

@@ -58,10 +58,6 @@ std::string grouped_entry(double v, std::string_view tail, const Regional& regio
     return format_number(std::trunc(v), grouped_entry_pattern, regional) + std::string(tail);
 }
 
-bool is_date_text(const std::string& text) {
-    return (text.size() > 1 && text[1] == '/') || (text.size() > 2 && text[2] == '/');
-}
-
 bool is_whole(double v) {
     return std::floor(v * 1000000) / 1000000 == std::trunc(v);
 }
@@ -110,7 +106,7 @@ bool append_key_text(Calc& c) {
 
 void take_start_entry(Calc& c) {
     auto& s = c.st;
-    if (is_date_text(s.entry_text)) {
+    if (has_date_layout(s.entry_text)) {
         parse_entry_date(c);
         return;
     }

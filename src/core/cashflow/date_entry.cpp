@@ -4,6 +4,10 @@
 
 namespace zelto {
 
+bool has_date_layout(std::string_view text) {
+    return (text.size() > 1 && text[1] == '/') || (text.size() > 2 && text[2] == '/');
+}
+
 void key_date_separator(Calc& c) {
     key_sound(c);
     prefix_cancel(c.st);
