@@ -19,6 +19,9 @@ public:
     void store_setting(SettingRecord) override {}
     void open_help(std::string_view) override {}
     void not_available(std::string_view) override {}
+    void apply_always_on_top() override {}
+    void show_about() override {}
+    void close_program() override {}
 };
 
 void run_keys(benchmark::State& bench, std::initializer_list<Key> keys) {

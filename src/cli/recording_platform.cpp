@@ -34,7 +34,9 @@ std::optional<std::string> RecordingPlatform::clipboard_text() {
 }
 
 void RecordingPlatform::show_companion(Companion window, bool shown, int left, int top) {
-    const char* name = window == Companion::registers ? "registers" : "memories";
+    const char* name = window == Companion::registers  ? "registers"
+                       : window == Companion::memories ? "memories"
+                                                       : "keymap";
     events.push_back({shown ? "show" : "hide",
                       std::string(name) + " " + std::to_string(left) + "," + std::to_string(top)});
 }
@@ -49,6 +51,16 @@ void RecordingPlatform::open_help(std::string_view help_file) {
 
 void RecordingPlatform::not_available(std::string_view command) {
     events.push_back({"not_available", std::string(command)});
+}
+
+void RecordingPlatform::apply_always_on_top() {
+    events.push_back({"always_on_top", ""});
+}
+void RecordingPlatform::show_about() {
+    events.push_back({"about", ""});
+}
+void RecordingPlatform::close_program() {
+    events.push_back({"close", ""});
 }
 
 std::vector<std::string> RecordingPlatform::message_boxes() const {

@@ -11,8 +11,8 @@
 namespace zelto {
 
 struct Event {
-    std::string
-        kind; // "sound", "beep", "message_box", "show", "hide", "setting", "help", "not_available"
+    std::string kind; // "sound", "beep", "message_box", "show", "hide", "setting", "help",
+                      // "not_available", "always_on_top", "about", "close"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 
@@ -31,6 +31,9 @@ public:
     void store_setting(SettingRecord record) override;
     void open_help(std::string_view help_file) override;
     void not_available(std::string_view command) override;
+    void apply_always_on_top() override;
+    void show_about() override;
+    void close_program() override;
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> message_boxes() const;

@@ -16,7 +16,7 @@ enum class Buttons { ok, ok_cancel, yes_no };
 enum class Answer { ok, cancel, yes, no };
 
 // Windows shown beside the main window.
-enum class Companion { registers, memories };
+enum class Companion { registers, memories, keymap };
 
 // Records of the settings file that a command changed and the host must store.
 enum class SettingRecord { date_order = 12, language = 14, sound = 16 };
@@ -45,6 +45,16 @@ public:
 
     // Opens the help pages of the given help file name.
     virtual void open_help(std::string_view help_file) = 0;
+
+    // Keeps the main window (and the companions as they activate) above other
+    // applications, or not, as always_on_top says.
+    virtual void apply_always_on_top() = 0;
+
+    // Shows the About box modally.
+    virtual void show_about() = 0;
+
+    // Closes the program after the settings have been written.
+    virtual void close_program() = 0;
 
     // A command that later work provides; the host tells the user it is not there yet.
     virtual void not_available(std::string_view command) = 0;

@@ -54,6 +54,9 @@ void key_compact(Calc& c);
 void key_fold_main(Calc& c);
 void key_fold_keymap(Calc& c);
 void key_help(Calc& c);
+void key_off(Calc& c);
+// The EXIT button of the keyboard map.
+void key_close_keymap(Calc& c);
 
 // Menus
 void menu_italian(Calc& c);
@@ -65,5 +68,8 @@ void menu_us_dates(Calc& c);
 void menu_own_sound(Calc& c);
 void menu_system_sound(Calc& c);
 void menu_no_sound(Calc& c);
+void menu_always_on_top(Calc& c);
+void menu_keymap(Calc& c);
+void menu_about(Calc& c);
 
 } // namespace zelto

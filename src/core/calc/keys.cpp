@@ -74,7 +74,7 @@ constexpr KeyInfo table[] = {
     {Key::browse_forward_page, "", "", "", nullptr},
     {Key::browse_back_page, "", "", "", nullptr},
 
-    {Key::off, "off", "OFF", "OFF", nullptr},
+    {Key::off, "off", "OFF", "OFF", key_off},
     {Key::print, "stampa", "&S", "S", nullptr},
     {Key::complex, "complessi", "C/V", "C/V", nullptr},
     {Key::notes, "note", "&note", "note", nullptr},
@@ -94,12 +94,22 @@ constexpr KeyInfo table[] = {
     {Key::menu_own_sound, "suo1", "Suono &proprio", "menu:suo1", menu_own_sound},
     {Key::menu_system_sound, "suo", "Suono predefinito di &Windows", "menu:suo", menu_system_sound},
     {Key::menu_no_sound, "suo2", "&Nessun suono", "menu:suo2", menu_no_sound},
+    {Key::menu_always_on_top, "piano", "Sempre in primo piano", "menu:piano", menu_always_on_top},
+    {Key::menu_keymap, "tasti", "&Corrispondenza tasti", "menu:tasti", menu_keymap},
+    {Key::menu_about, "info", "&Zelto", "menu:info", menu_about},
+    {Key::menu_exit, "fine", "E&xit", "menu:fine", key_off},
+    {Key::menu_calendar, "cal", "Calen&dario", "menu:cal", nullptr},
+    {Key::menu_display_back_colour, "sfo", "&Sfondo", "menu:sfo", nullptr},
+    {Key::menu_display_fore_colour, "pri", "&Primopiano", "menu:pri", nullptr},
+    {Key::menu_keypad_back_colour, "sfo_c", "&Sfondo", "menu:sfo_c", nullptr},
+    {Key::switch_register_view, "", "", "cambia", key_switch_register_view},
+    {Key::close_keymap, "", "EXIT", "", key_close_keymap},
 };
 
 constexpr bool table_in_key_order() {
     for (std::size_t i = 0; i < std::size(table); ++i)
         if (static_cast<std::size_t>(table[i].key) != i) return false;
-    return static_cast<std::size_t>(Key::menu_no_sound) + 1 == std::size(table);
+    return static_cast<std::size_t>(Key::close_keymap) + 1 == std::size(table);
 }
 static_assert(table_in_key_order(), "the key table lists every key once, in the order of Key");
 

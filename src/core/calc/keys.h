@@ -93,6 +93,17 @@ enum class Key {
     menu_own_sound,
     menu_system_sound,
     menu_no_sound,
+    menu_always_on_top,
+    menu_keymap,
+    menu_about,
+    menu_exit,
+    menu_calendar,
+    menu_display_back_colour,
+    menu_display_fore_colour,
+    menu_keypad_back_colour,
+    // Buttons of the companion windows.
+    switch_register_view,
+    close_keymap,
 };
 
 using KeyHandler = void (*)(Calc&);

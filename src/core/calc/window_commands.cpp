@@ -14,8 +14,11 @@ constexpr int memories_top = 2000;
 constexpr int folded_height = 1960;
 constexpr int unfolded_by_button = 7060;
 constexpr int unfolded_by_keyboard = 6915;
+constexpr int keymap_left = 4485;
+constexpr int keymap_top = 30;
 constexpr int keymap_folded_height = 700;
 constexpr int keymap_full_height = 6885;
+constexpr int keymap_design_height = 6480;
 
 void toggle_companion(Calc& c, Companion window, Int16& open, int top) {
     key_sound(c);
@@ -70,6 +73,35 @@ void key_help(Calc& c) {
         c.fx.open_help("Zelto.hlp");
     else if (code == "en" || code == "de" || code == "es")
         c.fx.open_help("Zelto_en.hlp");
+}
+
+void key_off(Calc& c) {
+    key_sound(c);
+    c.fx.close_program();
+}
+
+void menu_always_on_top(Calc& c) {
+    c.st.always_on_top = c.st.always_on_top != 0 ? 0 : -1;
+    c.fx.apply_always_on_top();
+}
+
+void menu_keymap(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    s.keymap_shown = s.keymap_shown != 0 ? 0 : -1;
+    // A newly opened map starts at its design height.
+    if (s.keymap_shown != 0) s.display.keymap_height_twips = keymap_design_height;
+    c.fx.show_companion(Companion::keymap, s.keymap_shown != 0, keymap_left, keymap_top);
+}
+
+void key_close_keymap(Calc& c) {
+    key_sound(c);
+    c.st.keymap_shown = 0;
+    c.fx.show_companion(Companion::keymap, false, keymap_left, keymap_top);
+}
+
+void menu_about(Calc& c) {
+    c.fx.show_about();
 }
 
 } // namespace zelto
