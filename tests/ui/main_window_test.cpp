@@ -1,17 +1,151 @@
+// The main window driven as a user drives it: clicks, typing, menus, folding,
+// the companions and the settings written on the way.
 #include <QtTest>
 
-#include "ui/app/main_window.h"
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+
+#include "ui/app/app.h"
+#include "ui/calc/companion_window.h"
+#include "ui/calc/main_window.h"
+#include "ui/shell/settings_store.h"
+
+using namespace zelto;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
+
+    std::unique_ptr<App> app;
+
+    QString display() const {
+        return app->main_window().findChild<QLabel*>("visualizzatore")->text();
+    }
+    void click(const char* name) {
+        auto* button = app->main_window().findChild<QPushButton*>(name);
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void trigger(const char* name) {
+        auto* action = app->main_window().findChild<QAction*>(name);
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+    QByteArray settings_bytes() const {
+        QFile file(windows_directory() + "/vorbex.dmc");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void start() {
+        app = std::make_unique<App>(italian_separators());
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
+    }
+
 private slots:
-    void opens_with_its_name_and_title() {
-        zelto::MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.objectName(), QString("Form1"));
-        QCOMPARE(window.windowTitle(), QString("Zelto"));
-        QCOMPARE(window.width(), 4215 / 15);
+    void init() {
+        QDir(windows_directory()).removeRecursively();
+        QSettings("Zelto", "Zelto").clear();
+        start();
+    }
+    void cleanup() { app.reset(); }
+
+    void clicks_compute_in_the_display() {
+        for (const char* name : {"Command1_1", "Command1_2", "entra", "Command1_3", "addizione"})
+            click(name);
+        QCOMPARE(display(), QString("15,00"));
+        for (const char* name : {"Command1_5", "entra", "Command1_0", "divisione"})
+            click(name);
+        QCOMPARE(display(), QString("Errore"));
+    }
+
+    void typing_on_the_keyboard_reaches_the_keys() {
+        auto* entra = app->main_window().entra();
+        QCOMPARE(QApplication::focusWidget(), entra);
+        QTest::keyClicks(entra, "1234.5");
+        QCOMPARE(display(), QString("1.234,5"));
+        QTest::keyClick(entra, Qt::Key_Return);
+        QTest::keyClicks(entra, "2*");
+        QCOMPARE(display(), QString("2.469,00"));
+        QTest::keyClick(entra, Qt::Key_Backspace); // nothing keyed: nothing to delete
+        QTest::keyClick(entra, Qt::Key_Escape);    // Giu rolls the stack down
+        QCOMPARE(display(), QString("0,00"));
+        click("Command1_9");
+        QCOMPARE(QApplication::focusWidget(), entra); // a click hands the focus back
+    }
+
+    void language_items_recaption_and_store_the_choice() {
+        auto* giu = app->main_window().findChild<QPushButton*>("giu");
+        trigger("usa");
+        QCOMPARE(settings_bytes().mid(11 * 34, 2), QByteArray::fromHex("0100"));
+        QCOMPARE(app->main_window().findChild<QPushButton*>("Command1_10")->text(), QString("."));
+        trigger("eng");
+        QCOMPARE(giu->text(), QString("Down"));
+        QCOMPARE(settings_bytes().mid(13 * 34, 4), QByteArray::fromHex("0200656e"));
+        QVERIFY(app->main_window().findChild<QAction*>("eng")->isChecked());
+        trigger("ita");
+        QCOMPARE(giu->text(), QString("GIU"));
+    }
+
+    void folding_survives_a_restart_with_the_position() {
+        auto& window = app->main_window();
+        const int full = window.height();
+        QTest::keyClicks(window.entra(), "q");
+        const int folded = window.height();
+        QVERIFY(folded < full / 2);
+        window.move(300, 200);
+        const QPoint place = window.frameGeometry().topLeft();
+        window.close();
+        QCOMPARE(QSettings("Zelto", "Zelto").value("posizione/pic").toString(), QString("-1"));
+        app.reset();
+        start();
+        QCOMPARE(app->main_window().height(), folded);
+        QCOMPARE(app->main_window().frameGeometry().topLeft(), place);
+        click("piccolo");
+        QCOMPARE(app->main_window().height(), full);
+    }
+
+    void registers_window_shows_the_stack() {
+        for (const char* name : {"Command1_4", "entra", "Command1_3", "entra", "Command1_2",
+                                 "entra", "Command1_1", "regist"})
+            click(name);
+        auto* registers = app->registers_window();
+        QVERIFY(registers && registers->isVisible());
+        auto value = [&](const char* name) { return registers->findChild<QLabel*>(name)->text(); };
+        QCOMPARE(value("Regx"), QString("1,00"));
+        QCOMPARE(value("Regy"), QString("2,00"));
+        QCOMPARE(value("regZ"), QString("3,00"));
+        QCOMPARE(value("regT"), QString("4,00"));
+        click("entra"); // the open window follows every change
+        QCOMPARE(value("regT"), QString("3,00"));
+        QTest::mouseClick(registers->findChild<QPushButton*>("cambia"), Qt::LeftButton);
+        QCOMPARE(value("Regx"), QString("4,00")); // R holds the old T
+        QTest::keyClick(app->main_window().entra(), Qt::Key_F4);
+        QVERIFY(!registers->isVisible());
+    }
+
+    void memories_window_follows_the_memories() {
+        for (const char* name : {"Command1_7", "Sto", "Command1_3", "memorie"})
+            click(name);
+        auto* memories = app->memories_window();
+        QVERIFY(memories && memories->isVisible());
+        QCOMPARE(memories->findChild<QLabel*>("Label1_3")->text(), QString("7,00"));
+        for (const char* name : {"decimali", "Command1_4"})
+            click(name);
+        QCOMPARE(memories->findChild<QLabel*>("Label1_3")->text(), QString("7,0000"));
+        QVERIFY(!memories->findChild<QLabel*>("Label1_15")->isVisible());
+    }
+
+    void clipboard_carries_x() {
+        for (const char* name : {"Command1_2", "Command1_10", "Command1_5", "copia"})
+            click(name);
+        QCOMPARE(QApplication::clipboard()->text(), QString(" 2.5"));
+        QApplication::clipboard()->setText("12.75");
+        click("incolla");
+        QCOMPARE(display(), QString("12,75"));
     }
 };
 

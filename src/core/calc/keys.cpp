@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/calc/common.h"
 #include "core/calc/handlers.h"
 #include "core/cashflow/date_entry.h"
 
@@ -104,12 +105,13 @@ constexpr KeyInfo table[] = {
     {Key::menu_keypad_back_colour, "sfo_c", "&Sfondo", "menu:sfo_c", nullptr},
     {Key::switch_register_view, "", "", "cambia", key_switch_register_view},
     {Key::close_keymap, "", "EXIT", "", key_close_keymap},
+    {Key::about_ok, "", "O.K.", "", key_sound},
 };
 
 constexpr bool table_in_key_order() {
     for (std::size_t i = 0; i < std::size(table); ++i)
         if (static_cast<std::size_t>(table[i].key) != i) return false;
-    return static_cast<std::size_t>(Key::close_keymap) + 1 == std::size(table);
+    return static_cast<std::size_t>(Key::about_ok) + 1 == std::size(table);
 }
 static_assert(table_in_key_order(), "the key table lists every key once, in the order of Key");
 

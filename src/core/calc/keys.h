@@ -104,6 +104,7 @@ enum class Key {
     // Buttons of the companion windows.
     switch_register_view,
     close_keymap,
+    about_ok,
 };
 
 using KeyHandler = void (*)(Calc&);

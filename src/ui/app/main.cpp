@@ -1,12 +1,20 @@
 #include <QApplication>
 
-#include "ui/app/main_window.h"
+#include "ui/app/app.h"
+#include "ui/app/splash.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setOrganizationName("Zelto");
     QApplication::setApplicationName("Zelto");
-    zelto::MainWindow window;
-    window.show();
+    QApplication::setApplicationVersion(ZELTO_VERSION);
+
+    auto splash = std::make_unique<zelto::Splash>();
+    splash->show();
+    QApplication::processEvents();
+
+    zelto::App app;
+    app.show();
+    splash.reset();
     return QApplication::exec();
 }

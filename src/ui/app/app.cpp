@@ -1,0 +1,224 @@
+#include "ui/app/app.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/calc/companion_rows.h"
+#include "core/shell/strings.h"
+#include "ui/app/twips.h"
+#include "ui/calc/companion_window.h"
+#include "ui/calc/main_window.h"
+#include "ui/shell/about_dialog.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/keymap_window.h"
+#include "ui/shell/settings_store.h"
+
+namespace zelto {
+
+namespace {
+
+constexpr int default_position = 30;
+
+Regional system_regional() {
+    const QLocale locale = QLocale::system();
+    return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
+}
+
+// A stored position in twips, or the designed place when it is not a number.
+int position_twips(const char* key) {
+    bool ok = false;
+    const float value = stored_position(key, "30").toFloat(&ok);
+    return ok ? static_cast<int>(value) : default_position;
+}
+
+std::vector<CompanionWindow::RowPlace> register_places() {
+    std::vector<CompanionWindow::RowPlace> rows;
+    for (int top : {80, 320, 560, 800, 1180})
+        rows.push_back({top, Qt::darkGray});
+    return rows;
+}
+
+std::vector<CompanionWindow::RowPlace> memory_places() {
+    std::vector<CompanionWindow::RowPlace> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.push_back({120 + 240 * i, Qt::white});
+    for (int top : {2600, 2840, 3080, 3320, 3560, 3880})
+        rows.push_back({top, Qt::lightGray});
+    return rows;
+}
+
+} // namespace
+
+App::App() : App(system_regional()) {}
+
+App::App(Regional regional)
+    : platform_(state_, *this), calc_{state_, platform_, std::move(regional)} {
+    read_settings_file(state_);
+    start_up(calc_);
+    main_ = std::make_unique<MainWindow>(state_, [this](Key key) { press(key); });
+    connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
+
+    const QString pic = stored_position("pic", "0");
+    bool numeric = false;
+    const int folded = pic.toInt(&numeric);
+    if (numeric || pic.compare("true", Qt::CaseInsensitive) == 0 ||
+        pic.compare("false", Qt::CaseInsensitive) == 0) {
+        state_.main_compact =
+            (numeric ? folded != 0 : pic.compare("true", Qt::CaseInsensitive) == 0) ? -1 : 0;
+    } else {
+        platform_.message_box(std::string(load_text(4000, state_.lang_offset)) + "form1",
+                              Buttons::ok);
+    }
+    main_->move(twips(position_twips("orrizzontale")), twips(position_twips("verticale")));
+    main_->render();
+}
+
+App::~App() = default;
+
+void App::show() {
+    main_->show();
+    main_->entra()->setFocus();
+    // Sounds are not needed for the first frame: load them once it is up.
+    QTimer::singleShot(0, this, [this] { platform_.sounds().preload(); });
+}
+
+void App::press(Key key) {
+    zelto::press(calc_, key);
+    if (closed_) return;
+    render();
+    main_->entra()->setFocus();
+}
+
+void App::render() {
+    main_->render();
+    if (registers_ && registers_->isVisible())
+        registers_->show_rows(register_rows(state_, calc_.regional));
+    if (memories_ && memories_->isVisible()) {
+        memories_->show_rows(memory_rows(state_, calc_.regional));
+        memories_->setFixedHeight(twips(memories_window_height(state_)));
+    }
+    if (keymap_) keymap_->render();
+}
+
+QWidget* App::main_widget() {
+    return main_.get();
+}
+
+CompanionWindow* App::make_registers() {
+    auto* window =
+        new CompanionWindow("Form2", "Registri", 2685, 600, register_places(), main_.get());
+    window->setFixedHeight(twips(1725));
+    auto* switch_view = new QPushButton(window);
+    switch_view->setObjectName("cambia");
+    switch_view->setGeometry(twips_rect(840, 1400, 1395, 210));
+    switch_view->setFocusPolicy(Qt::NoFocus);
+    connect(switch_view, &QPushButton::pressed, this, [this] { press(Key::switch_register_view); });
+    connect(window, &CompanionWindow::activated, this,
+            [this, window] { companion_activated(window); });
+    return window;
+}
+
+CompanionWindow* App::make_memories() {
+    auto* window =
+        new CompanionWindow("Form18", "Memorie", 2595, 480, memory_places(), main_.get());
+    connect(window, &CompanionWindow::activated, this,
+            [this, window] { companion_activated(window); });
+    return window;
+}
+
+void App::show_companion(Companion which, bool shown, int left, int top) {
+    QWidget* window = nullptr;
+    switch (which) {
+    case Companion::registers:
+        if (!registers_) registers_ = make_registers();
+        window = registers_;
+        break;
+    case Companion::memories:
+        if (!memories_) memories_ = make_memories();
+        window = memories_;
+        break;
+    case Companion::keymap:
+        if (!shown) {
+            delete keymap_;
+            keymap_ = nullptr;
+            return;
+        }
+        if (!keymap_) {
+            keymap_ = new KeymapWindow(
+                state_, [this](Key key) { press(key); }, main_.get());
+            connect(keymap_, &KeymapWindow::focus_returned, this, [this] {
+                main_->activateWindow();
+                main_->entra()->setFocus();
+            });
+        }
+        keymap_->render();
+        window = keymap_;
+        break;
+    }
+    if (!shown) {
+        window->hide();
+        return;
+    }
+    const QPoint origin = main_->frameGeometry().topLeft();
+    window->move(origin + QPoint(twips(left), twips(top)));
+    window->show();
+    render();
+    main_->activateWindow();
+    main_->raise();
+}
+
+void App::set_on_top(QWidget* window, bool on_top) {
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on_top) return;
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
+    if (visible) {
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->show();
+    }
+}
+
+void App::apply_always_on_top() {
+    set_on_top(main_.get(), state_.always_on_top != 0);
+}
+
+void App::companion_activated(QWidget* window) {
+    const bool on_top = state_.always_on_top != 0;
+    set_on_top(main_.get(), on_top);
+    set_on_top(window, on_top);
+    render();
+    main_->activateWindow();
+    main_->entra()->setFocus();
+}
+
+void App::show_about() {
+    AboutDialog about(main_.get());
+    about.move(main_->frameGeometry().topLeft());
+    if (about.exec() == QDialog::Accepted) zelto::press(calc_, Key::about_ok);
+    apply_always_on_top();
+}
+
+void App::open_help(std::string_view help_file) {
+    if (!help_) help_ = new HelpWindow(main_.get());
+    help_->open(help_file);
+}
+
+void App::close_program() {
+    main_->close();
+}
+
+void App::on_main_closing() {
+    if (closed_) return;
+    closed_ = true;
+    store_exit_settings(state_);
+    const QPoint origin = main_->frameGeometry().topLeft();
+    store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
+    store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));
+    store_position("pic", state_.main_compact != 0 ? "-1" : "0");
+    for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
+        if (window) window->close();
+}
+
+} // namespace zelto

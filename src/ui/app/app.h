@@ -1,0 +1,65 @@
+#pragma once
+// The running program: the calculator's state, its effects on the desktop and
+// the windows that show it. Every event goes to the core through press(), and
+// every shown window renders the state afterwards.
+
+#include <QObject>
+
+#include <memory>
+
+#include "core/calc/calculator.h"
+#include "ui/platform/qt_platform.h"
+
+namespace zelto {
+
+class MainWindow;
+class CompanionWindow;
+class KeymapWindow;
+class HelpWindow;
+
+class App : public QObject, public WindowHost {
+    Q_OBJECT
+public:
+    // Reads the settings and builds the main window at its saved place, with
+    // the separators of the system's regional settings or the ones given.
+    App();
+    explicit App(Regional regional);
+    ~App() override;
+
+    void show();
+    void press(Key key);
+    void render();
+
+    CalcState& state() { return state_; }
+    MainWindow& main_window() { return *main_; }
+    CompanionWindow* registers_window() { return registers_; }
+    CompanionWindow* memories_window() { return memories_; }
+    KeymapWindow* keymap_window() { return keymap_; }
+
+    // WindowHost
+    QWidget* main_widget() override;
+    void show_companion(Companion window, bool shown, int left, int top) override;
+    void apply_always_on_top() override;
+    void show_about() override;
+    void open_help(std::string_view help_file) override;
+    void close_program() override;
+
+private:
+    void on_main_closing();
+    CompanionWindow* make_registers();
+    CompanionWindow* make_memories();
+    void companion_activated(QWidget* window);
+    void set_on_top(QWidget* window, bool on_top);
+
+    CalcState state_;
+    QtPlatform platform_;
+    Calc calc_;
+    std::unique_ptr<MainWindow> main_;
+    CompanionWindow* registers_ = nullptr;
+    CompanionWindow* memories_ = nullptr;
+    KeymapWindow* keymap_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    bool closed_ = false;
+};
+
+} // namespace zelto

@@ -1,0 +1,28 @@
+#include "ui/app/splash.h"
+
+#include <QLabel>
+
+#include "ui/app/twips.h"
+
+namespace zelto {
+
+Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName("Form35");
+    setEnabled(false);
+    setGeometry(twips_rect(1410, 2460, 3570, 1620));
+    setStyleSheet("background-color: #000080;");
+    QFont font("Sans Serif");
+    font.setPointSize(27);
+    font.setBold(true);
+    const std::pair<QPoint, const char*> names[] = {{{360, 360}, "#FF0000"},
+                                                    {{280, 480}, "#000080"}};
+    for (const auto& [at, colour] : names) {
+        auto* label = new QLabel("Zelto", this);
+        label->setGeometry(twips_rect(at.x(), at.y(), 2895, 975));
+        label->setFont(font);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setStyleSheet(QString("background: transparent; color: %1;").arg(colour));
+    }
+}
+
+} // namespace zelto

@@ -1,0 +1,46 @@
+#pragma once
+// A small black window beside the calculator that lists values in rows: the
+// registers window and the memories window. It never keeps the focus.
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "core/calc/companion_rows.h"
+
+class QLabel;
+
+namespace zelto {
+
+class CompanionWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct RowPlace {
+        int top;
+        QColor background;
+    };
+    CompanionWindow(const char* object_name, const QString& title, int width_twips,
+                    int value_left_twips, const std::vector<RowPlace>& rows, QWidget* parent);
+
+    // Shows the rows; the labels keep the object names the rows carry.
+    template <std::size_t N> void show_rows(const std::array<CompanionRow, N>& rows) {
+        for (std::size_t i = 0; i < N && i < values_.size(); ++i)
+            show_row(i, rows[i]);
+    }
+
+signals:
+    // The window became active: the host applies always-on-top and gives the
+    // focus back to the main window.
+    void activated();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void show_row(std::size_t i, const CompanionRow& row);
+    std::vector<QLabel*> values_;
+    std::vector<QLabel*> names_;
+};
+
+} // namespace zelto

@@ -1,0 +1,285 @@
+#include "ui/calc/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "core/calc/keyboard_map.h"
+#include "ui/app/twips.h"
+#include "ui/calc/main_layout.h"
+#include "ui/shell/colours.h"
+
+namespace zelto {
+
+namespace {
+
+constexpr int full_content_height = 6400; // the keypad frame's bottom edge
+
+std::optional<KeyCode> key_code(int qt_key) {
+    switch (qt_key) {
+    case Qt::Key_Delete: return KeyCode::del;
+    case Qt::Key_F1: return KeyCode::f1;
+    case Qt::Key_F2: return KeyCode::f2;
+    case Qt::Key_F3: return KeyCode::f3;
+    case Qt::Key_F4: return KeyCode::f4;
+    case Qt::Key_F5: return KeyCode::f5;
+    case Qt::Key_F6: return KeyCode::f6;
+    case Qt::Key_F7: return KeyCode::f7;
+    case Qt::Key_F8: return KeyCode::f8;
+    case Qt::Key_Home: return KeyCode::home;
+    case Qt::Key_End: return KeyCode::end;
+    case Qt::Key_PageUp: return KeyCode::page_up;
+    case Qt::Key_PageDown: return KeyCode::page_down;
+    default: return std::nullopt;
+    }
+}
+
+QString caption_of(const CalcState& state, std::string_view name, std::string_view design) {
+    const auto& captions = state.display.captions;
+    const auto it = captions.find(name);
+    const std::string_view text = it != captions.end() ? std::string_view(it->second) : design;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void place(QWidget* widget, const layout::Place& p) {
+    widget->setObjectName(
+        QString::fromLatin1(p.name.data(), static_cast<qsizetype>(p.name.size())));
+    widget->setGeometry(twips_rect(p.left, p.top, p.width, p.height));
+}
+
+} // namespace
+
+MainWindow::MainWindow(const CalcState& state, std::function<void(Key)> on_key, QWidget* parent)
+    : QMainWindow(parent), state_(state), on_key_(std::move(on_key)) {
+    setObjectName("Form1");
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    setCentralWidget(central);
+    build_strip(central);
+    build_keypad(central);
+    build_menus();
+    render();
+}
+
+void MainWindow::build_strip(QWidget* central) {
+    for (const auto& p : layout::strip) {
+        if (p.name == "piccolo") {
+            piccolo_ = new QPushButton(central);
+            place(piccolo_, p);
+            piccolo_->installEventFilter(this);
+            connect(piccolo_, &QPushButton::clicked, this, [this] { on_key_(Key::compact); });
+            continue;
+        }
+        auto* label = new QLabel(central);
+        place(label, p);
+        labels_.emplace(std::string(p.name), label);
+    }
+    labels_["Label1"]->setAutoFillBackground(true);
+    labels_["Label1"]->lower();
+    labels_["Picture1"]->setAutoFillBackground(true);
+    labels_["slv"]->setText("S");
+    labels_["slv"]->hide();
+
+    auto* display = labels_["visualizzatore"];
+    QFont bold("Sans Serif");
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    display->setFont(bold);
+    display->setFrameShape(QFrame::Box);
+    display->setAutoFillBackground(true);
+    display->setBackgroundRole(QPalette::Base);
+    for (const char* name : {"visualizzatore", "mantissa", "esponente"})
+        labels_[name]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const char* name : {"movimento", "fin_data", "fin_n"}) {
+        labels_[name]->setFrameShape(QFrame::Box);
+        labels_[name]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    QFont italic = labels_["controll"]->font();
+    italic.setItalic(true);
+    labels_["controll"]->setFont(italic);
+    labels_["controll"]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void MainWindow::build_keypad(QWidget* central) {
+    frame_ = new QFrame(central);
+    place(frame_, layout::keypad_frame);
+    frame_->setAutoFillBackground(true);
+    for (const auto& p : layout::keypad) {
+        const auto key = key_by_object_name(p.name);
+        if (!key) continue;
+        auto* button = new QPushButton(frame_);
+        place(button, p);
+        button->setFocusPolicy(p.name == "entra" ? Qt::StrongFocus : Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, k = *key] { on_key_(k); });
+        keys_.emplace(std::string(p.name), button);
+    }
+    entra_ = keys_.at("entra");
+    entra_->installEventFilter(this);
+    entra_->setFocus();
+}
+
+QAction* MainWindow::add_action(QMenu* menu, Key key, bool checkable) {
+    const auto& info = key_info(key);
+    auto* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(info.object_name.data(),
+                                              static_cast<qsizetype>(info.object_name.size())));
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, [this, key] { on_key_(key); });
+    actions_.emplace(std::string(info.object_name), action);
+    return action;
+}
+
+void MainWindow::build_menus() {
+    auto add_menu = [this](QMenuBar* bar, QMenu* parent, const char* name) {
+        auto* menu = parent ? parent->addMenu(QString()) : bar->addMenu(QString());
+        menu->setObjectName(name);
+        menus_.emplace(name, menu);
+        return menu;
+    };
+    auto* bar = menuBar();
+    auto* main_menu = add_menu(bar, nullptr, "menu");
+    auto* languages = add_menu(bar, main_menu, "ling");
+    for (Key k : {Key::menu_italian, Key::menu_english, Key::menu_german, Key::menu_spanish})
+        add_action(languages, k, true);
+    add_action(main_menu, Key::help);
+    auto* date_format = add_menu(bar, main_menu, "formato");
+    add_action(date_format, Key::menu_european_dates, true);
+    add_action(date_format, Key::menu_us_dates, true);
+    add_action(main_menu, Key::menu_always_on_top, true);
+    add_action(main_menu, Key::menu_calendar);
+    add_action(main_menu, Key::menu_exit);
+
+    auto* colours = add_menu(bar, nullptr, "M_colore");
+    auto* display = add_menu(bar, colours, "disp");
+    add_action(display, Key::menu_display_back_colour);
+    add_action(display, Key::menu_display_fore_colour);
+    auto* keypad = add_menu(bar, colours, "calc");
+    add_action(keypad, Key::menu_keypad_back_colour);
+
+    auto* sound = add_menu(bar, nullptr, "suono");
+    for (Key k : {Key::menu_own_sound, Key::menu_system_sound, Key::menu_no_sound})
+        add_action(sound, k, true);
+
+    auto* keyboard = add_menu(bar, nullptr, "tastiera");
+    add_action(keyboard, Key::menu_keymap, true);
+
+    auto* about = bar->addAction(QString());
+    about->setObjectName("info");
+    connect(about, &QAction::triggered, this, [this] { on_key_(Key::menu_about); });
+    actions_.emplace("info", about);
+    auto* help = bar->addAction("?");
+    help->setObjectName("aiuto");
+    connect(help, &QAction::triggered, this, [this] { on_key_(Key::help); });
+}
+
+void MainWindow::render() {
+    const auto& d = state_.display;
+    setWindowTitle(QString::fromStdString(state_.window_title));
+    const std::pair<const char*, const Label*> shown[] = {{"visualizzatore", &d.visualizzatore},
+                                                          {"mantissa", &d.mantissa},
+                                                          {"indicatore", &d.indicatore},
+                                                          {"esponente", &d.esponente},
+                                                          {"finestra1", &d.finestra1},
+                                                          {"nom_giorno", &d.nom_giorno},
+                                                          {"movimento", &d.movimento},
+                                                          {"fin_data", &d.fin_data},
+                                                          {"fin_n", &d.fin_n},
+                                                          {"controll", &d.controll},
+                                                          {"indica", &d.indica},
+                                                          {"an", &d.an}};
+    for (const auto& [name, label] : shown) {
+        auto* widget = labels_.at(name);
+        widget->setText(QString::fromStdString(label->text));
+        widget->setVisible(label->visible);
+    }
+    for (const auto& [name, button] : keys_)
+        button->setText(caption_of(state_, name, key_info(*key_by_object_name(name)).caption));
+    for (const auto& [name, action] : actions_)
+        if (auto key = key_by_object_name(name))
+            action->setText(caption_of(state_, name, key_info(*key).caption));
+    const std::pair<const char*, const char*> menu_captions[] = {
+        {"menu", "MENU"},
+        {"ling", "&Lingua (Languages.Sprache)"},
+        {"formato", "&Formato data"},
+        {"M_colore", "Colore"},
+        {"disp", "&Display"},
+        {"calc", "&Calcolatore"},
+        {"suono", "Suono"},
+        {"tastiera", "Tastiera"}};
+    for (const auto& [name, design] : menu_captions)
+        menus_.at(name)->setTitle(caption_of(state_, name, design));
+
+    for (const char* name : {"ita", "eng", "deu", "spa"})
+        actions_.at(name)->setChecked(d.checked_language == name);
+    actions_.at("eur")->setChecked(state_.us_date_format == 0);
+    actions_.at("usa")->setChecked(state_.us_date_format != 0);
+    actions_.at("suo1")->setChecked(state_.sound_mode == 1);
+    actions_.at("suo")->setChecked(state_.sound_mode != 0 && state_.sound_mode != 1);
+    actions_.at("suo2")->setChecked(state_.sound_mode == 0);
+    actions_.at("piano")->setChecked(state_.always_on_top != 0);
+    actions_.at("tasti")->setChecked(state_.keymap_shown != 0);
+
+    apply_colours();
+    const int content = state_.main_compact != 0 ? layout::strip_height : full_content_height;
+    const int height = menuBar()->sizeHint().height() + twips(content);
+    if (height != applied_height_) {
+        applied_height_ = height;
+        setFixedSize(twips(layout::window_width), height);
+    }
+}
+
+void MainWindow::apply_colours() {
+    auto paint = [](QWidget* widget, QPalette::ColorRole role, float colour) {
+        QPalette palette = widget->palette();
+        const QColor wanted = colour_from_number(colour);
+        if (palette.color(role) == wanted) return;
+        palette.setColor(role, wanted);
+        widget->setPalette(palette);
+    };
+    paint(labels_.at("Label1"), QPalette::Window, state_.display_back_colour);
+    paint(labels_.at("Picture1"), QPalette::Window, state_.display_back_colour);
+    paint(frame_, QPalette::Window, state_.keypad_back_colour);
+    for (const char* name : {"an", "indica", "slv", "controll", "indicatore"})
+        paint(labels_.at(name), QPalette::WindowText, state_.display_fore_colour);
+}
+
+bool MainWindow::handle_key(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: on_key_(Key::enter); return true;
+    case Qt::Key_Escape: on_key_(Key::roll_down); return true;
+    default: break;
+    }
+    KeyEvent key_event;
+    if (auto code = key_code(event->key())) key_event.code = *code;
+    const QString text = event->text();
+    if (!text.isEmpty()) key_event.ch = static_cast<char32_t>(text.toUcs4().value(0));
+    if (auto key = key_for_event(key_event, state_)) on_key_(*key);
+    return key_event.code != KeyCode::other || key_event.ch != 0;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == entra_ || watched == piccolo_) && event->type() == QEvent::KeyPress)
+        return handle_key(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!handle_key(event)) QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+} // namespace zelto

@@ -1,0 +1,60 @@
+#pragma once
+// Form1, the main calculator window: the display strip, the keypad and the
+// menus. It forwards every click, menu command and key to the core through
+// on_key and shows the core's state in render().
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+#include "core/calc/calc_state.h"
+#include "core/calc/keys.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace zelto {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(const CalcState& state, std::function<void(Key)> on_key, QWidget* parent = nullptr);
+
+    // Shows captions, labels, check marks, colours and the height as the state says.
+    void render();
+
+    // The ENT key, which holds the keyboard focus between keys.
+    QPushButton* entra() const { return entra_; }
+
+signals:
+    void closing();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build_strip(QWidget* central);
+    void build_keypad(QWidget* central);
+    void build_menus();
+    QAction* add_action(class QMenu* menu, Key key, bool checkable = false);
+    bool handle_key(QKeyEvent* event);
+    void apply_colours();
+
+    const CalcState& state_;
+    std::function<void(Key)> on_key_;
+    std::map<std::string, QLabel*, std::less<>> labels_;
+    std::map<std::string, QPushButton*, std::less<>> keys_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, class QMenu*, std::less<>> menus_;
+    QFrame* frame_ = nullptr;
+    QPushButton* entra_ = nullptr;
+    QPushButton* piccolo_ = nullptr;
+    int applied_height_ = 0;
+};
+
+} // namespace zelto

@@ -1,0 +1,65 @@
+#include "ui/platform/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include "core/shell/strings.h"
+#include "ui/shell/settings_store.h"
+
+namespace zelto {
+
+namespace {
+constexpr int not_available_text = 9001;
+
+QString qt_text(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace("\r\n", "\n");
+    return s;
+}
+} // namespace
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
+    QMessageBox box(host_.main_widget());
+    box.setWindowTitle(QString::fromStdString(state_.window_title));
+    box.setText(qt_text(text));
+    switch (buttons) {
+    case Buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::ok_cancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Answer::cancel;
+    case QMessageBox::Yes: return Answer::yes;
+    case QMessageBox::No: return Answer::no;
+    default: return Answer::ok;
+    }
+}
+
+void QtPlatform::clipboard_set_text(std::string_view text) {
+    QApplication::clipboard()->setText(qt_text(text));
+}
+
+std::optional<std::string> QtPlatform::clipboard_text() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    return data->text().toStdString();
+}
+
+void QtPlatform::store_setting(SettingRecord record) {
+    store_setting_record(record, state_);
+}
+
+void QtPlatform::not_available(std::string_view command) {
+    QString text = qt_text(load_text(not_available_text, state_.lang_offset));
+    if (!command.empty()) text += QString(" (%1)").arg(qt_text(command));
+    QMessageBox::information(host_.main_widget(), QString::fromStdString(state_.window_title),
+                             text);
+}
+
+} // namespace zelto

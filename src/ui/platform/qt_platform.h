@@ -1,0 +1,52 @@
+#pragma once
+// The core's effects on a Qt desktop: sounds, message boxes, the clipboard and
+// the settings file here; the windows through the host that owns them.
+
+#include "core/calc/calc_state.h"
+#include "core/platform.h"
+#include "ui/platform/sound_player.h"
+
+class QWidget;
+
+namespace zelto {
+
+// What the windows' owner does for the core.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual QWidget* main_widget() = 0;
+    virtual void show_companion(Companion window, bool shown, int left_twips, int top_twips) = 0;
+    virtual void apply_always_on_top() = 0;
+    virtual void show_about() = 0;
+    virtual void open_help(std::string_view help_file) = 0;
+    virtual void close_program() = 0;
+};
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform(const CalcState& state, WindowHost& host) : state_(state), host_(host) {}
+
+    SoundPlayer& sounds() { return sounds_; }
+
+    void play(Sound sound) override { sounds_.play(sound); }
+    void beep() override;
+    Answer message_box(std::string_view text, Buttons buttons) override;
+    void clipboard_set_text(std::string_view text) override;
+    std::optional<std::string> clipboard_text() override;
+    void show_companion(Companion window, bool shown, int left, int top) override {
+        host_.show_companion(window, shown, left, top);
+    }
+    void store_setting(SettingRecord record) override;
+    void open_help(std::string_view help_file) override { host_.open_help(help_file); }
+    void not_available(std::string_view command) override;
+    void apply_always_on_top() override { host_.apply_always_on_top(); }
+    void show_about() override { host_.show_about(); }
+    void close_program() override { host_.close_program(); }
+
+private:
+    const CalcState& state_;
+    WindowHost& host_;
+    SoundPlayer sounds_;
+};
+
+} // namespace zelto

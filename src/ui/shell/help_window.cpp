@@ -1,0 +1,29 @@
+#include "ui/shell/help_window.h"
+
+#include <QUrl>
+
+#include "ui/platform/data_files.h"
+
+namespace zelto {
+
+HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
+    setWindowFlag(Qt::Window);
+    setObjectName("help");
+    setOpenExternalLinks(true);
+    resize(560, 640);
+}
+
+void HelpWindow::open(std::string_view help_file) {
+    const QString language = help_file == "Zelto.hlp" ? "it" : "en";
+    const QString page = data_file("help/" + language + "/index.html");
+    setWindowTitle(language == "it" ? "Zelto - Guida" : "Zelto - Help");
+    if (page.isEmpty())
+        setPlainText("Help pages not found.");
+    else
+        setSource(QUrl::fromLocalFile(page));
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace zelto

@@ -1,0 +1,84 @@
+#include "ui/shell/keymap_window.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/shell/keymap_texts.h"
+#include "ui/app/twips.h"
+
+namespace zelto {
+
+namespace {
+QPlainTextEdit* map_box(QWidget* parent, const char* name, std::string_view text, QRect place) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setReadOnly(true);
+    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    lines.replace("\r\n", "\n");
+    box->setPlainText(lines);
+    return box;
+}
+} // namespace
+
+KeymapWindow::KeymapWindow(const CalcState& state, std::function<void(Key)> on_key, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state) {
+    setObjectName("Form32");
+    setWindowTitle("Tastiera");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    auto* exit = new QPushButton("EXIT", this);
+    exit->setObjectName("Command1");
+    exit->setGeometry(twips_rect(480, 40, 855, 255));
+    exit->setFocusPolicy(Qt::NoFocus);
+    connect(exit, &QPushButton::pressed, this, [on_key] { on_key(Key::close_keymap); });
+    auto* fold = new QPushButton(this);
+    fold->setObjectName("Command2");
+    fold->setGeometry(twips_rect(1560, 40, 160, 195));
+    fold->setFocusPolicy(Qt::NoFocus);
+    connect(fold, &QPushButton::pressed, this, [on_key] { on_key(Key::fold_keymap); });
+    english_ = map_box(this, "Text2", keymap_text_english(), twips_rect(120, 240, 1815, 6135));
+    italian_ = map_box(this, "Text1", keymap_text_italian(), twips_rect(120, 340, 1815, 6015));
+    for (auto* box : {english_, italian_}) {
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+    }
+    setFixedWidth(twips(2025));
+}
+
+void KeymapWindow::render() {
+    switch (keymap_texts_shown(state_.lang_code)) {
+    case KeymapLanguage::italian:
+        italian_->show();
+        english_->hide();
+        break;
+    case KeymapLanguage::english:
+        english_->show();
+        italian_->hide();
+        break;
+    default: break; // both stay as they are
+    }
+    const int height =
+        twips(state_.display.keymap_height_twips > 0 ? state_.display.keymap_height_twips : 6480);
+    if (height != applied_height_) {
+        applied_height_ = height;
+        setFixedHeight(height);
+    }
+}
+
+bool KeymapWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+        emit focus_returned();
+        return event->type() == QEvent::MouseButtonPress;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KeymapWindow::mousePressEvent(QMouseEvent*) {
+    emit focus_returned();
+}
+
+} // namespace zelto

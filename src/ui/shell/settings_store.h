@@ -1,0 +1,30 @@
+#pragma once
+// Where the settings live: the settings file in the per-user configuration
+// directory and the window positions in the per-user store (QSettings,
+// group "posizione").
+
+#include <QString>
+
+#include "core/calc/calc_state.h"
+#include "core/platform.h"
+
+namespace zelto {
+
+// The directory of the settings file and of the user's own sounds.
+QString windows_directory();
+
+// Reads the settings file into s. Without a file, s takes the first-run
+// settings: the system's language and date order, the program's own sounds and
+// its colours. A damaged file never stops the start-up.
+void read_settings_file(CalcState& s);
+
+// Writes one record a menu item changed, or the records written at exit. A
+// failed write leaves the file that was there untouched.
+void store_setting_record(SettingRecord record, const CalcState& s);
+void store_exit_settings(const CalcState& s);
+
+// A text of the per-user store, and storing one.
+QString stored_position(const char* key, const char* fallback);
+void store_position(const char* key, const QString& value);
+
+} // namespace zelto
