@@ -1,0 +1,128 @@
+#include "core/shell/keymap_texts.h"
+
+#include "core/text/number_text.h"
+
+namespace zelto {
+
+namespace {
+
+// One line per literal, as the map window shows them.
+constexpr std::string_view english_map = "MINIMIZE\r\n"
+                                         "q.........calculator\r\n"
+                                         "Q.........keyboard\r\n"
+                                         "\r\n"
+                                         "m...........Mem\r\n"
+                                         "r............Rcl\r\n"
+                                         "Del........Can\r\n"
+                                         "s............CaS\r\n"
+                                         "Invio......Ent\r\n"
+                                         "Alt+t.......TRI\r\n"
+                                         "Alt+f.......FIN\r\n"
+                                         "Alt+c......CAL\r\n"
+                                         "Alt+V......Complex n.\r\n"
+                                         "Alt+d.....dec\r\n"
+                                         "Alt+m.....mem\r\n"
+                                         "Alt+r.......reg\r\n"
+                                         "Alt+o......note\r\n"
+                                         "l.............Last\r\n"
+                                         "w...........Down\r\n"
+                                         "x............x-y\r\n"
+                                         "Alt+y......y^x\r\n"
+                                         "Alt+e......e^x\r\n"
+                                         "Alt+x....../¯x\r\n"
+                                         "Alt+n......Ln\r\n"
+                                         "Alt+g......Log\r\n"
+                                         "Alt+/......1/x\r\n"
+                                         "%...........%\r\n"
+                                         "D...........D%\r\n"
+                                         "T...........%T\r\n"
+                                         "F1.........Help\r\n"
+                                         "F2.........Save\r\n"
+                                         "F3.........Load\r\n"
+                                         "F4.........Copy\r\n"
+                                         "F5.........Paste\r\n"
+                                         "\r\n"
+                                         "FINANZIARIA\r\n"
+                                         "d..........Date/days.\r\n"
+                                         "p..........Pay out/in \r\n"
+                                         "(Ein/Auszahl)\r\n"
+                                         "Alt+w....Forward\r\n"
+                                         "Alt+bi....Backward\r\n"
+                                         "i............i\r\n"
+                                         "Alt+u....run\r\n"
+                                         "Alt+p....P\r\n"
+                                         "\r\n"
+                                         "COMPLEX\r\n"
+                                         "Alt+q....minimize\r\n";
+
+constexpr std::string_view italian_map = "RIDIMENSIONARE\r\n"
+                                         "q........calcolatrice\r\n"
+                                         "Q........tastiera\r\n"
+                                         "\r\n"
+                                         "Punto....Virgola\r\n"
+                                         "m...........Mem\r\n"
+                                         "r............Ric\r\n"
+                                         "Del........Can\r\n"
+                                         "s............CaS\r\n"
+                                         "Invio......Ent\r\n"
+                                         "Alt+t......TRI\r\n"
+                                         "Alt+f......FIN\r\n"
+                                         "Alt+c.....CAL\r\n"
+                                         "Alt+V.....N.ri \r\n"
+                                         "complessi.\r\n"
+                                         "Alt+d......dec\r\n"
+                                         "Alt+m.....mem\r\n"
+                                         "Alt+r.......reg\r\n"
+                                         "Alt+o......note\r\n"
+                                         "U...........ULT\r\n"
+                                         "G...........GIU\r\n"
+                                         "x............x-y\r\n"
+                                         "Alt+y......x^y\r\n"
+                                         "Alt+e.....e^x\r\n"
+                                         "Alt+x...../¯x\r\n"
+                                         "Alt+n.....Ln\r\n"
+                                         "Alt+g.....Log\r\n"
+                                         "Alt+/......1/x\r\n"
+                                         "%...........%\r\n"
+                                         "D...........D%\r\n"
+                                         "T...........%T\r\n"
+                                         "F1.........Guida\r\n"
+                                         "F2.........Salva\r\n"
+                                         "F3.........Apri\r\n"
+                                         "F4.........Copia\r\n"
+                                         "F5.........Incolla\r\n"
+                                         "\r\n"
+                                         "FINANZIARIA\r\n"
+                                         "d..........D/gg.\r\n"
+                                         "v..........Vers/prel\r\n"
+                                         "Alt+a....avanti\r\n"
+                                         "Alt+i.....indietro\r\n"
+                                         "i...........i\r\n"
+                                         "Alt+u....run\r\n"
+                                         "Alt+s....S\r\n"
+                                         "\r\n"
+                                         "N.COMPLESSI\r\n"
+                                         "Alt+q....minimizza\r\n";
+
+} // namespace
+
+std::string_view keymap_text_english() {
+    return english_map;
+}
+
+std::string_view keymap_text_italian() {
+    return italian_map;
+}
+
+KeymapLanguage keymap_texts_shown(std::string_view lang_code) {
+    if (lang_code == "it") return KeymapLanguage::italian;
+    if (lang_code == "en" || lang_code == "de") return KeymapLanguage::english;
+    return KeymapLanguage::both;
+}
+
+std::string about_version_line(int major, int minor, int revision) {
+    return "Versione " + plain_number_text(major) + "." + plain_number_text(minor) + "." +
+           plain_number_text(revision) + " (32 Bit)";
+}
+
+} // namespace zelto
