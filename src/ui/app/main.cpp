@@ -2,6 +2,7 @@
 
 #include "ui/app/app.h"
 #include "ui/app/splash.h"
+#include "ui/app/termination.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     zelto::App app;
+    zelto::Termination termination;
+    QObject::connect(&termination, &zelto::Termination::requested, &app,
+                     [&app] { app.close_program(); });
     app.show();
     splash.reset();
     return QApplication::exec();

@@ -143,6 +143,10 @@ void MainWindow::build_menus() {
         return menu;
     };
     auto* bar = menuBar();
+    // Every menu title fits on the narrow window.
+    QFont small = bar->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    bar->setFont(small);
     auto* main_menu = add_menu(bar, nullptr, "menu");
     auto* languages = add_menu(bar, main_menu, "ling");
     for (Key k : {Key::menu_italian, Key::menu_english, Key::menu_german, Key::menu_spanish})
