@@ -8,7 +8,7 @@ artifacts=$2
 
 if [ -z "${ZELTO_ON_XVFB:-}" ]; then
     export ZELTO_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 640x560x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 640x560x24 -noreset" "$0" "$@"
 fi
 
 mkdir -p "$artifacts"

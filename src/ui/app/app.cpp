@@ -21,6 +21,8 @@ namespace zelto {
 namespace {
 
 constexpr int default_position = 30;
+// The sound module is loaded once the first frame is up and settled.
+constexpr int sound_preload_delay_ms = 400;
 
 Regional system_regional() {
     const QLocale locale = QLocale::system();
@@ -81,8 +83,8 @@ App::~App() = default;
 void App::show() {
     main_->show();
     main_->entra()->setFocus();
-    // Sounds are not needed for the first frame: load them once it is up.
-    QTimer::singleShot(0, this, [this] { platform_.sounds().preload(); });
+    // Sounds are not needed for the first frame: load them after it.
+    QTimer::singleShot(sound_preload_delay_ms, this, [this] { platform_.sounds().preload(); });
 }
 
 void App::press(Key key) {

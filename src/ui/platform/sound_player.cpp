@@ -1,8 +1,8 @@
 #include "ui/platform/sound_player.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 #include "ui/platform/data_files.h"
 #include "ui/shell/settings_store.h"
@@ -10,6 +10,7 @@
 namespace zelto {
 
 namespace {
+
 constexpr std::array<const char*, 4> file_names = {"numero.wav", "tasto.wav", "yes.wav", "ahi.wav"};
 
 QString sound_path(const char* name) {
@@ -17,23 +18,36 @@ QString sound_path(const char* name) {
     if (QFileInfo::exists(own)) return own;
     return data_file(QString("sounds/") + name);
 }
+
+CreateSoundBackend find_module() {
+    const QString app = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {app, QStringLiteral(ZELTO_PLUGIN_DIR)}) {
+        QLibrary module(dir + "/zelto_sound");
+        if (auto create =
+                reinterpret_cast<CreateSoundBackend>(module.resolve(create_sound_backend_symbol)))
+            return create;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::preload() {
+    if (backend_) return;
+    const CreateSoundBackend create = find_module();
+    if (!create) return;
+    backend_.reset(create());
     for (std::size_t i = 0; i < file_names.size(); ++i) {
-        if (effects_[i]) continue;
         const QString path = sound_path(file_names[i]);
-        if (path.isEmpty()) continue;
-        effects_[i] = new QSoundEffect(this);
-        effects_[i]->setSource(QUrl::fromLocalFile(path));
+        if (!path.isEmpty()) backend_->load(static_cast<int>(i), path);
     }
 }
 
 void SoundPlayer::play(Sound sound) {
-    auto* effect = effects_[static_cast<std::size_t>(sound)];
-    if (effect && effect->status() == QSoundEffect::Ready) effect->play();
+    if (backend_) backend_->play(static_cast<int>(sound));
 }
 
 } // namespace zelto

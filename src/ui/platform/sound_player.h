@@ -1,28 +1,27 @@
 #pragma once
 // Plays the four key and error sounds without waiting. The user's own WAV
-// files in the configuration directory come first, then the program's.
-
-#include <QObject>
+// files in the configuration directory come first, then the program's. No
+// sound module or no audio device: silence.
 
 #include <array>
+#include <memory>
 
 #include "core/platform.h"
-
-class QSoundEffect;
+#include "ui/platform/sound_backend.h"
 
 namespace zelto {
 
-class SoundPlayer : public QObject {
-    Q_OBJECT
+class SoundPlayer {
 public:
-    explicit SoundPlayer(QObject* parent = nullptr);
-    // Loads the sounds; called once the first window is on screen.
+    SoundPlayer();
+    ~SoundPlayer();
+    // Loads the sound module and the sounds; called once the first window is
+    // on screen.
     void preload();
-    // Plays a sound if it is loaded; silent otherwise.
     void play(Sound sound);
 
 private:
-    std::array<QSoundEffect*, 4> effects_{};
+    std::unique_ptr<SoundBackend> backend_;
 };
 
 } // namespace zelto

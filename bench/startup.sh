@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Start-up of zelto beside the smallest Qt Widgets window, on a real X server:
+# the time from starting the program until its window is mapped, and the
+# resident memory once it is shown. Median of several runs each.
+#   bench/startup.sh [build-dir] [runs]
+set -euo pipefail
+build=${1:-build/default}
+runs=${2:-9}
+
+if [ -z "${ZELTO_ON_XVFB:-}" ]; then
+    export ZELTO_ON_XVFB=1
+    exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$0" "$@"
+fi
+
+# Wait for the X server before the first measurement.
+for _ in $(seq 1 200); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+
+config=$(mktemp -d)
+trap 'cat "$config/stderr" 2>/dev/null | grep -v -e XDG_RUNTIME -e "audio device" -e PulseAudio >&2; rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+
+# Prints "milliseconds kilobytes" for one start of $1 whose window is titled $2.
+measure() {
+    local start end pid rss
+    start=$(date +%s%N)
+    "$1" 2>>"$config/stderr" & pid=$!
+    for _ in $(seq 1 2000); do
+        xwininfo -name "$2" 2>/dev/null | grep -q 'IsViewable' && break
+        sleep 0.005
+    done
+    end=$(date +%s%N)
+    rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
+    sleep 0.2
+    kill -TERM $pid; wait $pid 2>/dev/null || true
+    echo "$(( (end - start) / 1000000 )) $rss"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+report() {
+    local name=$1 program=$2 title=$3 results
+    measure "$program" "$title" >/dev/null # warm the file cache
+    results=$(for _ in $(seq 1 "$runs"); do measure "$program" "$title"; done)
+    echo "$name $(echo "$results" | cut -d' ' -f1 | median) $(echo "$results" | cut -d' ' -f2 | median)"
+}
+
+floor=$(report minimal "$build/bench/minimal_window" Minimal)
+zelto=$(report zelto "$build/src/ui/zelto" Zelto)
+printf '%-8s %8s %10s\n' program "ms" "RSS KiB"
+printf '%-8s %8s %10s\n' $floor
+printf '%-8s %8s %10s\n' $zelto
+awk -v f="$floor" -v z="$zelto" 'BEGIN {
+    split(f, a, " "); split(z, b, " ");
+    printf "zelto/minimal time: %.2fx, zelto RSS: %.1f MiB\n", b[2] / a[2], b[3] / 1024 }'
