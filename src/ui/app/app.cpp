@@ -144,7 +144,11 @@ void App::show_companion(Companion which, bool shown, int left, int top) {
         break;
     case Companion::keymap:
         if (!shown) {
-            delete keymap_;
+            // The map may be closing from its own button: let that event finish first.
+            if (keymap_) {
+                keymap_->hide();
+                keymap_->deleteLater();
+            }
             keymap_ = nullptr;
             return;
         }

@@ -1,0 +1,105 @@
+// The smaller windows: keyboard map, About, help, and the commands that are
+// not there yet.
+#include <QtTest>
+
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBrowser>
+
+#include "ui/app/app.h"
+#include "ui/calc/main_window.h"
+#include "ui/shell/keymap_window.h"
+#include "ui/shell/settings_store.h"
+
+using namespace zelto;
+
+class CompanionsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<App> app;
+
+    void trigger(const char* name) {
+        auto* action = app->main_window().findChild<QAction*>(name);
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+private slots:
+    void init() {
+        QDir(windows_directory()).removeRecursively();
+        QSettings("Zelto", "Zelto").clear();
+        app = std::make_unique<App>(italian_separators());
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
+    }
+    void cleanup() { app.reset(); }
+
+    void keyboard_map_follows_the_language_and_closes_with_exit() {
+        trigger("deu");
+        trigger("tasti");
+        auto* map = app->keymap_window();
+        QVERIFY(map && map->isVisible());
+        QVERIFY(map->findChild<QPlainTextEdit*>("Text2")->isVisible());
+        QVERIFY(!map->findChild<QPlainTextEdit*>("Text1")->isVisible());
+        QVERIFY(map->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith("MINIMIZE\n"));
+        QVERIFY(app->main_window().findChild<QAction*>("tasti")->isChecked());
+        QTest::keyClicks(app->main_window().entra(), "Q"); // folds the map
+        QCOMPARE(map->height(), 700 / 15);
+        QTest::mouseClick(map->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(app->keymap_window() == nullptr);
+        QVERIFY(!app->main_window().findChild<QAction*>("tasti")->isChecked());
+    }
+
+    void about_shows_the_version_line() {
+        auto text = std::make_shared<QString>();
+        QTimer::singleShot(50, [text] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            *text = dialog->findChild<QLabel*>("Label2")->text();
+            dialog->findChild<QPushButton*>("ok")->click();
+        });
+        trigger("info");
+        QVERIFY(text->startsWith("Versione  "));
+        QVERIFY(text->endsWith(" (32 Bit)"));
+    }
+
+    void help_opens_the_page_of_the_language() {
+        trigger("spa");
+        QTest::keyClick(app->main_window().entra(), Qt::Key_F1);
+        auto* help = app->main_window().findChild<QTextBrowser*>("help");
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->source().path().endsWith("/help/en/index.html"));
+        trigger("ita");
+        trigger("gui");
+        QVERIFY(help->source().path().endsWith("/help/it/index.html"));
+    }
+
+    void commands_of_later_work_say_so() {
+        auto text = std::make_shared<QString>();
+        QTimer::singleShot(50, [text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            *text = box->text();
+            box->accept();
+        });
+        trigger("cal");
+        QVERIFY2(text->startsWith("Non ancora disponibile"), qPrintable(*text));
+    }
+
+    void alt_with_the_marked_letter_presses_the_key() {
+        auto& window = app->main_window();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClicks(window.entra(), "2");
+        QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier); // "&dec"
+        QTest::qWait(200);                                    // the click is animated
+        QTest::keyClicks(window.entra(), "4");
+        QCOMPARE(window.findChild<QLabel*>("visualizzatore")->text(), QString("2,0000"));
+    }
+};
+
+QTEST_MAIN(CompanionsTest)
+#include "companions_test.moc"
