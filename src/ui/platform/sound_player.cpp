@@ -21,7 +21,7 @@ QString sound_path(const char* name) {
 
 CreateSoundBackend find_module() {
     const QString app = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {app, QStringLiteral(ZELTO_PLUGIN_DIR)}) {
+    for (const QString& dir : {app, app + "/../lib/zelto", QStringLiteral(ZELTO_PLUGIN_DIR)}) {
         QLibrary module(dir + "/zelto_sound");
         if (auto create =
                 reinterpret_cast<CreateSoundBackend>(module.resolve(create_sound_backend_symbol)))
