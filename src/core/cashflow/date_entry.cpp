@@ -15,7 +15,8 @@ void key_date_separator(Calc& c) {
 }
 
 void parse_entry_date(Calc& c) {
-    report_error(c, 0);
+    // A text without a date layout is no date: nothing to parse.
+    if (has_date_layout(c.st.entry_text)) report_error(c, 0);
 }
 
 } // namespace zelto
