@@ -1,0 +1,188 @@
+#include "core/cashflow/flows_csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace zelto {
+
+namespace {
+
+constexpr int register_cells = flow_cells - 1;
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The whole text as a number, or nothing.
+bool read_number(std::string_view text, double& value) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    const auto end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+bool read_whole(std::string_view text, int& value) {
+    if (text.empty() || text.size() > 4) return false;
+    const auto end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+// Every fourth year is a leap year, as in the register's day count.
+int days_in_month(int month, int year) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && year % 4 == 0 ? 29 : days[month - 1];
+}
+
+enum class DateKind { calendar, days };
+
+bool read_date(std::string_view text, bool us_order, double& packed, DateKind& kind) {
+    const auto first_slash = text.find('/');
+    if (first_slash == std::string_view::npos) {
+        int days = 0;
+        if (text.size() > 5 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        std::from_chars(text.data(), text.data() + text.size(), days);
+        packed = days;
+        kind = DateKind::days;
+        return true;
+    }
+    const auto second_slash = text.find('/', first_slash + 1);
+    if (second_slash == std::string_view::npos) return false;
+    int a = 0, b = 0, year = 0;
+    const auto year_text = text.substr(second_slash + 1);
+    if (first_slash > 2 || second_slash - first_slash - 1 > 2 || year_text.size() != 4 ||
+        !read_whole(text.substr(0, first_slash), a) ||
+        !read_whole(text.substr(first_slash + 1, second_slash - first_slash - 1), b) ||
+        !read_whole(year_text, year) || a < 0 || b < 0 || year < 1)
+        return false;
+    const int day = us_order ? b : a;
+    const int month = us_order ? a : b;
+    if (month < 1 || month > 12 || day < 1 || day > days_in_month(month, year)) return false;
+    packed = day + month / 100.0 + year / 1000000.0;
+    kind = DateKind::calendar;
+    return true;
+}
+
+bool has_letter(std::string_view line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+std::string number_text(double v) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+std::string date_text(double stored, bool us_order) {
+    if (stored == std::trunc(stored)) return number_text(stored);
+    const int day = static_cast<int>(std::trunc(stored));
+    const int month = static_cast<int>(std::trunc(100 * (stored - day)));
+    const int year = static_cast<int>(std::trunc(0.5 + 1000000 * (stored - day - month / 100.0)));
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", us_order ? month : day,
+                  us_order ? day : month, year);
+    return buffer;
+}
+
+} // namespace
+
+std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view text,
+                                                              bool us_order) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<Movement> movements;
+    bool first_line = true;
+    std::optional<DateKind> kind;
+    int line_number = 0;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        const auto line = trim(text.substr(0, newline));
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        ++line_number;
+        if (line.empty()) continue;
+        const bool header_allowed = first_line;
+        first_line = false;
+        // ";" separates the fields; "," or a tab may stand for it.
+        const char separator_char = line.find(';') != std::string_view::npos   ? ';'
+                                    : line.find(',') != std::string_view::npos ? ','
+                                                                               : '\t';
+        const auto separator = line.find(separator_char);
+        if (separator == std::string_view::npos ||
+            line.find(separator_char, separator + 1) != std::string_view::npos) {
+            if (header_allowed && has_letter(line)) continue;
+            return CsvError{line_number, CsvError::Kind::field_count};
+        }
+        const auto date_field = trim(line.substr(0, separator));
+        const auto amount_field = trim(line.substr(separator + 1));
+        Movement m{};
+        DateKind this_kind{};
+        const bool date_ok = read_date(date_field, us_order, m.date, this_kind);
+        // A first line whose date is words is the header.
+        if (header_allowed && !date_ok && has_letter(date_field)) continue;
+        const bool amount_ok = read_number(amount_field, m.amount);
+        if (!date_ok) return CsvError{line_number, CsvError::Kind::date};
+        if (!amount_ok) return CsvError{line_number, CsvError::Kind::amount};
+        // A day count of 0 would end the register; only the first movement has none.
+        if (this_kind == DateKind::days && m.date == 0 && !movements.empty())
+            return CsvError{line_number, CsvError::Kind::days};
+        if (kind && *kind != this_kind) return CsvError{line_number, CsvError::Kind::mixed_dates};
+        kind = this_kind;
+        if (static_cast<int>(movements.size()) == register_cells)
+            return CsvError{line_number, CsvError::Kind::too_many};
+        movements.push_back(m);
+    }
+    return movements;
+}
+
+std::string describe(const CsvError& error) {
+    const char* what = "";
+    switch (error.kind) {
+    case CsvError::Kind::field_count:
+        what = "expected a date and an amount separated by ';'";
+        break;
+    case CsvError::Kind::date:
+        what = "the date is not a valid date or a whole number of days";
+        break;
+    case CsvError::Kind::days: what = "a movement after the first needs at least one day"; break;
+    case CsvError::Kind::amount:
+        what = "the amount is not a number with '.' as decimal point";
+        break;
+    case CsvError::Kind::mixed_dates: what = "calendar dates and day counts are mixed"; break;
+    case CsvError::Kind::too_many: what = "the register holds at most 600 movements"; break;
+    }
+    return "line " + std::to_string(error.line) + ": " + what;
+}
+
+std::string write_flows_csv(const CalcState& s) {
+    std::string text = "date;amount\n";
+    const bool us = s.us_date_format != 0;
+    for (std::size_t k = 1; k < s.flow_date.size(); ++k) {
+        if (k >= 2 && s.flow_date[k] == 0) break;
+        if (k == 1 && s.flow_date[1] == 0 && s.flow_amount[1] == 0) break;
+        text += date_text(s.flow_date[k], us) + ";" + number_text(s.flow_amount[k]) + "\n";
+    }
+    return text;
+}
+
+void load_movements(CalcState& s, const std::vector<Movement>& movements) {
+    for (std::size_t k = 1; k < s.flow_date.size(); ++k) {
+        const bool used = k <= movements.size();
+        s.flow_date[k] = used ? movements[k - 1].date : 0;
+        s.flow_amount[k] = used ? movements[k - 1].amount : 0;
+        s.flow_days[k] = s.flow_date[k];
+    }
+    s.flow_index = static_cast<Int16>(movements.size());
+    s.flow_half = 0;
+}
+
+} // namespace zelto

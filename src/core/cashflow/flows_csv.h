@@ -1,0 +1,40 @@
+#pragma once
+// The cash-flow register as CSV, for spreadsheets: one movement a line,
+// "date;amount", the date as dd/mm/yyyy (mm/dd/yyyy in US order) or a whole
+// number of days since the previous movement, "." as the decimal point, UTF-8,
+// an optional header line. "," or a tab may stand for ";".
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/calc/calc_state.h"
+
+namespace zelto {
+
+struct Movement {
+    double date;   // packed day-first (day + month / 100 + year / 1000000) or whole days
+    double amount; // deposits positive, withdrawals negative
+};
+
+struct CsvError {
+    enum class Kind { field_count, date, days, amount, mixed_dates, too_many };
+    int line; // counted from 1; for too_many the first line past the register's end
+    Kind kind;
+};
+
+// The movements of a CSV text, or the first fault found.
+std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view text, bool us_order);
+
+// An English description of a fault, naming its line.
+std::string describe(const CsvError& error);
+
+// The register's movements as CSV text, with a header line.
+std::string write_flows_csv(const CalcState& s);
+
+// Replaces the register's movements by these, positioned after the last one.
+// The caller has checked there are at most 600.
+void load_movements(CalcState& s, const std::vector<Movement>& movements);
+
+} // namespace zelto
