@@ -2,6 +2,8 @@
 // naming its line.
 #include <gtest/gtest.h>
 
+#include "cli/recording_platform.h"
+#include "core/calc/calculator.h"
 #include "core/cashflow/flows_csv.h"
 
 namespace zelto {
@@ -114,6 +116,25 @@ TEST(FlowsCsv, LoadingReplacesTheWholeRegister) {
     EXPECT_EQ(s.flow_days[2], 31);
     EXPECT_EQ(s.flow_date[3], 0);
     EXPECT_EQ(s.flow_amount[5], 0);
+}
+
+TEST(FlowsCsv, AFailedImportLeavesTheRegisterAndSaysWhy) {
+    CalcState s;
+    RecordingPlatform fx;
+    Calc calc{s, fx, italian_separators()};
+    start_up(calc);
+    s.lang_code = "en";
+    press(calc, Key::menu_english);
+    load_movements(s, {{30, 100}});
+    EXPECT_FALSE(import_flows(calc, "30;1\n31;x\n"));
+    EXPECT_EQ(s.flow_amount[1], 100);
+    EXPECT_EQ(s.flow_index, 1);
+    ASSERT_EQ(fx.message_boxes().size(), 1u);
+    EXPECT_EQ(fx.message_boxes()[0], "The file was not imported:\r\nline 2: the amount is not a "
+                                     "number with '.' as decimal point");
+    EXPECT_TRUE(import_flows(calc, "30;1\n31;2\n"));
+    EXPECT_EQ(s.flow_index, 2);
+    EXPECT_EQ(s.display.fin_n.text, "2");
 }
 
 } // namespace

@@ -82,6 +82,8 @@ TEST(ApplyLanguage, CaptionsEveryControlAndNothingElse) {
         {"avanti", "&Siguiente"},
         {"indietro", "&Anterior"},
         {"numero_periodi", "Fecha/días"},
+        {"importa", "Importar movimientos…"},
+        {"esporta", "Exportar movimientos…"},
     };
     const CalcState state = state_in("es");
     for (const auto& c : cases)
@@ -112,7 +114,7 @@ TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
     EXPECT_EQ(state.help_file, "Zelto.hlp");
     EXPECT_EQ(caption(state, "giu"), "GIU");
     EXPECT_EQ(caption(state, "salva"), "salva");
-    EXPECT_EQ(state.display.captions.size(), 31u);
+    EXPECT_EQ(state.display.captions.size(), 33u);
 }
 
 TEST(ApplyLanguage, ReapplyingChangesNothing) {

@@ -107,13 +107,14 @@ TEST(StringTable, LoadTextAddsTheLanguageOffset) {
 // Every id some window or message of the program fetches, in all four languages.
 TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
     const int used[] = {
-        10,    11,    12,    13,    14,    15,    16,    21,    35,    36,    37,    38,    39,
-        40,    41,    42,    49,    50,    56,    57,    58,    59,    60,    61,    62,    63,
-        64,    65,    68,    69,    70,    71,    75,    87,    88,    89,    90,    91,    92,
-        130,   131,   132,   133,   134,   135,   136,   143,   1125,  1126,  1127,  4000,  4001,
-        4002,  4003,  4006,  4007,  4008,  4009,  4010,  4011,  4012,  4013,  4014,  4015,  4016,
-        4018,  4025,  4046,  4047,  4050,  8500,  8501,  8502,  8503,  8504,  11500, 11501, 11502,
-        14000, 14001, 16000, 16001, 16002, 16003, 16004, 16005, 16006, 16007, 9000,  9001,
+        10,    11,    12,    13,    14,    15,    16,    21,    35,    36,    37,    38,
+        39,    40,    41,    42,    49,    50,    56,    57,    58,    59,    60,    61,
+        62,    63,    64,    65,    68,    69,    70,    71,    75,    87,    88,    89,
+        90,    91,    92,    130,   131,   132,   133,   134,   135,   136,   143,   1125,
+        1126,  1127,  4000,  4001,  4002,  4003,  4006,  4007,  4008,  4009,  4010,  4011,
+        4012,  4013,  4014,  4015,  4016,  4018,  4025,  4046,  4047,  4050,  8500,  8501,
+        8502,  8503,  8504,  11500, 11501, 11502, 14000, 14001, 16000, 16001, 16002, 16003,
+        16004, 16005, 16006, 16007, 9000,  9001,  9002,  9003,  9004,
     };
     for (const int base : used)
         for (const int offset : {0, 200, 400, 600})
@@ -123,8 +124,8 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
 
 TEST(StringTable, EmbeddedTableHoldsFourTextsPerRow) {
     const std::vector<TextEntry> entries = parse_string_table(strings_tsv_data());
-    // 88 rows of the table and the program's own two, one entry per language.
-    EXPECT_EQ(entries.size(), 90u * 4);
+    // 88 rows of the table and the program's own five, one entry per language.
+    EXPECT_EQ(entries.size(), 93u * 4);
 }
 
 TEST(StringTable, MissingIdsThrowWithThatId) {

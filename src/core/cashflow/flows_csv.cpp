@@ -1,5 +1,8 @@
 #include "core/cashflow/flows_csv.h"
 
+#include "core/calc/calculator.h"
+#include "core/shell/strings.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -183,6 +186,26 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
     }
     s.flow_index = static_cast<Int16>(movements.size());
     s.flow_half = 0;
+}
+
+bool import_flows(Calc& c, std::string_view text) {
+    auto result = parse_flows_csv(text, c.st.us_date_format != 0);
+    if (const auto* error = std::get_if<CsvError>(&result)) {
+        constexpr int not_imported_text = 9004;
+        c.fx.play(Sound::error);
+        c.fx.message_box(std::string(load_text(not_imported_text, c.st.lang_offset)) + "\r\n" +
+                             describe(*error),
+                         Buttons::ok);
+        return false;
+    }
+    const auto& movements = std::get<std::vector<Movement>>(result);
+    load_movements(c.st, movements);
+    auto& d = c.st.display;
+    d.fin_n.text = std::to_string(movements.size());
+    d.controll.text = "0";
+    d.fin_data.text.clear();
+    d.movimento.text.clear();
+    return true;
 }
 
 } // namespace zelto

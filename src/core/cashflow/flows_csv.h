@@ -33,6 +33,12 @@ std::string describe(const CsvError& error);
 // The register's movements as CSV text, with a header line.
 std::string write_flows_csv(const CalcState& s);
 
+struct Calc;
+
+// The import command: reads a CSV text into the register, or shows why not in
+// a message box and leaves the register exactly as it was.
+bool import_flows(Calc& c, std::string_view text);
+
 // Replaces the register's movements by these, positioned after the last one.
 // The caller has checked there are at most 600.
 void load_movements(CalcState& s, const std::vector<Movement>& movements);

@@ -32,7 +32,7 @@ struct Caption {
 
 // The main window's controls and menus that follow the language, in the order
 // they are re-captioned. Anything else (ling, usa, MENU, ...) keeps its designed text.
-constexpr std::array<Caption, 31> main_captions{{
+constexpr std::array<Caption, 33> main_captions{{
     {"salva", 10},
     {"stampa", 11},
     {"carica", 12},
@@ -64,6 +64,9 @@ constexpr std::array<Caption, 31> main_captions{{
     {"avanti", 68},
     {"indietro", 69},
     {"numero_periodi", 71},
+    // The register's CSV menu items.
+    {"importa", 9002},
+    {"esporta", 9003},
 }};
 
 // The keys whose captions depend on the cash-flow register layout.

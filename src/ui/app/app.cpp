@@ -1,12 +1,16 @@
 #include "ui/app/app.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 
 #include "core/calc/companion_rows.h"
+#include "core/cashflow/flows_csv.h"
 #include "core/shell/strings.h"
 #include "ui/app/twips.h"
 #include "ui/calc/companion_window.h"
@@ -62,6 +66,8 @@ App::App(Regional regional)
     start_up(calc_);
     main_ = std::make_unique<MainWindow>(state_, [this](Key key) { press(key); });
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
+    connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
+    connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);
 
     const QString pic = stored_position("pic", "0");
     bool numeric = false;
@@ -225,6 +231,39 @@ void App::on_main_closing() {
     store_position("pic", state_.main_compact != 0 ? "-1" : "0");
     for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
         if (window) window->close();
+}
+
+namespace {
+constexpr int cannot_open_text = 4025;
+constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
+} // namespace
+
+void App::import_movements() {
+    const QString path =
+        QFileDialog::getOpenFileName(main_.get(), QString(), QString(), "CSV (*.csv *.txt);;* (*)");
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largest_csv) {
+        platform_.message_box(load_text(cannot_open_text, state_.lang_offset), Buttons::ok);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    import_flows(calc_,
+                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    render();
+}
+
+void App::export_movements() {
+    const QString path =
+        QFileDialog::getSaveFileName(main_.get(), QString(), "zelto.csv", "CSV (*.csv)");
+    if (path.isEmpty()) return;
+    const std::string text = write_flows_csv(state_);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit())
+        platform_.message_box(load_text(cannot_open_text, state_.lang_offset), Buttons::ok);
 }
 
 } // namespace zelto

@@ -46,6 +46,8 @@ public:
 
 private:
     void on_main_closing();
+    void import_movements();
+    void export_movements();
     CompanionWindow* make_registers();
     CompanionWindow* make_memories();
     void companion_activated(QWidget* window);

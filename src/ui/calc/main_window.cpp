@@ -157,6 +157,13 @@ void MainWindow::build_menus() {
     add_action(date_format, Key::menu_us_dates, true);
     add_action(main_menu, Key::menu_always_on_top, true);
     add_action(main_menu, Key::menu_calendar);
+    for (const auto& [name, signal] : {std::pair{"importa", &MainWindow::import_requested},
+                                       std::pair{"esporta", &MainWindow::export_requested}}) {
+        auto* action = main_menu->addAction(QString());
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, signal);
+        actions_.emplace(name, action);
+    }
     add_action(main_menu, Key::menu_exit);
 
     auto* colours = add_menu(bar, nullptr, "M_colore");
@@ -204,9 +211,10 @@ void MainWindow::render() {
     }
     for (const auto& [name, button] : keys_)
         button->setText(caption_of(state_, name, key_info(*key_by_object_name(name)).caption));
-    for (const auto& [name, action] : actions_)
-        if (auto key = key_by_object_name(name))
-            action->setText(caption_of(state_, name, key_info(*key).caption));
+    for (const auto& [name, action] : actions_) {
+        const auto key = key_by_object_name(name);
+        action->setText(caption_of(state_, name, key ? key_info(*key).caption : ""));
+    }
     const std::pair<const char*, const char*> menu_captions[] = {
         {"menu", "MENU"},
         {"ling", "&Lingua (Languages.Sprache)"},

@@ -31,6 +31,9 @@ public:
 
 signals:
     void closing();
+    // The register's CSV menu items: the host asks for the file.
+    void import_requested();
+    void export_requested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
