@@ -10,4 +10,7 @@ namespace zelto::cli {
 // zelto-cli keys [options] TOKEN...
 int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-
+int run_flows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 } // namespace zelto::cli

@@ -10,7 +10,9 @@ namespace {
 void usage(std::ostream& out) {
     out << "usage: zelto-cli keys [--lang it|en|de|es] [--us-dates] [--separators GD]\n"
            "                      [--clipboard TEXT] [--json] TOKEN...\n"
-           "Presses the keys of the main calculator and prints the display.\n";
+           "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n"
+           "Presses the keys of the main calculator and prints the display, or runs\n"
+           "the cash-flow computation on a CSV register.\n";
 }
 
 } // namespace
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     const auto command = args[0];
     args.erase(args.begin());
     if (command == "keys") return zelto::cli::run_keys(args, std::cout, std::cerr);
+    if (command == "flows") return zelto::cli::run_flows(args, std::cout, std::cerr);
     std::cerr << "zelto-cli: unknown command '" << command << "'\n";
     usage(std::cerr);
     return 2;

@@ -11,8 +11,8 @@
 namespace zelto {
 
 struct Event {
-    std::string kind; // "sound", "beep", "message_box", "show", "hide", "setting", "help",
-                      // "not_available", "always_on_top", "about", "close"
+    std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
+                        // "not_available", "always_on_top", "about", "close"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 

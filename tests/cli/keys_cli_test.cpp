@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"--separators ., 7 ENT 2 key:-", "5,00"},
                     DisplayCase{"--separators ., 0 sqrt", "0,00"},
                     DisplayCase{"--separators ., 00 000", "0,"},
-                    DisplayCase{"--separators ., --clipboard ' 12.5' incolla", "12,50"}),
+                    DisplayCase{"--separators ., --clipboard ' 12.5' incolla", "12,50"},
+                    DisplayCase{"--separators ., 3 1 : 0 8 : 1 8 8 9", "31/08/1889"}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::to_string(info.index); });
 
 TEST(KeysCli, UnknownTokenIsRefusedBeforeAnythingRuns) {
@@ -71,9 +72,9 @@ TEST(KeysCli, BadOptionsAreRefused) {
 }
 
 TEST(KeysCli, LaterCommandsSayNotAvailableAndTheRunGoesOn) {
-    const auto run = zelto_cli("keys --separators ., 4 Data/gg 2 +", true);
+    const auto run = zelto_cli("keys --separators ., 4 note 2 +", true);
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("Data/gg: not available yet"), std::string::npos);
+    EXPECT_NE(run.out.find("note: not available yet"), std::string::npos);
     EXPECT_NE(run.out.find("42"), std::string::npos);
 }
 

@@ -21,8 +21,7 @@ void key_paste(Calc& c) {
     const auto text = c.fx.clipboard_text();
     if (!text) return;
     if (has_date_layout(*text)) {
-        s.entry_text = *text;
-        parse_entry_date(c);
+        paste_date(c, *text);
         return;
     }
     const double v = value_of_text(*text);

@@ -51,6 +51,9 @@ void reset_exponent_view(CalcState& s);
 void redraw_display(Calc& c);
 // The number being keyed in states 0 and 11, as the entry shows it.
 void show_entry(Calc& c);
+// Adds key_text to the entry of the start state, number or date; false when
+// the key is refused.
+bool append_key_text(Calc& c);
 // Sets the exponent being keyed, its caption in pattern, and X to
 // mantissa_value x 10^exponent.
 void set_exponent(Calc& c, double exponent, std::string_view pattern);

@@ -58,10 +58,6 @@ std::string grouped_entry(double v, std::string_view tail, const Regional& regio
     return format_number(std::trunc(v), grouped_entry_pattern, regional) + std::string(tail);
 }
 
-bool is_whole(double v) {
-    return std::floor(v * 1000000) / 1000000 == std::trunc(v);
-}
-
 // The text of an entry in the start state as keying shows it: short texts as
 // typed, longer ones grouped, very long ones in scientific form.
 void show_start_entry(Calc& c) {
@@ -69,9 +65,8 @@ void show_start_entry(Calc& c) {
     const std::string& text = s.entry_text;
     if (s.date_keyed == 1 || text.size() < 3) {
         std::string shown = text;
-        if (s.date_keyed != 1)
-            for (auto& ch : shown)
-                if (ch == '.') ch = decimal_key_caption(s)[0];
+        for (auto& ch : shown)
+            if (ch == '.') ch = decimal_key_caption(s)[0];
         s.display.visualizzatore.text = shown;
         return;
     }
@@ -84,30 +79,10 @@ void show_start_entry(Calc& c) {
     }
 }
 
-// Adds key_text to the entry of the start state; false when the key is refused.
-bool append_key_text(Calc& c) {
-    auto& s = c.st;
-    if (s.exp_entry == 1) {
-        report_error(c, 0);
-        return false;
-    }
-    std::string key = s.key_text;
-    if (key == ",") key = ".";
-    const double v = value_of_text(s.entry_text + key);
-    if (!std::isfinite(v)) {
-        report_error(c, 0);
-        return false;
-    }
-    s.entry_text += key;
-    if (s.date_keyed == 1 && s.entry_text.size() > 10) s.entry_text.resize(10);
-    show_start_entry(c);
-    return true;
-}
-
 void take_start_entry(Calc& c) {
     auto& s = c.st;
     if (has_date_layout(s.entry_text)) {
-        parse_entry_date(c);
+        parse_entry_date(c, DateStage::keying);
         return;
     }
     s.entry_value = value_of_text(s.entry_text);
@@ -233,7 +208,7 @@ void show_recalled_date(Calc& c) {
     s.entry_state = 10;
     s.entry_text.clear();
     const double x = s.reg_x;
-    if (is_whole(x)) {
+    if (!holds_packed_date(x)) {
         s.display.visualizzatore.text = format_number(x, "#,###", c.regional);
         return;
     }
@@ -270,6 +245,10 @@ void digit_in_recall_prefix(Calc& c, int k) {
 void delete_in_start_entry(Calc& c) {
     auto& s = c.st;
     if (s.new_entry == 1 || s.entry_text.empty()) return;
+    if (s.date_keyed == 1 || has_date_layout(s.entry_text)) {
+        delete_in_keyed_date(c);
+        return;
+    }
     s.entry_text.pop_back();
     s.entry_sci_shown = s.entry_text.size() > longest_fixed_entry ? 1 : 0;
     s.entry_value = value_of_text(s.entry_text);
@@ -282,6 +261,30 @@ void delete_in_start_entry(Calc& c) {
 }
 
 } // namespace
+
+bool append_key_text(Calc& c) {
+    auto& s = c.st;
+    if (s.exp_entry == 1) {
+        report_error(c, 0);
+        return false;
+    }
+    if (!date_separator_allowed(c)) return false;
+    std::string key = s.key_text;
+    if (key == ",") key = ".";
+    const double v = value_of_text(s.entry_text + key);
+    if (!std::isfinite(v)) {
+        report_error(c, 0);
+        return false;
+    }
+    s.entry_text += key;
+    if (s.date_keyed == 1 || s.entry_text.size() < 3) {
+        if (!date_separators_in_place(c)) return false;
+        // "dd/mm/yyyy" at most: an eleventh character is dropped.
+        if (s.entry_text.size() > 10) s.entry_text.resize(10);
+    }
+    show_start_entry(c);
+    return true;
+}
 
 void show_entry(Calc& c) {
     auto& s = c.st;

@@ -5,6 +5,8 @@
 #include "core/calc/common.h"
 #include "core/calc/handlers.h"
 #include "core/cashflow/date_entry.h"
+#include "core/cashflow/interest.h"
+#include "core/cashflow/register.h"
 
 namespace zelto {
 
@@ -64,16 +66,16 @@ constexpr KeyInfo table[] = {
 
     {Key::date_separator, "punti", ":", ":", key_date_separator},
     {Key::clear_register, "CancT", "C/T", "C/T", key_clear_register},
-    {Key::date_days, "numero_periodi", "Data/gg", "Data/gg", nullptr},
-    {Key::payment, "valore_attuale", "Vers/prel", "Vers/prel", nullptr},
-    {Key::rate, "valore_futuro", "i", "i", nullptr},
-    {Key::run, "anticipati", "r&un", "run", nullptr},
-    {Key::forward, "avanti", "avanti", "avanti", nullptr},
-    {Key::backward, "indietro", "indietro", "indietro", nullptr},
-    {Key::browse_first, "", "", "", nullptr},
-    {Key::browse_last, "", "", "", nullptr},
-    {Key::browse_forward_page, "", "", "", nullptr},
-    {Key::browse_back_page, "", "", "", nullptr},
+    {Key::date_days, "numero_periodi", "Data/gg", "Data/gg", key_date_days},
+    {Key::payment, "valore_attuale", "Vers/prel", "Vers/prel", key_payment},
+    {Key::rate, "valore_futuro", "i", "i", key_rate},
+    {Key::run, "anticipati", "r&un", "run", key_run},
+    {Key::forward, "avanti", "avanti", "avanti", key_forward},
+    {Key::backward, "indietro", "indietro", "indietro", key_backward},
+    {Key::browse_first, "", "", "", key_browse_first},
+    {Key::browse_last, "", "", "", key_browse_last},
+    {Key::browse_forward_page, "", "", "", key_browse_forward_page},
+    {Key::browse_back_page, "", "", "", key_browse_back_page},
 
     {Key::off, "off", "OFF", "OFF", key_off},
     {Key::print, "stampa", "&S", "S", nullptr},

@@ -1,6 +1,7 @@
 // Menu items of the main window: language, date order and key sound.
 #include "core/calc/common.h"
 #include "core/calc/handlers.h"
+#include "core/cashflow/date_entry.h"
 #include "core/shell/language.h"
 
 namespace zelto {
@@ -16,6 +17,7 @@ void choose_language(Calc& c, const char* code) {
 void choose_date_order(Calc& c, Int16 us) {
     auto& s = c.st;
     s.display.indica.text = us != 0 ? "U" : "E";
+    if (s.entry_state == 12 && s.us_date_format != us) swap_date_fields(c);
     s.us_date_format = us;
     s.display.captions["Command1_10"] = std::string(decimal_key_caption(s));
     c.fx.store_setting(SettingRecord::date_order);

@@ -1,0 +1,107 @@
+// zelto-cli flows: loads a CSV register, runs the computation of the run key
+// and prints its result as the display shows it and at full precision.
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/recording_platform.h"
+#include "core/calc/calculator.h"
+#include "core/cashflow/flows_csv.h"
+#include "core/text/number_text.h"
+
+namespace zelto::cli {
+
+namespace {
+
+bool read_input(std::string_view name, std::string& text) {
+    if (name == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        return true;
+    }
+    std::ifstream file{std::string(name), std::ios::binary};
+    if (!file) return false;
+    text.assign(std::istreambuf_iterator<char>(file), {});
+    return true;
+}
+
+// A refusal sounds the error sound; a command not there yet says so.
+bool refused(const RecordingPlatform& platform) {
+    for (const auto& e : platform.events)
+        if ((e.kind == "sound" && e.detail == "error") || e.kind == "not_available") return true;
+    return false;
+}
+
+} // namespace
+
+int run_flows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    CalcState state;
+    RecordingPlatform platform;
+    std::optional<double> rate;
+    int decimals = 2;
+    std::optional<std::string_view> input;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto a = args[i];
+        const bool has_value = i + 1 < args.size();
+        if (a == "--us-dates") {
+            state.us_date_format = 1;
+        } else if (a == "--rate" && has_value) {
+            const auto v = args[++i];
+            double p = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), p);
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                err << "zelto-cli: --rate takes a number\n";
+                return 2;
+            }
+            rate = p;
+        } else if (a == "--decimals" && has_value) {
+            const auto v = args[++i];
+            if (v.size() != 1 || v[0] < '0' || v[0] > '9') {
+                err << "zelto-cli: --decimals takes 0 to 9\n";
+                return 2;
+            }
+            decimals = v[0] - '0';
+        } else if (!input && (a == "-" || !a.starts_with("--"))) {
+            input = a;
+        } else {
+            err << "zelto-cli: unknown or incomplete option '" << a << "'\n";
+            return 2;
+        }
+    }
+    if (!input) {
+        err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n";
+        return 2;
+    }
+    std::string text;
+    if (!read_input(*input, text)) {
+        err << "zelto-cli: cannot read " << *input << "\n";
+        return 2;
+    }
+    const auto parsed = parse_flows_csv(text, state.us_date_format != 0);
+    if (const auto* error = std::get_if<CsvError>(&parsed)) {
+        err << "zelto-cli: " << *input << ": " << describe(*error) << "\n";
+        return 2;
+    }
+
+    Calc calc{state, platform, {",", "."}};
+    start_up(calc);
+    load_movements(state, std::get<std::vector<Movement>>(parsed));
+    state.decimals = static_cast<Int16>(decimals);
+    if (rate) {
+        state.reg_x = *rate; // keyed as the rate key takes it, in the start state
+        press(calc, Key::rate);
+    }
+    press(calc, Key::run);
+    if (refused(platform)) {
+        const auto boxes = platform.message_boxes();
+        err << (boxes.empty() ? state.display.visualizzatore.text : boxes.back()) << "\n";
+        return 1;
+    }
+    out << state.display.visualizzatore.text << "\n" << plain_number_text(state.reg_x) << "\n";
+    return 0;
+}
+
+} // namespace zelto::cli

@@ -1,0 +1,242 @@
+#include "core/cashflow/register.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/calc/common.h"
+#include "core/cashflow/date_entry.h"
+#include "core/text/number_text.h"
+
+namespace zelto {
+
+namespace {
+
+constexpr int error_register_full = 4;
+constexpr int error_missing_date = 9;
+constexpr int error_missing_amount = 10;
+constexpr int error_out_of_range = 15;
+constexpr int page = 10;
+
+std::size_t cell(int k) {
+    return static_cast<std::size_t>(std::clamp(k, 0, last_movement));
+}
+
+int capacity(const CalcState& s) {
+    return std::clamp<int>(s.flow_capacity, 0, last_movement);
+}
+
+// A state file may carry any index; the cells end at 600.
+int current_index(const CalcState& s) {
+    return std::clamp<int>(s.flow_index, 0, last_movement);
+}
+
+// Both separators of a full date (d/m/y, d/mm/y, dd/m/y, dd/mm/y), as the
+// parser reads them. Without its second one a date is only its first field.
+bool has_full_date(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    auto slash = [&](std::size_t i) { return text.size() > i && text[i] == '/'; };
+    return (slash(1) && (slash(3) || slash(4))) || (slash(2) && (slash(4) || slash(5)));
+}
+
+// Refuses starting a movement past the capacity, else moves to the next half:
+// the second half completes movement flow_index, the first starts the next.
+bool advance_pair(Calc& c) {
+    auto& s = c.st;
+    if (s.flow_half == 0 && current_index(s) >= capacity(s)) {
+        report_error(c, error_register_full);
+        return false;
+    }
+    if (s.flow_half == 1) {
+        s.flow_half = 0;
+    } else {
+        s.flow_index = static_cast<Int16>(current_index(s) + 1);
+        s.flow_half = 1;
+    }
+    s.display.controll.text = std::to_string(s.flow_half);
+    return true;
+}
+
+// The number fin_n shows; 0 when blank.
+double shown_number(const CalcState& s) {
+    return value_of_text(s.display.fin_n.text);
+}
+
+// The highest movement at or below limit that has a date; 0 when none has.
+int highest_dated(const CalcState& s, int limit) {
+    for (int k = std::min(limit, last_movement); k >= 1; --k)
+        if (s.flow_date[cell(k)] != 0) return k;
+    return 0;
+}
+
+void show_target(Calc& c, double target) {
+    if (!(target >= 1 && target <= last_movement)) {
+        report_error(c, error_out_of_range);
+        return;
+    }
+    show_movement(c, static_cast<int>(target));
+}
+
+} // namespace
+
+int movement_count(const CalcState& s) {
+    const int cap = capacity(s);
+    for (int k = 2; k <= cap; ++k)
+        if (s.flow_date[cell(k)] == 0) return k - 1;
+    return last_movement;
+}
+
+void key_date_days(Calc& c) {
+    auto& s = c.st;
+    auto& d = s.display;
+    key_sound(c);
+    prefix_cancel(s);
+    const int index = current_index(s);
+    if (index >= 3 && s.flow_amount[cell(index - 1)] == 0) {
+        report_error(c, error_missing_amount);
+        return;
+    }
+    s.new_entry = 1;
+    s.lift_disabled = 1;
+    reset_exponent_view(s);
+    s.date_invalid = 0;
+    if (!parse_entry_date(c)) return;
+    // "31/08" without its second separator is the number 31: a day count,
+    // stored and shown as one, as browsing back to it will show it.
+    const bool full_date = has_full_date(s.entry_text);
+    if (full_date)
+        d.fin_data.text = s.date_text1 + "/" + s.date_text2 + "/" + s.date_text_year;
+    else
+        d.fin_data.text = plain_number_text(s.reg_x);
+    s.entry_text.clear();
+    d.visualizzatore.text.clear();
+    if (!advance_pair(c)) return;
+
+    const std::size_t k = cell(s.flow_index);
+    double stored = s.reg_x;
+    if (full_date && s.us_date_format != 0) // the register keeps dates day-first
+        stored = (s.date_day[2] * 1000000.0 + s.date_month[2] * 10000 + s.date_year[2]) / 1000000;
+    s.flow_date[k] = stored;
+    d.fin_n.text = std::to_string(s.flow_index);
+    s.flow_days[k] = stored;
+    s.lift_disabled = 0;
+    if (s.flow_half == 1) {
+        // Re-keying a movement: its amount comes back into X.
+        s.reg_x = s.flow_amount[k];
+        if (s.reg_x != 0) {
+            redraw_display(c);
+            d.movimento.text = d.visualizzatore.text;
+            d.visualizzatore.text.clear();
+        } else {
+            d.movimento.text.clear();
+        }
+    }
+    s.date_keyed = 0;
+}
+
+void key_payment(Calc& c) {
+    auto& s = c.st;
+    auto& d = s.display;
+    key_sound(c);
+    prefix_cancel(s);
+    const int index = current_index(s);
+    if (index >= 3 && s.flow_date[cell(index - 1)] == 0) {
+        report_error(c, error_missing_date);
+        return;
+    }
+    s.new_entry = 1;
+    s.lift_disabled = 1;
+    reset_exponent_view(s);
+    if (s.entry_text.size() > 2 && s.entry_text[2] == '/') {
+        // A date keyed here stays in view; the amount is still X.
+        d.visualizzatore.text = s.entry_text;
+        s.entry_text.clear();
+    } else {
+        redraw_display(c);
+        d.movimento.text = d.visualizzatore.text;
+        s.entry_text.clear();
+        d.visualizzatore.text.clear();
+    }
+    if (!advance_pair(c)) return;
+
+    const std::size_t k = cell(s.flow_index);
+    s.flow_amount[k] = s.reg_x;
+    d.fin_n.text = std::to_string(s.flow_index);
+    if (s.flow_half == 1) {
+        d.fin_data.text.clear();
+        if (s.flow_date[k] != 0) d.fin_data.text = format_date_text(s.flow_date[k], s, c.regional);
+    }
+}
+
+void show_movement(Calc& c, int k) {
+    auto& s = c.st;
+    auto& d = s.display;
+    const std::size_t i = cell(k);
+    d.controll.text.clear();
+    s.flow_index = static_cast<Int16>(i - 1);
+    s.flow_half = 0;
+    s.entry_text = plain_number_text(s.flow_amount[i]);
+    s.reg_x = value_of_text(s.entry_text);
+    redraw_display(c);
+    d.movimento.text = d.visualizzatore.text;
+    d.fin_n.text = std::to_string(i);
+    d.fin_data.text = format_date_text(s.flow_date[i], s, c.regional);
+}
+
+void key_forward(Calc& c) {
+    key_sound(c);
+    prefix_cancel(c.st);
+    const double n = shown_number(c.st);
+    if (n >= last_movement) {
+        report_error(c, error_out_of_range);
+        return;
+    }
+    show_target(c, n + 1);
+}
+
+void key_backward(Calc& c) {
+    key_sound(c);
+    prefix_cancel(c.st);
+    const double n = shown_number(c.st);
+    if (n <= 1) {
+        report_error(c, error_out_of_range);
+        return;
+    }
+    show_target(c, n - 1);
+}
+
+void key_browse_first(Calc& c) {
+    show_movement(c, 1);
+}
+
+// With i the first undated cell from 2 upward, the last dated cell at or below
+// 2i - 3. With no dated cell there (an empty register, or only an amount
+// keyed) nothing happens, as when all 600 are dated: there is no last movement
+// to go to, and a half-keyed pair stays as it is.
+void key_browse_last(Calc& c) {
+    const auto& s = c.st;
+    int first_empty = 0;
+    for (int k = 2; k <= last_movement && first_empty == 0; ++k)
+        if (s.flow_date[cell(k)] == 0) first_empty = k;
+    if (first_empty == 0) return;
+    const int target = highest_dated(s, 2 * first_empty - 3);
+    if (target != 0) show_movement(c, target);
+}
+
+// Up to 10 movements on, to the last dated one; counting back goes below the
+// current movement when none ahead is dated. With no dated cell at all at or
+// below the target nothing happens, as for End.
+void key_browse_forward_page(Calc& c) {
+    const double n = shown_number(c.st);
+    if (!(n + page >= 1)) return;
+    const int target =
+        highest_dated(c.st, static_cast<int>(std::min<double>(n + page, last_movement)));
+    if (target != 0) show_movement(c, target);
+}
+
+void key_browse_back_page(Calc& c) {
+    const double n = shown_number(c.st);
+    show_target(c, std::clamp<double>(n - page, 1, last_movement));
+}
+
+} // namespace zelto
