@@ -1,0 +1,63 @@
+// End-to-end runs of zelto-cli flows on small CSV registers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Run {
+    std::string out;
+    int status = -1;
+};
+
+// Runs zelto-cli flows with the CSV text on standard input.
+Run flows(const std::string& options, const std::string& csv) {
+    const std::string path = ::testing::TempDir() + "/register.csv";
+    std::ofstream(path) << csv;
+    const std::string command =
+        std::string(ZELTO_CLI) + " flows " + options + " - < " + path + " 2>&1";
+    Run run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string monthly_loan() {
+    std::string csv = "days;amount\n0;-10000\n";
+    for (int k = 0; k < 24; ++k) csv += "30;461.45\n";
+    return csv;
+}
+
+TEST(FlowsCli, SolvesTheRateOfALoan) {
+    // A spreadsheet's XIRR of the same flows gives 10.6244 %.
+    const auto run = flows("", monthly_loan());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("10.62\n 10.6243")) << run.out;
+}
+
+TEST(FlowsCli, SolvesTheLastAmountForAGivenRate) {
+    // 1000 at 5 % a year over the 366 days of 2024.
+    const auto run = flows("--rate 5 --decimals 4", "01/01/2024;-1000\n01/01/2025;0\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("1,050.1404\n 1050.140364")) << run.out;
+}
+
+TEST(FlowsCli, RefusalsAndBadFiles) {
+    const auto sign = flows("", "01/01/2024;1000\n01/01/2025;1100\n");
+    EXPECT_EQ(sign.status, 1);
+    EXPECT_EQ(sign.out, "Errore di segno\n");
+    const auto bad = flows("", "01/01/2024;-1000\n31/02/2024;5\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("line 2"), std::string::npos) << bad.out;
+}
+
+} // namespace
