@@ -1,6 +1,8 @@
 // How long the run key takes to find the rate of a full register.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "core/calc/calculator.h"
 
 namespace {
@@ -23,31 +25,55 @@ public:
     void close_program() override {}
 };
 
-// 600 movements: a deposit, then withdrawals of varying size every 1 to 60 days.
-void fill_register(CalcState& s) {
+// The packed day-first form of a calendar day.
+double packed(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd{day};
+    return static_cast<unsigned>(ymd.day()) + static_cast<unsigned>(ymd.month()) / 100.0 +
+           static_cast<int>(ymd.year()) / 1000000.0;
+}
+
+// 600 dated movements from 01/01/2000, 1 to 60 days apart: the first amount
+// first_amount, then withdrawals of varying size.
+void fill_register(CalcState& s, double first_amount) {
+    using namespace std::chrono;
     unsigned x = 12345;
     auto next = [&] { return (x = x * 1103515245u + 12345u) >> 8; };
-    s.flow_amount[1] = 50000;
-    s.flow_date[1] = 1;
+    sys_days day = 2000y / January / 1;
+    s.flow_amount[1] = first_amount;
+    s.flow_date[1] = s.flow_days[1] = packed(day);
     for (std::size_t k = 2; k <= 600; ++k) {
+        day += days(1 + next() % 60);
         s.flow_amount[k] = -(100 + static_cast<double>(next() % 30000) / 100);
-        s.flow_date[k] = s.flow_days[k] = static_cast<double>(1 + next() % 60);
+        s.flow_date[k] = s.flow_days[k] = packed(day);
     }
 }
 
-void BM_RunRate600(benchmark::State& bench) {
+void run_register(benchmark::State& bench, double first_amount) {
     CalcState state;
     QuietPlatform platform;
     Calc calc{state, platform, italian_separators()};
     start_up(calc);
     state.decimals = static_cast<Int16>(bench.range(0));
-    fill_register(state);
+    fill_register(state, first_amount);
     for (auto _ : bench) {
         state.daily_rate = 0;
         press(calc, Key::run);
         benchmark::DoNotOptimize(state.reg_x);
     }
+    bench.SetLabel(state.display.visualizzatore.text);
+}
+
+// A typical register: the rate is a few percent.
+void BM_RunRate600(benchmark::State& bench) {
+    run_register(bench, 50000);
 }
 BENCHMARK(BM_RunRate600)->Arg(2)->Arg(9)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The worst case: a tiny deposit against large withdrawals, so the search
+// climbs all the way to its upper limit and refuses the rate as too high.
+void BM_RunRateClimbsToLimit(benchmark::State& bench) {
+    run_register(bench, 1);
+}
+BENCHMARK(BM_RunRateClimbsToLimit)->Arg(2)->Arg(9)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

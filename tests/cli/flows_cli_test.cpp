@@ -25,7 +25,8 @@ Run flows(const std::string& options, const std::string& csv) {
     if (!pipe) return run;
     std::array<char, 4096> buffer;
     std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.out.append(buffer.data(), n);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -33,7 +34,8 @@ Run flows(const std::string& options, const std::string& csv) {
 
 std::string monthly_loan() {
     std::string csv = "days;amount\n0;-10000\n";
-    for (int k = 0; k < 24; ++k) csv += "30;461.45\n";
+    for (int k = 0; k < 24; ++k)
+        csv += "30;461.45\n";
     return csv;
 }
 
@@ -58,6 +60,30 @@ TEST(FlowsCli, RefusalsAndBadFiles) {
     const auto bad = flows("", "01/01/2024;-1000\n31/02/2024;5\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.out.find("line 2"), std::string::npos) << bad.out;
+}
+
+TEST(FlowsCli, SixHundredKeyedMovementsSolveAsTheLoadedRegisterDoes) {
+    std::string keys = "1 Data/gg 100000 Vers/prel";
+    std::string csv = "1;100000\n";
+    for (int k = 2; k <= 600; ++k) {
+        const std::string days = std::to_string(20 + k % 17);
+        const std::string amount = std::to_string(150 + k % 90);
+        keys += " " + days + " Data/gg " + amount + " CaS Vers/prel";
+        csv += days + ";-" + amount + "\n";
+    }
+    const auto loaded = flows("--decimals 6", csv);
+    ASSERT_EQ(loaded.status, 0) << loaded.out;
+    const std::string command =
+        std::string(ZELTO_CLI) + " keys --separators ,. " + keys + " dec 6 run 2>&1";
+    std::string keyed;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 256> buffer;
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        keyed.append(buffer.data(), n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(keyed, loaded.out.substr(0, loaded.out.find('\n') + 1));
 }
 
 } // namespace

@@ -139,6 +139,22 @@ private slots:
         QVERIFY(!memories->findChild<QLabel*>("Label1_15")->isVisible());
     }
 
+    void register_keys_fill_the_labels_and_run_solves() {
+        auto& window = app->main_window();
+        auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+        QTest::keyClicks(window.entra(), "01:01:2000d");
+        QCOMPARE(label("fin_data"), QString("01/01/2000"));
+        QCOMPARE(label("fin_n"), QString("1"));
+        QCOMPARE(label("controll"), QString("1"));
+        QTest::keyClicks(window.entra(), "1000v01:01:2001d1100S");
+        click("valore_attuale");
+        QCOMPARE(label("fin_n"), QString("2"));
+        QCOMPARE(label("controll"), QString("0"));
+        click("anticipati");
+        QCOMPARE(display(), QString("9,97"));
+        QVERIFY(!QApplication::overrideCursor()); // the hourglass is gone again
+    }
+
     void clipboard_carries_x() {
         for (const char* name : {"Command1_2", "Command1_10", "Command1_5", "copia"})
             click(name);

@@ -94,7 +94,11 @@ void App::show() {
 }
 
 void App::press(Key key) {
+    // The rate search can take a moment: show the hourglass meanwhile.
+    const bool busy = key == Key::run;
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     zelto::press(calc_, key);
+    if (busy) QApplication::restoreOverrideCursor();
     if (closed_) return;
     render();
     main_->entra()->setFocus();
