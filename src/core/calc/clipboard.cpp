@@ -18,8 +18,12 @@ void key_paste(Calc& c) {
     key_sound(c);
     lift(s);
     s.lift_disabled = 1;
-    const auto text = c.fx.clipboard_text();
+    auto text = c.fx.clipboard_text();
     if (!text) return;
+    // A cell copied from a spreadsheet ends with a line break: it is no part of the date.
+    while (!text->empty() &&
+           std::string_view(" \t\r\n").find(text->back()) != std::string_view::npos)
+        text->pop_back();
     if (has_date_layout(*text)) {
         paste_date(c, *text);
         return;
