@@ -98,6 +98,16 @@ struct RefusedCase {
     Int16 invalid;
 };
 
+TEST(DateEntry, ANumberKeyedAfterADateIsANumberAgain) {
+    DateFixture f(eur);
+    f.key("31:08:1889");
+    f.press({Key::enter});
+    f.key("12345678901");
+    EXPECT_EQ(f.st.date_keyed, 0);
+    EXPECT_EQ(f.st.reg_x, 12345678901);
+    EXPECT_EQ(f.display(), "12.345.678.901,");
+}
+
 TEST(DateEntry, RefusedDates) {
     const RefusedCase cases[] = {
         {eur, "31:13:", "31/13", wrong_month, 31, 0},

@@ -104,6 +104,8 @@ void digit_in_start_state(Calc& c, Key key) {
         s.display.visualizzatore.text.clear();
         s.new_entry = 0;
         s.entry_text.clear();
+        // The date keyed before has ended with its entry; this is a new one.
+        s.date_keyed = 0;
     }
     s.key_text = key_caption(s, key);
     if (append_key_text(c)) take_start_entry(c);
