@@ -16,7 +16,10 @@ struct Run {
 
 // Runs zelto-cli flows with the CSV text on standard input.
 Run flows(const std::string& options, const std::string& csv) {
-    const std::string path = ::testing::TempDir() + "/register.csv";
+    // Tests run in parallel processes: one file per test.
+    const std::string path = ::testing::TempDir() + "/" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".csv";
     std::ofstream(path) << csv;
     const std::string command =
         std::string(ZELTO_CLI) + " flows " + options + " - < " + path + " 2>&1";
