@@ -1,32 +1,16 @@
 // How long the core takes to handle one key of the main calculator.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_platform.h"
 #include "core/calc/calculator.h"
 
 namespace {
 
 using namespace zelto;
 
-// A platform that records nothing, so the measurement is the core's alone.
-class SilentPlatform : public Platform {
-public:
-    void play(Sound) override {}
-    void beep() override {}
-    Answer message_box(std::string_view, Buttons) override { return Answer::ok; }
-    void clipboard_set_text(std::string_view) override {}
-    std::optional<std::string> clipboard_text() override { return std::nullopt; }
-    void show_companion(Companion, bool, int, int) override {}
-    void store_setting(SettingRecord) override {}
-    void open_help(std::string_view) override {}
-    void not_available(std::string_view) override {}
-    void apply_always_on_top() override {}
-    void show_about() override {}
-    void close_program() override {}
-};
-
 void run_keys(benchmark::State& bench, std::initializer_list<Key> keys) {
     CalcState state;
-    SilentPlatform platform;
+    QuietPlatform platform;
     Calc calc{state, platform, italian_separators()};
     start_up(calc);
     for (auto _ : bench) {

@@ -3,27 +3,12 @@
 
 #include <chrono>
 
+#include "bench/quiet_platform.h"
 #include "core/calc/calculator.h"
 
 namespace {
 
 using namespace zelto;
-
-class QuietPlatform : public Platform {
-public:
-    void play(Sound) override {}
-    void beep() override {}
-    Answer message_box(std::string_view, Buttons) override { return Answer::ok; }
-    void clipboard_set_text(std::string_view) override {}
-    std::optional<std::string> clipboard_text() override { return std::nullopt; }
-    void show_companion(Companion, bool, int, int) override {}
-    void store_setting(SettingRecord) override {}
-    void open_help(std::string_view) override {}
-    void not_available(std::string_view) override {}
-    void apply_always_on_top() override {}
-    void show_about() override {}
-    void close_program() override {}
-};
 
 // The packed day-first form of a calendar day.
 double packed(std::chrono::sys_days day) {

@@ -1,18 +1,15 @@
 // End-to-end runs of zelto-cli flows on small CSV registers.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/cli/run_cli.h"
 
 namespace {
 
-struct Run {
-    std::string out;
-    int status = -1;
-};
+using zelto::testing_support::Run;
+using zelto::testing_support::zelto_cli;
 
 // Runs zelto-cli flows with the CSV text on standard input.
 Run flows(const std::string& options, const std::string& csv) {
@@ -21,18 +18,7 @@ Run flows(const std::string& options, const std::string& csv) {
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              ".csv";
     std::ofstream(path) << csv;
-    const std::string command =
-        std::string(ZELTO_CLI) + " flows " + options + " - < " + path + " 2>&1";
-    Run run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return zelto_cli("flows " + options + " - < " + path, true);
 }
 
 std::string monthly_loan() {
@@ -76,16 +62,9 @@ TEST(FlowsCli, SixHundredKeyedMovementsSolveAsTheLoadedRegisterDoes) {
     }
     const auto loaded = flows("--decimals 6", csv);
     ASSERT_EQ(loaded.status, 0) << loaded.out;
-    const std::string command =
-        std::string(ZELTO_CLI) + " keys --separators ,. " + keys + " dec 6 run 2>&1";
-    std::string keyed;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 256> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        keyed.append(buffer.data(), n);
-    EXPECT_EQ(pclose(pipe), 0);
+    const auto run = zelto_cli("keys --separators ,. " + keys + " dec 6 run", true);
+    EXPECT_EQ(run.status, 0);
+    const std::string& keyed = run.out;
     EXPECT_EQ(keyed, loaded.out.substr(0, loaded.out.find('\n') + 1));
 }
 

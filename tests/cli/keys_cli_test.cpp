@@ -1,34 +1,13 @@
 // End-to-end runs of the built zelto-cli.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/cli/run_cli.h"
 
 namespace {
 
-struct Run {
-    std::string out;
-    int status = -1;
-};
-
-// Runs zelto-cli with arguments already quoted for the shell; standard error
-// is kept apart so that stdout holds the display alone.
-Run zelto_cli(const std::string& args, bool merge_stderr = false) {
-    const std::string command =
-        std::string(ZELTO_CLI) + " " + args + (merge_stderr ? " 2>&1" : " 2>/dev/null");
-    Run run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using zelto::testing_support::zelto_cli;
 
 struct DisplayCase {
     const char* args;
