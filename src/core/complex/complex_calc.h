@@ -1,0 +1,77 @@
+#pragma once
+// State of the complex-number calculator: eight stack levels of polar numbers
+// (signed modulus, angle in degrees, never reduced) and the four number texts
+// of level 0 through which every value passes, rounded to 15 digits.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace zelto {
+
+struct ComplexCalc {
+    static constexpr int levels = 8;
+    static constexpr int last = 8; // index of the last value
+
+    std::array<double, 9> cplx_modulus{};
+    std::array<double, 9> cplx_angle{};
+    double deg_to_rad = 0;
+    std::string text_modulus;
+    std::string text_angle;
+    std::string text_real;
+    std::string text_imag;
+    std::int16_t lift_armed = 0;
+    std::int16_t entry_edited = 0; // -1 after an edit of an operand field
+    std::int16_t mem_mode = 0;
+    std::int16_t error_kind = 0;
+    std::array<std::pair<double, double>, 4> cplx_memories{};
+    std::int16_t compact_layout = 0;
+    std::int16_t minimized_size = 0;
+    std::int16_t more_functions = 0; // -1 while the reciprocal keys are shown
+};
+
+// The entry form the operand is keyed in.
+enum class EntryForm { polar, cartesian };
+
+// pi / 180, computed the way every converting handler sets deg_to_rad.
+double degrees_to_radians();
+
+// Texts as the four text registers hold them: untrimmed keeps the leading blank
+// of a non-negative value, trimmed drops it. The value of an empty text is 0.
+std::string cplx_text(double v);
+std::string cplx_trimmed(double v);
+double cplx_value(const std::string& text);
+
+// Levels 1..7 take 0..6; level 7 is lost; clears lift_armed.
+void cplx_lift(ComplexCalc& c);
+// Levels 1..6 take 2..7; level 7 keeps its value.
+void cplx_drop(ComplexCalc& c);
+// Levels 0..6 take 1..7, level 7 takes the old level 0.
+void cplx_roll_down(ComplexCalc& c);
+
+// Level 0 takes the values of text_modulus and text_angle.
+void cplx_publish(ComplexCalc& c);
+
+// Makes level 0 the number in the texts of the given entry form and rewrites
+// the texts of the other form.
+void cplx_commit_entry(ComplexCalc& c, EntryForm form);
+
+// The pieces of the common ending of the operations.
+void cplx_axis_rule(ComplexCalc& c);
+void cplx_sign_rule(ComplexCalc& c);
+void cplx_zero_snap(std::string& text, double eps);
+
+// Result normalisation from level 0's (m, a); with_zero_snap is 1/x's and ÷'s
+// extra snap of modulus, real and imaginary text.
+void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap);
+// Result normalisation from text_real and text_imag.
+void cplx_normalise_from_cartesian(ComplexCalc& c, double eps);
+
+// Keys that move the stack without computing.
+void cplx_enter(ComplexCalc& c, EntryForm form);
+void cplx_exchange(ComplexCalc& c);
+void cplx_roll_key(ComplexCalc& c);
+void cplx_last_value(ComplexCalc& c);
+
+} // namespace zelto

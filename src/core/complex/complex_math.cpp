@@ -1,0 +1,496 @@
+#include "core/complex/complex_math.h"
+
+#include <cmath>
+#include <string>
+
+namespace zelto {
+
+namespace {
+
+constexpr double snap = 1e-10;
+constexpr double function_snap = 1e-7;
+
+// A run-time failure inside a computation: the key stops where it happened.
+struct RunFailure {};
+
+double checked(double v) {
+    if (!std::isfinite(v)) throw RunFailure{};
+    return v;
+}
+
+double div(double x, double y) {
+    if (y == 0) throw RunFailure{};
+    return checked(x / y);
+}
+
+double ln(double x) {
+    if (x <= 0) throw RunFailure{};
+    return std::log(x);
+}
+
+double root(double x) {
+    if (x < 0) throw RunFailure{};
+    return std::sqrt(x);
+}
+
+double ex(double x) {
+    return checked(std::exp(x));
+}
+
+double ch(double t) {
+    return checked((ex(t) + ex(-t)) / 2);
+}
+
+double sh(double t) {
+    return checked((ex(t) - ex(-t)) / 2);
+}
+
+double sg(double t) {
+    return t < 0 ? -1 : 1;
+}
+
+double pi() {
+    return 4 * std::atan(1.0);
+}
+
+std::string trimmed(double v) {
+    return cplx_trimmed(checked(v));
+}
+
+std::string part_text(double v) {
+    std::string t = trimmed(v);
+    return std::fabs(cplx_value(t)) < snap ? std::string() : t;
+}
+
+void begin(ComplexCalc& c, EntryForm form) {
+    c.lift_armed = 0;
+    cplx_commit_entry(c, form);
+}
+
+void set_last_value(ComplexCalc& c) {
+    c.cplx_modulus[ComplexCalc::last] = c.cplx_modulus[0];
+    c.cplx_angle[ComplexCalc::last] = c.cplx_angle[0];
+}
+
+CplxError refuse(ComplexCalc& c, CplxError e) {
+    c.error_kind = static_cast<std::int16_t>(e);
+    return e;
+}
+
+void finish(ComplexCalc& c, bool drop, std::int16_t lift) {
+    if (drop) cplx_drop(c);
+    cplx_publish(c);
+    c.lift_armed = lift;
+    c.entry_edited = 0;
+}
+
+void snap_all(ComplexCalc& c, double eps) {
+    cplx_zero_snap(c.text_angle, eps);
+    cplx_zero_snap(c.text_modulus, eps);
+    cplx_zero_snap(c.text_real, eps);
+    cplx_zero_snap(c.text_imag, eps);
+}
+
+CplxError add_or_subtract(ComplexCalc& c, EntryForm form, double sign) {
+    begin(c, form);
+    set_last_value(c);
+    const double r = c.deg_to_rad;
+    const double m0 = c.cplx_modulus[0], a0 = c.cplx_angle[0];
+    const double m1 = c.cplx_modulus[1], a1 = c.cplx_angle[1];
+    c.text_real = cplx_trimmed(m1 * std::cos(a1 * r) + sign * m0 * std::cos(a0 * r));
+    c.text_imag = cplx_trimmed(m1 * std::sin(a1 * r) + sign * m0 * std::sin(a0 * r));
+    cplx_normalise_from_cartesian(c, snap);
+    finish(c, true, 1);
+    return CplxError::none;
+}
+
+// The modulus and angle of level 0 with the sign of the modulus moved into the angle.
+void positive_modulus(double& m, double& a) {
+    if (m < 0) {
+        m = -m;
+        a += 180;
+    }
+}
+
+CplxError logarithm(ComplexCalc& c, EntryForm form, double scale, bool decimal) {
+    begin(c, form);
+    // Log sets the last value's angle only after the zero check.
+    c.cplx_modulus[ComplexCalc::last] = c.cplx_modulus[0];
+    if (!decimal) c.cplx_angle[ComplexCalc::last] = c.cplx_angle[0];
+    double m = c.cplx_modulus[0], a = c.cplx_angle[0];
+    if (m == 0) return refuse(c, CplxError::log_of_zero);
+    if (decimal) c.cplx_angle[ComplexCalc::last] = c.cplx_angle[0];
+    positive_modulus(m, a);
+    c.text_real = cplx_trimmed(std::log(m) / scale);
+    c.text_imag = cplx_trimmed(a * c.deg_to_rad / scale);
+    cplx_normalise_from_cartesian(c, snap);
+    finish(c, false, 1);
+    return CplxError::none;
+}
+
+// --- Function keys -------------------------------------------------------
+
+struct Point {
+    double re;
+    double im;
+};
+
+struct AB {
+    double a;
+    double b;
+};
+
+AB ab_of(double p, double q) {
+    const double r1 = std::sqrt((p + 1) * (p + 1) + q * q);
+    const double r2 = std::sqrt((p - 1) * (p - 1) + q * q);
+    return {checked(r1 / 2 + r2 / 2), checked(r1 / 2 - r2 / 2)};
+}
+
+Point arcsine(double p, double q) {
+    const AB k = ab_of(p, q);
+    const double c = root(1 - k.b * k.b);
+    const double u = c != 0 ? std::atan(k.b / c) : sg(p) * pi() / 2;
+    return {u, sg(q) * ln(k.a + root(k.a * k.a - 1))};
+}
+
+Point arccosine(double p, double q) {
+    const AB k = ab_of(p, q);
+    const double w = 1 - k.b * k.b;
+    double u = 0;
+    if (w == 0)
+        u = k.b == 1 ? 0 : pi();
+    else
+        u = std::atan(div(-k.b, root(w))) + pi() / 2;
+    return {u, -sg(q) * ln(k.a + root(k.a * k.a - 1))};
+}
+
+Point arctangent(double p, double q, double s) {
+    const double u =
+        p == 0 ? 0 : (pi() * s - std::atan(div(1 + q, p)) - std::atan(div(1 - q, p))) / 2;
+    const double v = ln(div((1 + q) * (1 + q) + p * p, (1 - q) * (1 - q) + p * p)) / 4;
+    return {u, v};
+}
+
+// 1 / (level 0): level 0 takes the reciprocal and the texts its parts; the
+// parts are returned as their texts read back.
+Point reciprocal_of_level0(ComplexCalc& c) {
+    const double m = c.cplx_modulus[0];
+    const double t = c.cplx_angle[0];
+    if (m == 0) throw RunFailure{};
+    const double mr = 1 / m;
+    const double tr = std::fabs(t) < snap ? 0 : -t;
+    c.cplx_modulus[0] = mr;
+    c.cplx_angle[0] = tr;
+    c.text_modulus = cplx_text(mr);
+    c.text_angle = cplx_text(tr);
+    c.text_real = part_text(mr * std::cos(tr * c.deg_to_rad));
+    c.text_imag = part_text(mr * std::sin(tr * c.deg_to_rad));
+    return {cplx_value(c.text_real), cplx_value(c.text_imag)};
+}
+
+// The reciprocal of a computed point, which first becomes level 0 as a
+// cartesian commit would store it.
+Point reciprocal_of(ComplexCalc& c, Point z) {
+    c.text_real = trimmed(z.re);
+    c.text_imag = trimmed(z.im);
+    cplx_commit_entry(c, EntryForm::cartesian);
+    return reciprocal_of_level0(c);
+}
+
+Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
+    const double half_pi = pi() / 2;
+    switch (f) {
+    case CplxFunction::sin: return {std::sin(a) * ch(b), std::cos(a) * sh(b)};
+    case CplxFunction::cos: return {std::cos(a) * ch(b), -std::sin(a) * sh(b)};
+    case CplxFunction::tan: {
+        const double d = std::cos(2 * a) + ch(2 * b);
+        return {div(std::sin(2 * a), d), div(sh(2 * b), d)};
+    }
+    case CplxFunction::cot: {
+        const double d = ch(2 * b) - std::cos(2 * a);
+        return {div(std::sin(2 * a), d), div(-sh(2 * b), d)};
+    }
+    case CplxFunction::asin: return arcsine(a, b);
+    case CplxFunction::acos: return arccosine(a, b);
+    case CplxFunction::atan: return arctangent(a, b, sg(a));
+    case CplxFunction::acot: {
+        const Point t = arctangent(a, b, b < 0 && a > 0 ? -1 : 1);
+        return {half_pi - t.re, -t.im};
+    }
+    case CplxFunction::sinh: return {std::cos(b) * sh(a), std::sin(b) * ch(a)};
+    case CplxFunction::cosh: return {std::cos(b) * ch(a), std::sin(b) * sh(a)};
+    case CplxFunction::tanh: {
+        const double d = ch(2 * a) + std::cos(2 * b);
+        return {div(sh(2 * a), d), div(std::sin(2 * b), d)};
+    }
+    case CplxFunction::coth: break; // through the stack, see cplx_function
+    case CplxFunction::asinh: {
+        const Point t = arcsine(-b, a);
+        return {t.im, -t.re};
+    }
+    case CplxFunction::acosh: {
+        const Point t = arccosine(a, b);
+        return {-t.im, t.re};
+    }
+    case CplxFunction::atanh: {
+        const Point t = arctangent(-b, a, 1);
+        return {t.im, -t.re};
+    }
+    case CplxFunction::acoth: {
+        Point t = arctangent(-b, a, 1);
+        if (b == 0) t.re = half_pi;
+        return {t.im, half_pi - t.re};
+    }
+    case CplxFunction::sec: return reciprocal_of(c, {std::cos(a) * ch(b), -std::sin(a) * sh(b)});
+    case CplxFunction::csc: return reciprocal_of(c, {std::sin(a) * ch(b), std::cos(a) * sh(b)});
+    case CplxFunction::asec: {
+        const Point p = reciprocal_of_level0(c);
+        return arccosine(p.re, p.im);
+    }
+    case CplxFunction::acsc: {
+        const Point p = reciprocal_of_level0(c);
+        return arcsine(p.re, p.im);
+    }
+    case CplxFunction::sech: return reciprocal_of(c, {std::cos(b) * ch(a), std::sin(b) * sh(a)});
+    case CplxFunction::csch: {
+        const Point p = reciprocal_of(c, {-std::sin(b) * ch(a), std::cos(b) * sh(a)});
+        return {-p.im, p.re};
+    }
+    case CplxFunction::asech: {
+        const Point p = reciprocal_of_level0(c);
+        const Point t = arccosine(p.re, p.im);
+        return {-t.im, t.re};
+    }
+    case CplxFunction::acsch: {
+        const Point p = reciprocal_of(c, {-b, a});
+        const Point t = arcsine(p.re, p.im);
+        return {-t.im, t.re};
+    }
+    }
+    throw RunFailure{};
+}
+
+// coth z = sh 2a - i sin 2b over ch 2a - cos 2b, divided on the stack.
+CplxError hyperbolic_cotangent(ComplexCalc& c, EntryForm& form, double a, double b) {
+    form = EntryForm::cartesian;
+    c.text_imag = trimmed(-std::sin(2 * b));
+    c.text_real = trimmed(sh(2 * a));
+    cplx_enter(c, form);
+    c.text_real = trimmed(ch(2 * a) - std::cos(2 * b));
+    c.text_imag.assign(1, '0');
+    return cplx_divide(c, form);
+}
+
+} // namespace
+
+CplxError cplx_add(ComplexCalc& c, EntryForm form) {
+    return add_or_subtract(c, form, 1);
+}
+
+CplxError cplx_subtract(ComplexCalc& c, EntryForm form) {
+    return add_or_subtract(c, form, -1);
+}
+
+CplxError cplx_multiply(ComplexCalc& c, EntryForm form) {
+    begin(c, form);
+    set_last_value(c);
+    const double r = c.deg_to_rad;
+    const double m = c.cplx_modulus[1] * c.cplx_modulus[0];
+    const double a = c.cplx_angle[1] + c.cplx_angle[0];
+    c.cplx_modulus[0] = m;
+    c.cplx_angle[0] = a;
+    c.text_real = cplx_trimmed(m * std::cos(a * r));
+    c.text_imag = cplx_trimmed(m * std::sin(a * r));
+    c.text_modulus = cplx_trimmed(m);
+    c.text_angle = cplx_trimmed(a);
+    cplx_axis_rule(c);
+    snap_all(c, snap);
+    cplx_sign_rule(c);
+    finish(c, true, 1);
+    return CplxError::none;
+}
+
+CplxError cplx_divide(ComplexCalc& c, EntryForm form) {
+    begin(c, form);
+    if (c.cplx_modulus[0] == 0) return refuse(c, CplxError::zero_divisor);
+    set_last_value(c);
+    const double r = c.deg_to_rad;
+    const double m = c.cplx_modulus[1] / c.cplx_modulus[0];
+    const double a = c.cplx_angle[1] - c.cplx_angle[0];
+    c.cplx_modulus[0] = m;
+    c.cplx_angle[0] = a;
+    c.text_real = part_text(m * std::cos(a * r));
+    c.text_imag = part_text(m * std::sin(a * r));
+    c.text_modulus = cplx_text(m);
+    c.text_angle = cplx_text(a);
+    cplx_axis_rule(c);
+    snap_all(c, snap);
+    cplx_sign_rule(c);
+    finish(c, true, 1);
+    return CplxError::none;
+}
+
+CplxError cplx_reciprocal(ComplexCalc& c, EntryForm form) {
+    begin(c, form);
+    const double m0 = c.cplx_modulus[0];
+    const double a0 = c.cplx_angle[0];
+    if (m0 == 0) return refuse(c, CplxError::zero_divisor);
+    set_last_value(c);
+    c.cplx_modulus[0] = 1 / m0;
+    c.cplx_angle[0] = std::fabs(a0) < snap ? 0 : -a0;
+    cplx_normalise_from_polar(c, true);
+    finish(c, false, 1);
+    return CplxError::none;
+}
+
+namespace {
+
+CplxError square_or_root(ComplexCalc& c, EntryForm form, bool root_of) {
+    begin(c, form);
+    set_last_value(c);
+    double m = c.cplx_modulus[0], a = c.cplx_angle[0];
+    positive_modulus(m, a);
+    if (root_of) {
+        m = std::pow(m, 0.5);
+        a *= 0.5;
+    } else {
+        m *= m;
+        a *= 2;
+    }
+    if (std::fabs(m) < snap) m = 0;
+    c.cplx_modulus[0] = m;
+    c.cplx_angle[0] = a;
+    cplx_normalise_from_polar(c, false);
+    finish(c, false, 1);
+    return CplxError::none;
+}
+
+} // namespace
+
+CplxError cplx_square(ComplexCalc& c, EntryForm form) {
+    return square_or_root(c, form, false);
+}
+
+CplxError cplx_square_root(ComplexCalc& c, EntryForm form) {
+    return square_or_root(c, form, true);
+}
+
+CplxError cplx_ln(ComplexCalc& c, EntryForm form) {
+    return logarithm(c, form, 1, false);
+}
+
+CplxError cplx_log10(ComplexCalc& c, EntryForm form) {
+    return logarithm(c, form, std::log(10.0), true);
+}
+
+CplxError cplx_exp(ComplexCalc& c, EntryForm form) {
+    begin(c, form);
+    set_last_value(c);
+    const double a = cplx_value(c.text_real);
+    const double b = cplx_value(c.text_imag);
+    const double e = std::exp(a);
+    if (!std::isfinite(e) || !std::isfinite(e * std::cos(b)) || !std::isfinite(e * std::sin(b))) {
+        c.entry_edited = 0;
+        return CplxError::overflow;
+    }
+    c.text_real = cplx_trimmed(e * std::cos(b));
+    c.text_imag = cplx_trimmed(e * std::sin(b));
+    cplx_normalise_from_cartesian(c, snap);
+    finish(c, false, 1);
+    return CplxError::none;
+}
+
+CplxError cplx_power(ComplexCalc& c, EntryForm form) {
+    begin(c, form);
+    set_last_value(c);
+    const double r = c.deg_to_rad;
+    if (c.cplx_modulus[1] == 0) return refuse(c, CplxError::zero_base);
+    positive_modulus(c.cplx_modulus[1], c.cplx_angle[1]);
+    // The base angle is used as stored, as Ln uses it: only the branch differs.
+    const double m1 = c.cplx_modulus[1], a1 = c.cplx_angle[1];
+
+    // Logarithm of the base, to polar.
+    c.text_real = cplx_trimmed(std::log(m1));
+    c.text_imag = cplx_trimmed(a1 * r);
+    {
+        const double re = cplx_value(c.text_real), im = cplx_value(c.text_imag);
+        c.text_modulus = cplx_trimmed(sg(re) * std::sqrt(re * re + im * im));
+        if (re == 0 || im == 0)
+            cplx_axis_rule(c);
+        else
+            c.text_angle = cplx_trimmed(std::atan(im / re) / r);
+        cplx_zero_snap(c.text_angle, snap);
+        cplx_sign_rule(c);
+    }
+    const double ml = cplx_value(c.text_modulus), al = cplx_value(c.text_angle);
+
+    // Product with the exponent.
+    const double m = c.cplx_modulus[0] * ml;
+    double a = c.cplx_angle[0] + al;
+    c.cplx_modulus[0] = m;
+    c.cplx_angle[0] = a;
+    c.text_real = cplx_trimmed(m * std::cos(a * r));
+    c.text_imag = cplx_trimmed(m * std::sin(a * r));
+    if (std::fabs(a) < snap) c.cplx_angle[0] = a = 0;
+    c.text_modulus = cplx_trimmed(m);
+    c.text_angle = cplx_trimmed(a);
+    cplx_axis_rule(c);
+    cplx_zero_snap(c.text_angle, snap);
+    cplx_sign_rule(c);
+
+    // Exponential; an overflow leaves the product in level 0 and nothing dropped.
+    const double re = cplx_value(c.text_real), im = cplx_value(c.text_imag);
+    const double e = std::exp(re);
+    if (!std::isfinite(e) || !std::isfinite(e * std::cos(im)) || !std::isfinite(e * std::sin(im))) {
+        c.entry_edited = 0;
+        return CplxError::overflow;
+    }
+    c.text_real = cplx_trimmed(e * std::cos(im));
+    c.text_imag = cplx_trimmed(e * std::sin(im));
+
+    // Result to polar.
+    const double pr = cplx_value(c.text_real), pi_ = cplx_value(c.text_imag);
+    c.text_modulus = cplx_trimmed(sg(pr) * std::sqrt(pr * pr + pi_ * pi_));
+    if (std::fabs(pr) < snap) c.text_real.clear();
+    if (std::fabs(pi_) < snap) c.text_imag.clear();
+    const double fr = cplx_value(c.text_real), fi = cplx_value(c.text_imag);
+    if (fr == 0 || fi == 0)
+        cplx_axis_rule(c);
+    else
+        c.text_angle = cplx_trimmed(std::atan(fi / fr) / r);
+    cplx_zero_snap(c.text_angle, snap);
+    cplx_sign_rule(c);
+    cplx_zero_snap(c.text_modulus, snap);
+    cplx_zero_snap(c.text_real, snap);
+    cplx_zero_snap(c.text_imag, snap);
+    finish(c, true, 1);
+    return CplxError::none;
+}
+
+CplxError cplx_function(ComplexCalc& c, EntryForm& form, CplxFunction f) {
+    begin(c, form);
+    set_last_value(c);
+    const double m0 = c.cplx_modulus[0], a0 = c.cplx_angle[0];
+    const double a = cplx_value(c.text_real);
+    const double b = cplx_value(c.text_imag);
+    CplxError result = CplxError::none;
+    try {
+        if (f == CplxFunction::coth) {
+            result = hyperbolic_cotangent(c, form, a, b);
+            c.cplx_modulus[ComplexCalc::last] = m0;
+            c.cplx_angle[ComplexCalc::last] = a0;
+        } else {
+            const Point z = compute(c, f, a, b);
+            c.text_real = trimmed(z.re);
+            c.text_imag = trimmed(z.im);
+        }
+        cplx_normalise_from_cartesian(c, function_snap);
+    } catch (const RunFailure&) {
+        c.entry_edited = 0;
+        return refuse(c, CplxError::function_failure);
+    }
+    finish(c, false, 0);
+    return result;
+}
+
+} // namespace zelto
