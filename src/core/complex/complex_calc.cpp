@@ -55,6 +55,24 @@ void cplx_publish(ComplexCalc& c) {
     c.cplx_angle[0] = cplx_value(c.text_angle);
 }
 
+PolarPair cplx_polar_of(double re, double im, double r) {
+    double a = 0;
+    double m = (re < 0 ? -1 : 1) * std::sqrt(re * re + im * im);
+    if (re != 0 && im != 0) {
+        a = std::atan(im / re) / r;
+    } else if (re == 0 && im > 0) {
+        a = 90;
+    } else if (re == 0 && im < 0) {
+        a = -90;
+    } else if (im == 0 && re < 0) {
+        a = 180;
+        m = std::fabs(re);
+    }
+    if (std::fabs(m) < 1e-10) m = 0;
+    if (std::fabs(a) < 1e-10) a = 0;
+    return {m, a};
+}
+
 void cplx_commit_entry(ComplexCalc& c, EntryForm form) {
     c.deg_to_rad = degrees_to_radians();
     const double r = c.deg_to_rad;
@@ -72,19 +90,9 @@ void cplx_commit_entry(ComplexCalc& c, EntryForm form) {
     } else {
         re = cplx_value(c.text_real);
         im = cplx_value(c.text_imag);
-        m = (re < 0 ? -1 : 1) * std::sqrt(re * re + im * im);
-        if (re != 0 && im != 0) {
-            a = std::atan(im / re) / r;
-        } else if (re == 0 && im > 0) {
-            a = 90;
-        } else if (re == 0 && im < 0) {
-            a = -90;
-        } else if (im == 0 && re < 0) {
-            a = 180;
-            m = std::fabs(re);
-        }
-        if (std::fabs(m) < 1e-10) m = 0;
-        if (std::fabs(a) < 1e-10) a = 0;
+        const PolarPair p = cplx_polar_of(re, im, r);
+        m = p.modulus;
+        a = p.angle;
     }
     c.text_modulus = cplx_text(m);
     c.text_angle = cplx_text(a);

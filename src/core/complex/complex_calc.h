@@ -53,6 +53,17 @@ void cplx_roll_down(ComplexCalc& c);
 // Level 0 takes the values of text_modulus and text_angle.
 void cplx_publish(ComplexCalc& c);
 
+// A signed modulus and an angle in degrees.
+struct PolarPair {
+    double modulus;
+    double angle;
+};
+
+// The cartesian conversion of a commit: the modulus takes the sign of re
+// (0 counting as +), the angle lies within -90..90 or is 180 on the negative
+// real axis; magnitudes below 1e-10 become 0. r is deg_to_rad.
+PolarPair cplx_polar_of(double re, double im, double r);
+
 // Makes level 0 the number in the texts of the given entry form and rewrites
 // the texts of the other form.
 void cplx_commit_entry(ComplexCalc& c, EntryForm form);

@@ -1,0 +1,89 @@
+#include "core/complex/complex_memory.h"
+
+#include <cmath>
+
+namespace zelto {
+
+void cplx_mem_prefix(ComplexCalc& c, ComplexView& v, CplxMemMode mode) {
+    c.mem_mode = static_cast<std::int16_t>(mode);
+    cplx_focus_entry(v);
+}
+
+void cplx_memory_key(ComplexCalc& c, ComplexView& v, int memory) {
+    if (memory < 0 || memory > 3) return;
+    auto& slot = c.cplx_memories[static_cast<std::size_t>(memory)];
+    const auto mode = static_cast<CplxMemMode>(c.mem_mode);
+    if (mode == CplxMemMode::store) {
+        // Level 0 as it stands: an edited field is taken over only when left.
+        cplx_lift(c);
+        cplx_show_stack(c, v.fields.form, v.display, v.stack);
+        slot = {c.cplx_modulus[0], c.cplx_angle[0]};
+    } else if (mode == CplxMemMode::recall) {
+        cplx_lift(c);
+        const auto [m, a] = slot;
+        c.cplx_modulus[0] = m;
+        c.cplx_angle[0] = a;
+        // Set here too, so a recall before any conversion keeps the number.
+        c.deg_to_rad = degrees_to_radians();
+        double re = m * std::cos(a * c.deg_to_rad);
+        if (std::fabs(re) < 1e-10) re = 0;
+        const double im = m * std::sin(a * c.deg_to_rad);
+        c.text_real = cplx_text(re);
+        c.text_imag = cplx_text(im);
+        c.text_modulus = cplx_text(m);
+        c.text_angle = cplx_text(a);
+        cplx_commit_entry(c, v.fields.form);
+        cplx_show_operand(c, v);
+        cplx_show_stack(c, v.fields.form, v.display, v.stack);
+        c.lift_armed = 1;
+    } else {
+        return;
+    }
+    cplx_focus_entry(v);
+    c.entry_edited = 0;
+}
+
+void cplx_copy(const ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform) {
+    switch (part) {
+    case CplxPart::modulus: platform.clipboard_set_text(cplx_text(c.cplx_modulus[0])); break;
+    case CplxPart::angle: platform.clipboard_set_text(cplx_text(c.cplx_angle[0])); break;
+    case CplxPart::real: platform.clipboard_set_text(c.text_real); break;
+    case CplxPart::imag: platform.clipboard_set_text(c.text_imag); break;
+    }
+    cplx_focus_entry(v);
+}
+
+void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform) {
+    c.lift_armed = 0;
+    if (const auto clip = platform.clipboard_text()) {
+        auto& f = v.fields;
+        OperandField field = OperandField::vettore;
+        switch (part) {
+        case CplxPart::modulus:
+            c.cplx_modulus[0] = cplx_value(*clip);
+            c.text_modulus = cplx_text(c.cplx_modulus[0]);
+            f.vettore = f.vet = c.text_modulus;
+            break;
+        case CplxPart::angle:
+            c.cplx_angle[0] = cplx_value(*clip);
+            c.text_angle = cplx_text(c.cplx_angle[0]);
+            f.angolo = f.ang = c.text_angle;
+            field = OperandField::angolo;
+            break;
+        case CplxPart::real:
+            c.text_real = f.reale = f.ics = *clip;
+            field = OperandField::reale;
+            break;
+        case CplxPart::imag:
+            c.text_imag = f.immaginario = f.ips = *clip;
+            field = OperandField::immaginario;
+            break;
+        }
+        // lift_armed is 0 here, so the edit cannot lift.
+        cplx_field_edited(c, v, field, field_text(f, field));
+    }
+    c.lift_armed = 1;
+    cplx_focus_entry(v);
+}
+
+} // namespace zelto
