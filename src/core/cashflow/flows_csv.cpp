@@ -1,6 +1,7 @@
 #include "core/cashflow/flows_csv.h"
 
 #include "core/calc/calculator.h"
+#include "core/cashflow/date_entry.h"
 #include "core/shell/strings.h"
 
 #include <algorithm>
@@ -89,9 +90,10 @@ std::string number_text(double v) {
 
 std::string date_text(double stored, bool us_order) {
     if (stored == std::trunc(stored)) return number_text(stored);
-    const int day = static_cast<int>(std::trunc(stored));
-    const int month = static_cast<int>(std::trunc(100 * (stored - day)));
-    const int year = static_cast<int>(std::trunc(0.5 + 1000000 * (stored - day - month / 100.0)));
+    const UnpackedDate date = unpack_date(stored); // stored day-first
+    const int day = static_cast<int>(date.first);
+    const int month = static_cast<int>(date.second);
+    const int year = static_cast<int>(date.year);
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", us_order ? month : day,
                   us_order ? day : month, year);
