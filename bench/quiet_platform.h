@@ -17,6 +17,8 @@ public:
     void open_help(std::string_view) override {}
     void not_available(std::string_view) override {}
     void apply_always_on_top() override {}
+    void set_topmost(TopWindow, bool) override {}
+    void open_complex() override {}
     void show_about() override {}
     void close_program() override {}
 };

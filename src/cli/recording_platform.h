@@ -12,7 +12,8 @@ namespace zelto {
 
 struct Event {
     std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
-                        // "not_available", "always_on_top", "about", "close"
+                        // "not_available", "always_on_top", "topmost", "not_topmost",
+                        // "open_complex", "about", "close"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 
@@ -32,6 +33,8 @@ public:
     void open_help(std::string_view help_file) override;
     void not_available(std::string_view command) override;
     void apply_always_on_top() override;
+    void set_topmost(TopWindow window, bool topmost) override;
+    void open_complex() override;
     void show_about() override;
     void close_program() override;
 

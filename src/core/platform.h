@@ -18,6 +18,9 @@ enum class Answer { ok, cancel, yes, no };
 // Windows shown beside the main window.
 enum class Companion { registers, memories, keymap };
 
+// Windows whose place in the z-order the core sets.
+enum class TopWindow { main, complex };
+
 // Records of the settings file that a command changed and the host must store.
 enum class SettingRecord { date_order = 12, language = 14, sound = 16 };
 
@@ -49,6 +52,13 @@ public:
     // Keeps the main window (and the companions as they activate) above other
     // applications, or not, as always_on_top says.
     virtual void apply_always_on_top() = 0;
+
+    // Makes one window topmost, above other applications, or not.
+    virtual void set_topmost(TopWindow window, bool topmost) = 0;
+
+    // Opens the complex-number window, loading it at its stored place when it
+    // is not loaded, and activates it.
+    virtual void open_complex() = 0;
 
     // Shows the About box modally.
     virtual void show_about() = 0;

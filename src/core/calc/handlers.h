@@ -51,6 +51,7 @@ void key_switch_register_view(Calc& c);
 void key_copy(Calc& c);
 void key_paste(Calc& c);
 void key_compact(Calc& c);
+void key_complex(Calc& c);
 void key_fold_main(Calc& c);
 void key_fold_keymap(Calc& c);
 void key_help(Calc& c);

@@ -79,7 +79,7 @@ constexpr KeyInfo table[] = {
 
     {Key::off, "off", "OFF", "OFF", key_off},
     {Key::print, "stampa", "&S", "S", nullptr},
-    {Key::complex, "complessi", "C/V", "C/V", nullptr},
+    {Key::complex, "complessi", "C/V", "C/V", key_complex},
     {Key::notes, "note", "&note", "note", nullptr},
     {Key::load, "carica", "apri", "apri", nullptr},
     {Key::save, "salva", "salva", "salva", nullptr},

@@ -52,6 +52,11 @@ void key_switch_register_view(Calc& c) {
     s.upper_view = upper;
 }
 
+void key_complex(Calc& c) {
+    key_sound(c);
+    c.fx.open_complex();
+}
+
 void key_compact(Calc& c) {
     fold_main(c, unfolded_by_button);
 }
