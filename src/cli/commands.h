@@ -13,4 +13,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
 // zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-
 int run_flows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// zelto-cli complex [options] TOKEN...
+int run_complex(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 } // namespace zelto::cli

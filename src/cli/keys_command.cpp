@@ -1,6 +1,5 @@
 // zelto-cli keys: presses main-calculator keys from the start-up state and
 // prints the display, or the whole state as JSON.
-#include <clocale>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
 #include "core/calc/calculator.h"
@@ -40,34 +40,6 @@ struct Step {
 
 bool is_digit_run(std::string_view token) {
     return !token.empty() && token.find_first_not_of("0123456789,.") == std::string_view::npos;
-}
-
-// The one code point of a UTF-8 text, if it holds exactly one.
-std::optional<char32_t> single_code_point(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    const std::size_t length = b0 < 0x80         ? 1
-                               : (b0 >> 5) == 6  ? 2
-                               : (b0 >> 4) == 14 ? 3
-                               : (b0 >> 3) == 30 ? 4
-                                                 : 0;
-    if (length == 0 || text.size() != length) return std::nullopt;
-    if (length == 1) return b0;
-    char32_t cp = b0 & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if ((b & 0xC0) != 0x80) return std::nullopt;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return cp;
-}
-
-// Splits a text of two code points into its two UTF-8 pieces.
-std::optional<std::pair<std::string, std::string>> two_characters(std::string_view text) {
-    for (std::size_t cut = 1; cut < text.size(); ++cut)
-        if (single_code_point(text.substr(0, cut)) && single_code_point(text.substr(cut)))
-            return std::pair{std::string(text.substr(0, cut)), std::string(text.substr(cut))};
-    return std::nullopt;
 }
 
 bool add_steps(std::string_view token, std::vector<Step>& steps) {
@@ -113,16 +85,6 @@ public:
 private:
     std::ostream& err_;
 };
-
-Regional system_separators() {
-    std::setlocale(LC_NUMERIC, "");
-    const std::lconv* conv = std::localeconv();
-    Regional r;
-    r.decimal = conv && conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".";
-    r.grouping = conv && conv->thousands_sep ? conv->thousands_sep : "";
-    std::setlocale(LC_NUMERIC, "C");
-    return r;
-}
 
 nlohmann::json number(double v) {
     return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json();

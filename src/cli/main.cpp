@@ -11,8 +11,11 @@ void usage(std::ostream& out) {
     out << "usage: zelto-cli keys [--lang it|en|de|es] [--us-dates] [--separators GD]\n"
            "                      [--clipboard TEXT] [--json] TOKEN...\n"
            "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n"
-           "Presses the keys of the main calculator and prints the display, or runs\n"
-           "the cash-flow computation on a CSV register.\n";
+           "       zelto-cli complex [--separators GD] [--decimals N] [--sci]\n"
+           "                         [--clipboard TEXT] [--json] TOKEN...\n"
+           "Presses the keys of the main calculator and prints the display, runs\n"
+           "the cash-flow computation on a CSV register, or drives the complex-number\n"
+           "window (FIELD=TEXT keys a field) and prints level 0 as modulus and angle.\n";
 }
 
 } // namespace
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
     args.erase(args.begin());
     if (command == "keys") return zelto::cli::run_keys(args, std::cout, std::cerr);
     if (command == "flows") return zelto::cli::run_flows(args, std::cout, std::cerr);
+    if (command == "complex") return zelto::cli::run_complex(args, std::cout, std::cerr);
     std::cerr << "zelto-cli: unknown command '" << command << "'\n";
     usage(std::cerr);
     return 2;

@@ -1,0 +1,43 @@
+#include "cli/cli_options.h"
+
+#include <clocale>
+
+namespace zelto::cli {
+
+std::optional<char32_t> single_code_point(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    const std::size_t length = b0 < 0x80         ? 1
+                               : (b0 >> 5) == 6  ? 2
+                               : (b0 >> 4) == 14 ? 3
+                               : (b0 >> 3) == 30 ? 4
+                                                 : 0;
+    if (length == 0 || text.size() != length) return std::nullopt;
+    if (length == 1) return b0;
+    char32_t cp = b0 & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
+std::optional<std::pair<std::string, std::string>> two_characters(std::string_view text) {
+    for (std::size_t cut = 1; cut < text.size(); ++cut)
+        if (single_code_point(text.substr(0, cut)) && single_code_point(text.substr(cut)))
+            return std::pair{std::string(text.substr(0, cut)), std::string(text.substr(cut))};
+    return std::nullopt;
+}
+
+Regional system_separators() {
+    std::setlocale(LC_NUMERIC, "");
+    const std::lconv* conv = std::localeconv();
+    Regional r;
+    r.decimal = conv && conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".";
+    r.grouping = conv && conv->thousands_sep ? conv->thousands_sep : "";
+    std::setlocale(LC_NUMERIC, "C");
+    return r;
+}
+
+} // namespace zelto::cli

@@ -1,0 +1,23 @@
+#pragma once
+// Pieces the zelto-cli commands share: the separators of the system locale and
+// the two-character value of --separators.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/text/regional.h"
+
+namespace zelto::cli {
+
+// The one code point of a UTF-8 text, if it holds exactly one.
+std::optional<char32_t> single_code_point(std::string_view text);
+
+// Splits a text of two code points into its two UTF-8 pieces.
+std::optional<std::pair<std::string, std::string>> two_characters(std::string_view text);
+
+// The grouping and decimal separators of the system locale.
+Regional system_separators();
+
+} // namespace zelto::cli
