@@ -15,6 +15,7 @@
 #include "ui/app/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
+#include "ui/complex/complex_calculator_window.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/keymap_window.h"
@@ -40,6 +41,24 @@ int position_twips(const char* key) {
     return ok ? static_cast<int>(value) : default_position;
 }
 
+// A stored flag: "-1", "0" or another number, "true" or "false".
+std::optional<bool> stored_flag(const char* key) {
+    const QString text = stored_position(key, "0");
+    bool numeric = false;
+    const int number = text.toInt(&numeric);
+    if (numeric) return number != 0;
+    if (text.compare("true", Qt::CaseInsensitive) == 0) return true;
+    if (text.compare("false", Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+// The complex window's stored place in twips.
+int complex_position_twips(const char* key, const char* fallback) {
+    bool ok = false;
+    const float value = stored_position(key, fallback).toFloat(&ok);
+    return ok ? static_cast<int>(value) : QString(fallback).toInt();
+}
+
 std::vector<CompanionWindow::RowPlace> register_places() {
     std::vector<CompanionWindow::RowPlace> rows;
     for (int top : {80, 320, 560, 800, 1180})
@@ -61,7 +80,8 @@ std::vector<CompanionWindow::RowPlace> memory_places() {
 App::App() : App(system_regional()) {}
 
 App::App(Regional regional)
-    : platform_(state_, *this), calc_{state_, platform_, std::move(regional)} {
+    : platform_(state_, *this), calc_{state_, platform_, std::move(regional)},
+      complex_session_{state_, complex_state_, platform_, calc_.regional} {
     read_settings_file(state_);
     start_up(calc_);
     main_ = std::make_unique<MainWindow>(state_, [this](Key key) { press(key); });
@@ -69,13 +89,8 @@ App::App(Regional regional)
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
     connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);
 
-    const QString pic = stored_position("pic", "0");
-    bool numeric = false;
-    const int folded = pic.toInt(&numeric);
-    if (numeric || pic.compare("true", Qt::CaseInsensitive) == 0 ||
-        pic.compare("false", Qt::CaseInsensitive) == 0) {
-        state_.main_compact =
-            (numeric ? folded != 0 : pic.compare("true", Qt::CaseInsensitive) == 0) ? -1 : 0;
+    if (const auto folded = stored_flag("pic")) {
+        state_.main_compact = *folded ? -1 : 0;
     } else {
         platform_.message_box(std::string(load_text(4000, state_.lang_offset)) + "form1",
                               Buttons::ok);
@@ -113,6 +128,7 @@ void App::render() {
         memories_->setFixedHeight(twips(memories_window_height(state_)));
     }
     if (keymap_) keymap_->render();
+    if (complex_ && complex_->isVisible()) complex_->render();
 }
 
 QWidget* App::main_widget() {
@@ -200,6 +216,53 @@ void App::apply_always_on_top() {
     set_on_top(main_.get(), state_.always_on_top != 0);
 }
 
+void App::set_topmost(TopWindow window, bool topmost) {
+    if (window == TopWindow::main)
+        set_on_top(main_.get(), topmost);
+    else if (complex_)
+        set_on_top(complex_, topmost);
+}
+
+void App::open_complex() {
+    main_->entra()->setFocus();
+    if (!complex_) {
+        complex_ = new ComplexCalculatorWindow(complex_session_, main_.get());
+        connect(complex_, &ComplexCalculatorWindow::changed, this, [this] { render(); });
+        connect(complex_, &ComplexCalculatorWindow::closing, this, &App::store_complex_place);
+        connect(complex_, &ComplexCalculatorWindow::activated, this, [this] {
+            cplx_activate(complex_session_);
+            complex_->render();
+            complex_->show_focus();
+            main_->render();
+        });
+    }
+    if (!complex_state_.loaded) {
+        const auto compact = stored_flag("picc_c");
+        const auto minimized = stored_flag("piccom");
+        if (!compact || !minimized)
+            platform_.message_box(std::string(load_text(4000, state_.lang_offset)) + " form31",
+                                  Buttons::ok);
+        cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
+    }
+    complex_->move(twips(complex_position_twips("CC_orr", "0")),
+                   twips(complex_position_twips("CC_vert", "150")));
+    cplx_apply_language(complex_session_);
+    complex_->render();
+    complex_->show();
+    complex_->raise();
+    complex_->activateWindow();
+    complex_->show_focus();
+}
+
+void App::store_complex_place() {
+    const QPoint origin = complex_->frameGeometry().topLeft();
+    store_position("CC_vert", QString::number(static_cast<float>(to_twips(origin.y()))));
+    store_position("CC_orr", QString::number(static_cast<float>(to_twips(origin.x()))));
+    store_position("picc_c", complex_state_.calc.compact_layout != 0 ? "-1" : "0");
+    store_position("piccom", complex_state_.calc.minimized_size != 0 ? "-1" : "0");
+    cplx_unload(complex_session_);
+}
+
 void App::companion_activated(QWidget* window) {
     const bool on_top = state_.always_on_top != 0;
     set_on_top(main_.get(), on_top);
@@ -233,6 +296,7 @@ void App::on_main_closing() {
     store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
     store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));
     store_position("pic", state_.main_compact != 0 ? "-1" : "0");
+    if (complex_ && complex_->isVisible()) complex_->close();
     for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
         if (window) window->close();
 }

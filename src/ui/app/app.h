@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/calc/calculator.h"
+#include "core/complex/complex_window.h"
 #include "ui/platform/qt_platform.h"
 
 namespace zelto {
@@ -16,6 +17,7 @@ class MainWindow;
 class CompanionWindow;
 class KeymapWindow;
 class HelpWindow;
+class ComplexCalculatorWindow;
 
 class App : public QObject, public WindowHost {
     Q_OBJECT
@@ -35,11 +37,15 @@ public:
     CompanionWindow* registers_window() { return registers_; }
     CompanionWindow* memories_window() { return memories_; }
     KeymapWindow* keymap_window() { return keymap_; }
+    ComplexCalculatorWindow* complex_window() { return complex_; }
+    ComplexWindow& complex_state() { return complex_state_; }
 
     // WindowHost
     QWidget* main_widget() override;
     void show_companion(Companion window, bool shown, int left, int top) override;
     void apply_always_on_top() override;
+    void set_topmost(TopWindow window, bool topmost) override;
+    void open_complex() override;
     void show_about() override;
     void open_help(std::string_view help_file) override;
     void close_program() override;
@@ -52,6 +58,7 @@ private:
     CompanionWindow* make_memories();
     void companion_activated(QWidget* window);
     void set_on_top(QWidget* window, bool on_top);
+    void store_complex_place();
 
     CalcState state_;
     QtPlatform platform_;
@@ -61,6 +68,9 @@ private:
     CompanionWindow* memories_ = nullptr;
     KeymapWindow* keymap_ = nullptr;
     HelpWindow* help_ = nullptr;
+    ComplexWindow complex_state_;
+    CplxSession complex_session_;
+    ComplexCalculatorWindow* complex_ = nullptr;
     bool closed_ = false;
 };
 

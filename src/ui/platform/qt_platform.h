@@ -17,6 +17,8 @@ public:
     virtual QWidget* main_widget() = 0;
     virtual void show_companion(Companion window, bool shown, int left_twips, int top_twips) = 0;
     virtual void apply_always_on_top() = 0;
+    virtual void set_topmost(TopWindow window, bool topmost) = 0;
+    virtual void open_complex() = 0;
     virtual void show_about() = 0;
     virtual void open_help(std::string_view help_file) = 0;
     virtual void close_program() = 0;
@@ -40,6 +42,10 @@ public:
     void open_help(std::string_view help_file) override { host_.open_help(help_file); }
     void not_available(std::string_view command) override;
     void apply_always_on_top() override { host_.apply_always_on_top(); }
+    void set_topmost(TopWindow window, bool topmost) override {
+        host_.set_topmost(window, topmost);
+    }
+    void open_complex() override { host_.open_complex(); }
     void show_about() override { host_.show_about(); }
     void close_program() override { host_.close_program(); }
 

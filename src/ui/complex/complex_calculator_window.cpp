@@ -1,0 +1,378 @@
+#include "ui/complex/complex_calculator_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "ui/app/twips.h"
+#include "ui/complex/complex_layout.h"
+
+namespace zelto {
+
+namespace {
+
+namespace cl = complex_layout;
+
+// Colours of the window, as red, green, blue.
+const QColor stack_background(0x40, 0x00, 0x00);
+const QColor level0_text(0x00, 0xFF, 0x00);
+const QColor level0_background(0x56, 0x53, 0x57);
+const QColor level_background(0xE0, 0xE0, 0xE0);
+const QColor number_background(0x40, 0x40, 0x40);
+const QColor option_background(0xC0, 0xC0, 0xC0);
+const QColor small_label_text(0xC0, 0x00, 0x00);
+
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void place(QWidget* widget, const layout::Place& p) {
+    if (!p.name.empty()) widget->setObjectName(qt_text(p.name));
+    widget->setGeometry(twips_rect(p.left, p.top, p.width, p.height));
+}
+
+void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    if (palette.color(role) == colour) return;
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+std::string_view field_name(OperandField f) {
+    switch (f) {
+    case OperandField::vettore: return "vettore";
+    case OperandField::angolo: return "angolo";
+    case OperandField::reale: return "reale";
+    case OperandField::immaginario: return "immaginario";
+    case OperandField::gradi: return "gradi";
+    case OperandField::primi: return "primi";
+    case OperandField::secondi: return "secondi";
+    }
+    return "vettore";
+}
+
+constexpr OperandField all_fields[] = {OperandField::vettore, OperandField::angolo,
+                                       OperandField::reale,   OperandField::immaginario,
+                                       OperandField::gradi,   OperandField::primi,
+                                       OperandField::secondi};
+
+// Commands that leave the keyboard focus where it is.
+bool keeps_focus(CplxKey key) {
+    switch (key) {
+    case CplxKey::dms:
+    case CplxKey::always_on_top:
+    case CplxKey::sound_system:
+    case CplxKey::sound_own:
+    case CplxKey::sound_off:
+    case CplxKey::minimize: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+ComplexCalculatorWindow::ComplexCalculatorWindow(CplxSession& session, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName("Form31");
+    auto* central = new QWidget(this);
+    central->setObjectName("central31");
+    setCentralWidget(central);
+    build_stack(central);
+    build_frame(central);
+    build_menus();
+}
+
+void ComplexCalculatorWindow::build_stack(QWidget* central) {
+    stack_frame_ = new QFrame(central);
+    stack_frame_->setObjectName("Frame2");
+    stack_frame_->setGeometry(twips_rect(0, 0, cplx_size::width, cl::stack_height));
+    stack_frame_->setAutoFillBackground(true);
+    paint(stack_frame_, QPalette::Window, stack_background);
+    QFont font = stack_frame_->font();
+    font.setPointSizeF(8);
+    stack_frame_->setFont(font);
+    for (int i = 0; i < ComplexCalc::levels; ++i) {
+        const int top = cl::level_top(i);
+        auto* number = new QLabel(QString::number(i), stack_frame_);
+        number->setObjectName(QString("Label%1").arg(10 - i));
+        number->setGeometry(twips_rect(cl::number_left, top, cl::number_width, cl::label_height));
+        number->setAlignment(Qt::AlignCenter);
+        number->setAutoFillBackground(true);
+        paint(number, QPalette::Window, number_background);
+        paint(number, QPalette::WindowText, Qt::white);
+        for (const auto& [suffix, left] : {std::pair{'x', cl::modulus_left},
+                                           std::pair{'y', cl::angle_left}}) {
+            auto* label = new QLabel(stack_frame_);
+            const std::string name = "stac" + std::to_string(i) + suffix;
+            label->setObjectName(QString::fromStdString(name));
+            label->setGeometry(twips_rect(left, top, cl::label_width, cl::label_height));
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setAutoFillBackground(true);
+            paint(label, QPalette::Window, i == 0 ? level0_background : level_background);
+            paint(label, QPalette::WindowText, i == 0 ? level0_text : QColor(Qt::black));
+            labels_.emplace(name, label);
+        }
+    }
+}
+
+QPushButton* ComplexCalculatorWindow::add_key(QWidget* parent, CplxKey key,
+                                              const layout::Place& p) {
+    const auto& info = cplx_key_info(key);
+    auto* button = new QPushButton(parent);
+    place(button, p);
+    button->setObjectName(qt_text(info.object_name));
+    connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
+    keys_.emplace(std::string(info.object_name), button);
+    return button;
+}
+
+void ComplexCalculatorWindow::build_frame(QWidget* central) {
+    key_frame_ = new QFrame(central);
+    key_frame_->setObjectName("Frame3");
+    key_frame_->setGeometry(
+        twips_rect(0, cplx_size::designed_frame_top, cplx_size::width, cl::frame_height));
+    key_frame_->setAutoFillBackground(true);
+    QFont small = key_frame_->font();
+    small.setPointSizeF(7.5);
+    key_frame_->setFont(small);
+
+    for (const auto& p : cl::keys) {
+        const auto key = cplx_key_by_object_name(p.name);
+        if (key) add_key(key_frame_, *key, p);
+    }
+    for (int k = 0; k < 24; ++k)
+        add_key(key_frame_, function_key(k), cl::function_place(k));
+    QFont bold = small;
+    bold.setBold(true);
+    for (const char* name : {"entra", "esci", "ultimo", "display"})
+        keys_.at(name)->setFont(bold);
+    keys_.at("piccolo")->setFocusPolicy(Qt::NoFocus);
+
+    for (const auto& p : cl::fields) {
+        auto* edit = new QLineEdit(key_frame_);
+        place(edit, p);
+        edit->setAlignment(Qt::AlignRight);
+        const OperandField which = *std::find_if(
+            std::begin(all_fields), std::end(all_fields),
+            [&](OperandField f) { return field_name(f) == p.name; });
+        fields_.emplace(which, edit);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
+            cplx_on_field_edited(session_, which, text.toStdString());
+            render();
+        });
+        // Enter in a field takes the field over and presses entra.
+        connect(edit, &QLineEdit::returnPressed, this, [this] { press(CplxKey::enter); });
+    }
+    for (const auto& p : cl::twins) {
+        auto* twin = new QLabel(key_frame_);
+        place(twin, p);
+        twin->setFrameShape(QFrame::Box);
+        twin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        twin->setAutoFillBackground(true);
+        paint(twin, QPalette::Window, level_background);
+        labels_.emplace(std::string(p.name), twin);
+    }
+    for (const auto& p : cl::marks) {
+        auto* label = new QLabel(key_frame_);
+        place(label, p);
+        labels_.emplace(std::string(p.name), label);
+    }
+    auto* small_label = labels_.at("Label1");
+    small_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont italic = small_label->font();
+    italic.setItalic(true);
+    small_label->setFont(italic);
+    paint(small_label, QPalette::WindowText, small_label_text);
+    QFont underlined = labels_.at("Label2")->font();
+    underlined.setUnderline(true);
+    labels_.at("Label2")->setFont(underlined);
+
+    auto* options = new QFrame(key_frame_);
+    place(options, cl::option_frame);
+    options->setAutoFillBackground(true);
+    paint(options, QPalette::Window, option_background);
+    polar_ = new QRadioButton(options);
+    place(polar_, cl::polar_option);
+    polar_->setToolTip("r \u2220 \u03b8");
+    cartesian_ = new QRadioButton(options);
+    place(cartesian_, cl::cartesian_option);
+    cartesian_->setToolTip("a + ib");
+    connect(polar_, &QRadioButton::clicked, this, [this] { press(CplxKey::polar); });
+    connect(cartesian_, &QRadioButton::clicked, this, [this] { press(CplxKey::cartesian); });
+    dms_ = new QCheckBox(key_frame_);
+    place(dms_, cl::dms_check);
+    dms_->setToolTip("\u00b0 ' \"");
+    connect(dms_, &QCheckBox::clicked, this, [this] { press(CplxKey::dms); });
+}
+
+QAction* ComplexCalculatorWindow::add_action(QMenu* menu, CplxKey key, bool checkable) {
+    const auto& info = cplx_key_info(key);
+    auto* action = menu ? menu->addAction(QString()) : menuBar()->addAction(QString());
+    action->setObjectName(qt_text(info.object_name));
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, [this, key] { press(key); });
+    actions_.emplace(std::string(info.object_name), action);
+    return action;
+}
+
+void ComplexCalculatorWindow::build_menus() {
+    auto* bar = menuBar();
+    QFont small = bar->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    bar->setFont(small);
+    auto add_menu = [this, bar](const char* name) {
+        auto* menu = bar->addMenu(QString());
+        menu->setObjectName(name);
+        menus_.emplace(name, menu);
+        return menu;
+    };
+    add_action(add_menu("piano"), CplxKey::always_on_top, true);
+    add_action(nullptr, CplxKey::minimize, false);
+    auto* sound = add_menu("suono");
+    for (CplxKey k : {CplxKey::sound_own, CplxKey::sound_system, CplxKey::sound_off})
+        add_action(sound, k, true);
+}
+
+QLineEdit* ComplexCalculatorWindow::field(OperandField which) const {
+    return fields_.at(which);
+}
+
+void ComplexCalculatorWindow::press(CplxKey key) {
+    leave_focused_field();
+    cplx_press(session_, key);
+    if (!session_.w.loaded) {
+        close();
+        return;
+    }
+    render();
+    if (!keeps_focus(key)) show_focus();
+    emit changed();
+}
+
+void ComplexCalculatorWindow::leave_focused_field() {
+    // A click normally moves the focus first; a key or a script may not have.
+    for (const auto& [which, edit] : fields_)
+        if (edit->hasFocus()) cplx_on_field_left(session_, which);
+}
+
+void ComplexCalculatorWindow::show_focus() {
+    QLineEdit* edit = fields_.at(session_.w.view.focus);
+    if (!edit->isVisibleTo(this)) return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void ComplexCalculatorWindow::render() {
+    const ComplexWindow& w = session_.w;
+    const ComplexView& v = w.view;
+    rendering_ = true;
+    auto caption = [&w](std::string_view name) {
+        const auto it = w.captions.find(name);
+        return it != w.captions.end() ? qt_text(it->second) : QString();
+    };
+    setWindowTitle(caption("Form31"));
+    for (int i = 0; i < ComplexCalc::levels; ++i) {
+        labels_.at("stac" + std::to_string(i) + "x")->setText(qt_text(v.stack.x[i]));
+        labels_.at("stac" + std::to_string(i) + "y")->setText(qt_text(v.stack.y[i]));
+    }
+    for (const auto& [which, edit] : fields_) {
+        const QString text = qt_text(field_text(v.fields, which));
+        if (edit->text() != text) edit->setText(text);
+        edit->setVisible(cplx_control_visible(w, field_name(which)));
+    }
+    const bool polar = v.fields.form == EntryForm::polar;
+    for (OperandField f : {OperandField::gradi, OperandField::primi, OperandField::secondi})
+        paint(fields_.at(f), QPalette::Base, polar ? QColor(Qt::white) : level_background);
+    const std::pair<const char*, const std::string*> twins[] = {
+        {"vet", &v.fields.vet}, {"ang", &v.fields.ang}, {"ics", &v.fields.ics},
+        {"ips", &v.fields.ips}};
+    for (const auto& [name, text] : twins) {
+        labels_.at(name)->setText(qt_text(*text));
+        labels_.at(name)->setVisible(cplx_control_visible(w, name));
+    }
+    for (const auto& p : complex_layout::marks) {
+        QLabel* label = labels_.find(p.name)->second;
+        label->setText(caption(p.name));
+        label->setVisible(cplx_control_visible(w, p.name));
+    }
+    for (const auto& [name, button] : keys_) {
+        button->setText(caption(name));
+        button->setVisible(cplx_control_visible(w, name));
+    }
+    for (const auto& [name, action] : actions_)
+        action->setText(caption(name));
+    for (const auto& [name, menu] : menus_)
+        menu->setTitle(caption(name));
+    actions_.at("primo")->setChecked(w.on_top_checked);
+    const int sound = session_.st.sound_mode;
+    actions_.at("suo1")->setChecked(sound == 1);
+    actions_.at("suo")->setChecked(sound != 0 && sound != 1);
+    actions_.at("suo2")->setChecked(sound == 0);
+    polar_->setChecked(polar);
+    cartesian_->setChecked(!polar);
+    dms_->setChecked(v.fields.dms);
+    apply_size();
+    rendering_ = false;
+}
+
+void ComplexCalculatorWindow::apply_size() {
+    const ComplexWindow& w = session_.w;
+    key_frame_->move(0, twips(w.frame_top_twips));
+    key_frame_->raise();
+    int content = 0;
+    if (w.height_twips != cplx_size::menu_bar_height)
+        content = w.frame_top_twips + complex_layout::frame_height;
+    const int height = menuBar()->sizeHint().height() + twips(content);
+    if (height != applied_height_) {
+        applied_height_ = height;
+        setFixedSize(twips(cplx_size::width), height);
+    }
+}
+
+bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        for (const auto& [which, edit] : fields_) {
+            if (edit != watched) continue;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Switching to another window or opening a menu does not leave the field.
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            if (type == QEvent::FocusIn) {
+                cplx_on_field_entered(session_, which);
+                // After the click that gave the focus has placed the cursor.
+                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+            } else if (!rendering_) {
+                cplx_on_field_left(session_, which);
+                render();
+                emit changed();
+            }
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ComplexCalculatorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
+    QMainWindow::changeEvent(event);
+}
+
+void ComplexCalculatorWindow::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+} // namespace zelto

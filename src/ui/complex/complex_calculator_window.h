@@ -1,0 +1,75 @@
+#pragma once
+// Form31, the complex-number calculator: the stack display, the operand
+// fields, the keys and the menus. Every click, menu command and field event
+// goes to the core; render() shows the state afterwards.
+
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+
+#include "core/complex/complex_window.h"
+#include "ui/calc/main_layout.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QCheckBox;
+
+namespace zelto {
+
+class ComplexCalculatorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ComplexCalculatorWindow(CplxSession& session, QWidget* parent = nullptr);
+
+    // Shows texts, captions, visibility, marks, colours and the size as the state says.
+    void render();
+
+    QLineEdit* field(OperandField which) const;
+    // The keyboard focus to the field the core names, its text selected.
+    void show_focus();
+
+signals:
+    // After every event, so that the other windows show the shared settings.
+    void changed();
+    void activated();
+    // The window is closing: its place and size flags are to be stored.
+    void closing();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_stack(QWidget* central);
+    void build_frame(QWidget* central);
+    void build_menus();
+    QPushButton* add_key(QWidget* parent, CplxKey key, const layout::Place& place);
+    QAction* add_action(QMenu* menu, CplxKey key, bool checkable);
+    void press(CplxKey key);
+    void leave_focused_field();
+    void apply_size();
+
+    CplxSession& session_;
+    std::map<OperandField, QLineEdit*> fields_;
+    std::map<std::string, QLabel*, std::less<>> labels_;
+    std::map<std::string, QPushButton*, std::less<>> keys_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, QMenu*, std::less<>> menus_;
+    QFrame* stack_frame_ = nullptr;
+    QFrame* key_frame_ = nullptr;
+    QRadioButton* polar_ = nullptr;
+    QRadioButton* cartesian_ = nullptr;
+    QCheckBox* dms_ = nullptr;
+    QAction* ingombro_ = nullptr;
+    int applied_height_ = -1;
+    bool rendering_ = false;
+};
+
+} // namespace zelto

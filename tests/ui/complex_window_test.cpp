@@ -1,0 +1,235 @@
+// The complex-number window driven as a user drives it: opened with C/V,
+// numbers typed into its fields, keys clicked, sizes and captions.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+#include <complex>
+
+#include "ui/app/app.h"
+#include "ui/calc/main_window.h"
+#include "ui/complex/complex_calculator_window.h"
+#include "ui/shell/settings_store.h"
+
+using namespace zelto;
+
+class ComplexWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<App> app;
+
+    ComplexCalculatorWindow* window() const { return app->complex_window(); }
+    const ComplexCalc& calc() const { return app->complex_state().calc; }
+
+    void open() {
+        QTest::mouseClick(app->main_window().findChild<QPushButton*>("complessi"), Qt::LeftButton);
+        QVERIFY(window() && window()->isVisible());
+        // The click on C/V may have activated the main window after the new one.
+        window()->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == window());
+    }
+    void click(const char* name) {
+        auto* button = window()->findChild<QPushButton*>(name);
+        QVERIFY2(button, name);
+        QVERIFY2(button->isVisible(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void choose(const char* option) {
+        auto* button = window()->findChild<QRadioButton*>(option);
+        QVERIFY2(button, option);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QLineEdit* field(const char* name) const { return window()->findChild<QLineEdit*>(name); }
+    // Clicks into a field, types the text over its selection and stays there.
+    void type(const char* name, const QString& text) {
+        QLineEdit* edit = field(name);
+        QVERIFY2(edit && edit->isVisible(), name);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    // Tab leaves the field for the next control.
+    void leave(const char* name) { QTest::keyClick(field(name), Qt::Key_Tab); }
+    QString label(const QString& name) const {
+        return window()->findChild<QLabel*>(name)->text();
+    }
+
+private slots:
+    void init() {
+        QDir(windows_directory()).removeRecursively();
+        QSettings("Zelto", "Zelto").clear();
+        app = std::make_unique<App>(italian_separators());
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
+    }
+    void cleanup() { app.reset(); }
+
+    void c_v_opens_an_empty_polar_window() {
+        open();
+        QCOMPARE(window()->windowTitle(), QString("Calcolo con numeri complessi"));
+        QVERIFY(window()->findChild<QRadioButton*>("Option1")->isChecked());
+        QVERIFY(field("vettore")->isVisible() && field("angolo")->isVisible());
+        QVERIFY(!field("reale")->isVisible() && label("ics").isEmpty());
+        QVERIFY(field("vettore")->hasFocus());
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(label(QString("stac%1x").arg(i)).isEmpty());
+    }
+
+    void typing_lifts_once_and_leaving_a_field_commits() {
+        open();
+        type("vettore", "2");
+        click("entra");
+        type("vettore", "3");
+        click("somma");
+        QCOMPARE(calc().cplx_modulus[0], 5.0);
+        QCOMPARE(label("stac0x"), QString("5,00"));
+        // The result is armed: the first keystroke pushes it, the next ones do not.
+        QVERIFY(field("vettore")->hasFocus());
+        type("vettore", "7");
+        QCOMPARE(calc().cplx_modulus[1], 5.0);
+        QCOMPARE(label("stac0x"), QString("7"));
+        QTest::keyClicks(field("vettore"), "5");
+        QCOMPARE(calc().cplx_modulus[1], 5.0);
+        QCOMPARE(calc().cplx_modulus[2], 0.0); // a second lift would have copied the 5
+        QCOMPARE(calc().cplx_modulus[0], 5.0); // not taken over yet
+        leave("vettore");
+        QCOMPARE(calc().cplx_modulus[0], 75.0);
+        QCOMPARE(label("stac0x"), QString("75,00"));
+    }
+
+    void cartesian_entry_and_the_user_s_products() {
+        open();
+        choose("Option2");
+        QVERIFY(field("reale")->hasFocus());
+        QVERIFY(!field("vettore")->isVisible() && window()->findChild<QLabel*>("vet")->isVisible());
+        type("reale", "3");
+        leave("reale");
+        type("immaginario", "4");
+        leave("immaginario");
+        QCOMPARE(calc().cplx_modulus[0], 5.0);
+        QCOMPARE(calc().cplx_angle[0], std::atan2(4.0, 3.0) * 180 / (4 * std::atan(1.0)));
+        click("entra");
+        type("reale", "1");
+        type("immaginario", "-2");
+        click("moltiplicazione");
+        // (3 + 4i)(1 - 2i) = 11 - 2i
+        QCOMPARE(label("stac0x"), QString("11,00"));
+        QCOMPARE(label("stac0y"), QString("-2,00"));
+        QCOMPARE(field("reale")->text(), QString("11,00"));
+
+        type("reale", "1");
+        type("immaginario", "1");
+        click("Command1_0");
+        const std::complex<double> sine = std::sin(std::complex<double>(1, 1));
+        QCOMPARE(label("stac0x"), QString("1,30"));
+        QCOMPARE(label("stac0y"), QString("0,63"));
+        const double r = 4 * std::atan(1.0) / 180;
+        QVERIFY(std::abs(calc().cplx_modulus[0] * std::cos(calc().cplx_angle[0] * r) -
+                         sine.real()) < 1e-13);
+        QVERIFY(std::abs(calc().cplx_modulus[0] * std::sin(calc().cplx_angle[0] * r) -
+                         sine.imag()) < 1e-13);
+    }
+
+    void degrees_minutes_seconds_follow_the_angle() {
+        open();
+        type("angolo", "30.51");
+        leave("angolo");
+        QTest::mouseClick(window()->findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+        QVERIFY(!field("angolo")->isVisible());
+        QCOMPARE(field("gradi")->text(), QString("30"));
+        QCOMPARE(field("primi")->text(), QString("30"));
+        QCOMPARE(field("secondi")->text(), QString("36"));
+        type("gradi", "45");
+        type("primi", "30");
+        type("secondi", "0");
+        leave("secondi");
+        QCOMPARE(calc().cplx_angle[0], 45.5);
+        QCOMPARE(label("stac0y"), QString("45,50"));
+        QCOMPARE(field("secondi")->text(), QString("0"));
+    }
+
+    void a_refusal_shows_its_message_and_keeps_the_stack() {
+        open();
+        type("vettore", "5");
+        click("entra");
+        type("vettore", "0");
+        QString shown;
+        QTimer::singleShot(50, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        click("divisione");
+        QCOMPARE(shown, QString("Divisione per zero"));
+        QCOMPARE(calc().cplx_modulus[1], 5.0);
+        QCOMPARE(calc().cplx_modulus[0], 0.0);
+    }
+
+    void more_swaps_the_function_columns() {
+        open();
+        auto* sine = window()->findChild<QPushButton*>("Command1_0");
+        auto* secant = window()->findChild<QPushButton*>("Command1_16");
+        QVERIFY(sine->isVisible() && !secant->isVisible());
+        QCOMPARE(secant->geometry(), sine->geometry());
+        click("altro");
+        QVERIFY(!sine->isVisible() && secant->isVisible());
+        QVERIFY(window()->findChild<QPushButton*>("Command1_2")->isVisible());
+        click("altro");
+        QVERIFY(sine->isVisible() && !secant->isVisible());
+    }
+
+    void compact_and_minimized_sizes_and_their_flags() {
+        open();
+        const int bar = window()->menuBar()->height();
+        const int full = window()->height();
+        QTest::mouseClick(window()->findChild<QPushButton*>("piccolo"), Qt::LeftButton);
+        QCOMPARE(app->complex_state().height_twips, 3960);
+        QVERIFY(window()->height() < full - 150);
+        QVERIFY(window()->findChild<QLineEdit*>("vettore")->isVisible());
+        QTest::mouseClick(window()->findChild<QPushButton*>("piccolo"), Qt::LeftButton);
+        QCOMPARE(app->complex_state().height_twips, 7330);
+        QCOMPARE(window()->height(), full + 1); // the frame one pixel lower than designed
+        window()->findChild<QAction*>("ingombro")->trigger();
+        QCOMPARE(app->complex_state().height_twips, 630);
+        QCOMPARE(window()->height(), bar);
+        window()->findChild<QAction*>("ingombro")->trigger();
+        QCOMPARE(app->complex_state().height_twips, 7365);
+
+        // Closed compact, it opens compact again.
+        QTest::mouseClick(window()->findChild<QPushButton*>("piccolo"), Qt::LeftButton);
+        click("esci");
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(stored_position("picc_c", "x"), QString("-1"));
+        QCOMPARE(stored_position("piccom", "x"), QString("0"));
+        QVERIFY(!stored_position("CC_vert", "").isEmpty());
+        open();
+        QCOMPARE(app->complex_state().height_twips, 3960);
+        QCOMPARE(app->complex_state().frame_top_twips, 0);
+    }
+
+    void captions_follow_the_language() {
+        app->main_window().findChild<QAction*>("eng")->trigger();
+        open();
+        const std::pair<const char*, const char*> captions[] = {
+            {"ultimo", "Last"}, {"Command1_12", "haSi"}, {"Command1_0", "sin"},
+            {"copia1", "copy"}, {"incolla1", "paste"},   {"entra", "&enter"},
+            {"esci", "e&xit"},  {"altro", "more..."},    {"ric", "Rcl"}};
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(window()->findChild<QPushButton*>(name)->text(), QString(caption));
+        QCOMPARE(window()->findChild<QAction*>("suo2")->text(), QString("Sound off"));
+        QCOMPARE(window()->findChild<QAction*>("ingombro")->text(), QString("&Minimize"));
+        QCOMPARE(window()->findChild<QPushButton*>("x_y")->text(), QString("x-y"));
+    }
+};
+
+QTEST_MAIN(ComplexWindowTest)
+#include "complex_window_test.moc"
