@@ -7,6 +7,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -106,12 +107,59 @@ TEST(ComplexCli, ProductOnTheImaginaryAxisHasAZeroRealPart) {
     EXPECT_EQ(j["captions"]["angolo"], "90,00");
 }
 
-// tan(aTan z) must give z back; on the imaginary axis beyond ±i the real part
-// of the arc tangent is ±pi/2, and the key gives 0 there.
-TEST(ComplexCli, DISABLED_ArcTangentOfTwoIIsAnInverse) {
-    const auto run = zelto_cli("complex cart immaginario=2 aTan");
-    ASSERT_EQ(run.status, 0);
-    expect_near(std::tan(printed_value(run.out)), 2. * i);
+// Each inverse key, whatever branch it picks, must give a number the forward
+// function takes back to the one keyed.
+struct Inverse {
+    const char* key;
+    cplx (*forward)(cplx);
+};
+const Inverse inverses[] = {
+    {"aSen", [](cplx w) { return std::sin(w); }},
+    {"aCos", [](cplx w) { return std::cos(w); }},
+    {"aTan", [](cplx w) { return std::tan(w); }},
+    {"aCot", [](cplx w) { return 1. / std::tan(w); }},
+    {"ahSe", [](cplx w) { return std::sinh(w); }},
+    {"ahCo", [](cplx w) { return std::cosh(w); }},
+    {"ahtg", [](cplx w) { return std::tanh(w); }},
+    {"ahCt", [](cplx w) { return 1. / std::tanh(w); }},
+    {"aSec", [](cplx w) { return 1. / std::cos(w); }},
+    {"aCsc", [](cplx w) { return 1. / std::sin(w); }},
+    {"ahSc", [](cplx w) { return 1. / std::cosh(w); }},
+    {"ahCs", [](cplx w) { return 1. / std::sinh(w); }},
+};
+
+cplx inverse_of(const char* key, cplx z) {
+    std::ostringstream args;
+    args.precision(17);
+    args << "complex cart reale=" << z.real() << " immaginario=" << z.imag() << ' ' << key;
+    const auto run = zelto_cli(args.str());
+    EXPECT_EQ(run.status, 0);
+    return printed_value(run.out);
+}
+
+void expect_inverse(const Inverse& k, cplx z) {
+    SCOPED_TRACE(testing::Message() << k.key << " of " << z);
+    const cplx back = k.forward(inverse_of(k.key, z));
+    EXPECT_LE(std::abs(back - z), 1e-11 * std::max(1.0, std::abs(z))) << "gives back " << back;
+}
+
+TEST(ComplexCli, InverseKeysGiveTheNumberBack) {
+    for (const auto& k : inverses)
+        for (const cplx z : {cplx(0.3, 0.7), cplx(-1.5, 2.5), cplx(1.2, -0.8), cplx(0, 0.5),
+                             cplx(0, -0.5)})
+            expect_inverse(k, z);
+}
+
+// On the cuts the arc tangents lose their pi/2: aTan 2i gives .549306144334055i,
+// whose tangent is .5i.
+TEST(ComplexCli, DISABLED_InverseKeysOnTheirCutsGiveTheNumberBack) {
+    struct Case {
+        const char* key;
+        cplx z;
+    } const cases[] = {{"aTan", {0, 2}}, {"aCot", {0, 2}}, {"ahtg", {2, 0}}, {"ahCt", {0.5, 0}}};
+    for (const auto& c : cases)
+        for (const auto& k : inverses)
+            if (std::string_view(k.key) == c.key) expect_inverse(k, c.z);
 }
 
 struct RefusalCase {
