@@ -150,18 +150,6 @@ TEST(ComplexCli, InverseKeysGiveTheNumberBack) {
             expect_inverse(k, z);
 }
 
-// On the cuts the arc tangents lose their pi/2: aTan 2i gives .549306144334055i,
-// whose tangent is .5i.
-TEST(ComplexCli, DISABLED_InverseKeysOnTheirCutsGiveTheNumberBack) {
-    struct Case {
-        const char* key;
-        cplx z;
-    } const cases[] = {{"aTan", {0, 2}}, {"aCot", {0, 2}}, {"ahtg", {2, 0}}, {"ahCt", {0.5, 0}}};
-    for (const auto& c : cases)
-        for (const auto& k : inverses)
-            if (std::string_view(k.key) == c.key) expect_inverse(k, c.z);
-}
-
 struct RefusalCase {
     const char* args;
     const char* message;

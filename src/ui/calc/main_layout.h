@@ -15,10 +15,10 @@ struct Place {
 constexpr int window_width = 4215;
 constexpr int designed_height = 6420;
 constexpr int strip_height = 1335;
-constexpr Place keypad_frame{"Frame1", 0, 1320, 4215, 5080};
+inline constexpr Place keypad_frame{"Frame1", 0, 1320, 4215, 5080};
 
 // Labels and the tiny button of the display strip.
-constexpr std::array strip = {
+inline constexpr std::array strip = {
     Place{"Label1", 0, 0, 4215, 1335},        Place{"Picture1", 3600, 0, 615, 495},
     Place{"indica", 120, 120, 255, 255},      Place{"slv", 360, 120, 255, 255},
     Place{"finestra1", 1560, 240, 1095, 135}, Place{"nom_giorno", 2760, 240, 615, 135},
@@ -38,7 +38,7 @@ constexpr int key_h = 375;
 constexpr int right_left = 3120; // the narrow keys on the right
 constexpr int right_small_left = 3285;
 
-constexpr std::array keypad = {
+inline constexpr std::array keypad = {
     Place{"numero_periodi", col(0), 240, 1095, key_h},
     Place{"valore_attuale", col(2), 240, 1120, key_h},
     Place{"valore_futuro", col(4), 240, key_w, key_h},

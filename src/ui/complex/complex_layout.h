@@ -29,14 +29,14 @@ constexpr std::array<int, 4> function_columns = {2040, 2620, 3200, 3780};
 constexpr int function_width = 400, function_height = 255;
 constexpr std::array<int, 8> replaced_places = {0, 1, 4, 5, 8, 9, 12, 13};
 
-constexpr Place function_place(int k) {
+inline constexpr Place function_place(int k) {
     const int at = k < 16 ? k : replaced_places[static_cast<std::size_t>(k - 16)];
     return {"", function_columns[static_cast<std::size_t>(at % 4)],
             function_rows[static_cast<std::size_t>(at / 4)], function_width, function_height};
 }
 
 // Keys of the frame other than the function keys.
-constexpr std::array keys = {
+inline constexpr std::array keys = {
     Place{"mem", 240, 240, 600, 285},
     Place{"ric", 960, 240, 600, 285},
     Place{"mem_a", 1635, 240, 255, 285},
@@ -73,13 +73,13 @@ constexpr std::array keys = {
 };
 
 // The operand fields and their read-only twins (twins share their field's place).
-constexpr std::array fields = {
+inline constexpr std::array fields = {
     Place{"vettore", 600, 885, 1695, 285}, Place{"angolo", 2700, 885, 735, 285},
     Place{"gradi", 2700, 885, 405, 285},   Place{"primi", 3300, 885, 405, 285},
     Place{"secondi", 3900, 885, 480, 285}, Place{"reale", 600, 1260, 1680, 285},
     Place{"immaginario", 2700, 1260, 1695, 285},
 };
-constexpr std::array twins = {
+inline constexpr std::array twins = {
     Place{"vet", 600, 885, 1695, 285},
     Place{"ang", 2700, 885, 735, 285},
     Place{"ics", 600, 1260, 1680, 285},
@@ -87,15 +87,15 @@ constexpr std::array twins = {
 };
 
 // Plain labels of the frame.
-constexpr std::array marks = {
+inline constexpr std::array marks = {
     Place{"Label1", 3500, 180, 1080, 240},  Place{"Label2", 2355, 960, 330, 240},
     Place{"Label11", 2385, 1320, 300, 240}, Place{"Label12", 3180, 885, 120, 285},
     Place{"Label13", 3780, 885, 120, 285},  Place{"Label14", 4460, 885, 150, 285},
 };
 
-constexpr Place option_frame{"Frame1", 240, 780, 285, 780};
-constexpr Place polar_option{"Option1", 15, 90, 255, 255};
-constexpr Place cartesian_option{"Option2", 15, 435, 255, 255};
-constexpr Place dms_check{"Check1", 4635, 960, 255, 255};
+inline constexpr Place option_frame{"Frame1", 240, 780, 285, 780};
+inline constexpr Place polar_option{"Option1", 15, 90, 255, 255};
+inline constexpr Place cartesian_option{"Option2", 15, 435, 255, 255};
+inline constexpr Place dms_check{"Check1", 4635, 960, 255, 255};
 
 } // namespace zelto::complex_layout
