@@ -547,3 +547,69 @@ TEST(ComplexFunctions, AgreeWithThePrincipalValues) {
 
 } // namespace
 } // namespace zelto
+
+namespace zelto {
+namespace {
+
+// Far from the real axis tan and cot tend to -i or +i, tanh and coth to -1 or
+// +1, and the reciprocal functions to 0: the keys give those values instead
+// of stopping on an overflowing intermediate.
+TEST(ComplexFunctions, LargeArgumentsGiveTheirLimits) {
+    using C = std::complex<double>;
+    struct Case {
+        CplxFunction f;
+        C z;
+        C want;
+    };
+    const Case cases[] = {
+        {CplxFunction::tan, {1, 400}, {0, 1}},      {CplxFunction::tan, {-2, -400}, {0, -1}},
+        {CplxFunction::cot, {1, 400}, {0, -1}},     {CplxFunction::cot, {.5, -1000}, {0, 1}},
+        {CplxFunction::tanh, {400, 1}, {1, 0}},     {CplxFunction::tanh, {-800, 0}, {-1, 0}},
+        {CplxFunction::coth, {400, 1}, {1, 0}},     {CplxFunction::coth, {-1000, 2}, {-1, 0}},
+        {CplxFunction::sec, {1, 800}, {0, 0}},      {CplxFunction::csc, {0, -750}, {0, 0}},
+        {CplxFunction::sech, {800, 1}, {0, 0}},     {CplxFunction::csch, {-720, 3}, {0, 0}},
+        {CplxFunction::tan, {.3, 354}, {0, 1}},     {CplxFunction::tanh, {360, .2}, {1, 0}},
+        {CplxFunction::sec, {.3, 705}, {0, 0}},     {CplxFunction::csch, {699, .1}, {0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(k.f) << " of " << k.z);
+        ComplexCalc c = numbered_stack();
+        c.text_real = text(k.z.real());
+        c.text_imag = text(k.z.imag());
+        EntryForm form = cart;
+        ASSERT_EQ(cplx_function(c, form, k.f), CplxError::none);
+        EXPECT_EQ(cplx_value(c.text_real), k.want.real());
+        EXPECT_EQ(cplx_value(c.text_imag), k.want.imag());
+        EXPECT_EQ(c.cplx_modulus[0], std::abs(k.want));
+        EXPECT_EQ(c.cplx_modulus[1], 101);
+    }
+}
+
+// Near 0 the denominators of cot and coth are differences of nearly equal
+// numbers; the keys keep all their digits there.
+TEST(ComplexFunctions, CotangentsNearZeroKeepTheirDigits) {
+    using C = std::complex<double>;
+    struct Case {
+        CplxFunction f;
+        C z;
+    };
+    const Case cases[] = {
+        {CplxFunction::cot, {0, 1e-8}},       {CplxFunction::cot, {1e-8, 0}},
+        {CplxFunction::cot, {3e-7, -2e-7}},   {CplxFunction::coth, {1e-8, 0}},
+        {CplxFunction::coth, {0, -1e-8}},     {CplxFunction::coth, {-4e-6, 1e-6}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(k.f) << " of " << k.z);
+        ComplexCalc c;
+        c.text_real = text(k.z.real());
+        c.text_imag = text(k.z.imag());
+        EntryForm form = cart;
+        ASSERT_EQ(cplx_function(c, form, k.f), CplxError::none);
+        const C want = k.f == CplxFunction::cot ? 1. / std::tan(k.z) : 1. / std::tanh(k.z);
+        const C got{cplx_value(c.text_real), cplx_value(c.text_imag)};
+        EXPECT_LE(std::abs(got - want), 1e-13 * std::abs(want)) << got << " for " << want;
+    }
+}
+
+} // namespace
+} // namespace zelto

@@ -360,3 +360,62 @@ TEST(ComplexWindow, EsciUnloadsAndReopeningKeepsTheNumbersOnly) {
 
 } // namespace
 } // namespace zelto
+
+namespace zelto {
+namespace {
+
+// A result or a keyed text beyond the range of doubles stops the key with the
+// overflow message; the stack is as it was before the key, and no infinity
+// reaches a level.
+TEST(ComplexWindow, OverflowLeavesTheStackAsItWas) {
+    const std::vector<std::string> overflow = {"Numero troppo grande.\r\nErrore  Nr.:  6: Overflow"};
+    struct Case {
+        const char* name;
+        const char* operand; // level 0, over 1e300 and 1.7e308 in levels 1 and 2
+        K key;
+    } const cases[] = {
+        {"product", "1e300", K::multiply},     {"square", "1e200", K::square},
+        {"quotient", "1e-300", K::divide},     {"sum", "1.7e308", K::add},
+        {"reciprocal", "1e-309", K::reciprocal},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Window win;
+        win.type(F::vettore, "1e300");
+        win.press({K::enter});
+        win.type(F::vettore, "1.7e308");
+        win.press({K::enter});
+        win.type(F::vettore, k.operand);
+        const ComplexCalc before = win.w.calc;
+        win.fx.events.clear();
+        win.press({k.key});
+        EXPECT_EQ(win.fx.message_boxes(), overflow);
+        EXPECT_EQ(win.w.calc.cplx_modulus, before.cplx_modulus);
+        EXPECT_EQ(win.w.calc.cplx_angle, before.cplx_angle);
+        EXPECT_EQ(win.w.calc.text_modulus, before.text_modulus);
+    }
+
+    // A keyed text is refused when its field is left.
+    Window win;
+    win.type(F::vettore, "2");
+    win.type(F::vettore, "1e400");
+    EXPECT_EQ(win.fx.message_boxes(), overflow);
+    EXPECT_EQ(win.w.calc.cplx_modulus[0], 2);
+    win.press({K::enter});
+    EXPECT_EQ(win.w.calc.cplx_modulus[1], 2);
+}
+
+// Where only the squares of the parts overflow, the number is still kept.
+TEST(ComplexWindow, LargeButFiniteNumbersCommit) {
+    Window win;
+    win.press({K::cartesian});
+    win.type(F::reale, "3e200");
+    win.type(F::immaginario, "-4e200");
+    win.press({K::enter});
+    EXPECT_EQ(win.fx.message_boxes(), std::vector<std::string>{});
+    EXPECT_EQ(cplx_trimmed(win.w.calc.cplx_modulus[0]), "5E+200");
+    EXPECT_EQ(cplx_trimmed(win.w.calc.cplx_angle[0]), "-53.130102354156");
+}
+
+} // namespace
+} // namespace zelto

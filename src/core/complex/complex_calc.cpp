@@ -11,17 +11,25 @@ double degrees_to_radians() {
 }
 
 std::string cplx_text(double v) {
+    if (!std::isfinite(v)) throw CplxOverflow();
     return plain_number_text(v);
 }
 
 std::string cplx_trimmed(double v) {
-    std::string t = plain_number_text(v);
+    std::string t = cplx_text(v);
     if (!t.empty() && t.front() == ' ') t.erase(0, 1);
     return t;
 }
 
 double cplx_value(const std::string& text) {
-    return value_of_text(text);
+    const double v = value_of_text(text);
+    if (!std::isfinite(v)) throw CplxOverflow();
+    return v;
+}
+
+double cplx_magnitude(double re, double im) {
+    const double squares = re * re + im * im;
+    return std::isfinite(squares) ? std::sqrt(squares) : std::hypot(re, im);
 }
 
 void cplx_lift(ComplexCalc& c) {
@@ -57,7 +65,7 @@ void cplx_publish(ComplexCalc& c) {
 
 PolarPair cplx_polar_of(double re, double im, double r) {
     double a = 0;
-    double m = (re < 0 ? -1 : 1) * std::sqrt(re * re + im * im);
+    double m = (re < 0 ? -1 : 1) * cplx_magnitude(re, im);
     if (re != 0 && im != 0) {
         a = std::atan(im / re) / r;
     } else if (re == 0 && im > 0) {
@@ -159,7 +167,7 @@ void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap) {
 void cplx_normalise_from_cartesian(ComplexCalc& c, double eps) {
     const double re = cplx_value(c.text_real);
     const double im = cplx_value(c.text_imag);
-    c.text_modulus = cplx_trimmed((re < 0 ? -1 : 1) * std::sqrt(re * re + im * im));
+    c.text_modulus = cplx_trimmed((re < 0 ? -1 : 1) * cplx_magnitude(re, im));
     if (re == 0 || im == 0)
         cplx_axis_rule(c); // both 0: the committed angle text stays
     else

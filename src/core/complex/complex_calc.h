@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -37,11 +38,22 @@ enum class EntryForm { polar, cartesian };
 // pi / 180, computed the way every converting handler sets deg_to_rad.
 double degrees_to_radians();
 
+// A value beyond the range of doubles, met while writing or reading a number
+// text: the key that met it stops, and the window restores its state.
+class CplxOverflow : public std::overflow_error {
+public:
+    CplxOverflow() : std::overflow_error("Overflow") {}
+};
+
 // Texts as the four text registers hold them: untrimmed keeps the leading blank
 // of a non-negative value, trimmed drops it. The value of an empty text is 0.
+// Each throws CplxOverflow rather than write or read an infinity.
 std::string cplx_text(double v);
 std::string cplx_trimmed(double v);
 double cplx_value(const std::string& text);
+
+// sqrt(re^2 + im^2), also where the squares alone would overflow.
+double cplx_magnitude(double re, double im);
 
 // Levels 1..7 take 0..6; level 7 is lost; clears lift_armed.
 void cplx_lift(ComplexCalc& c);

@@ -10,11 +10,13 @@ namespace {
 constexpr double snap = 1e-10;
 constexpr double function_snap = 1e-7;
 
-// A run-time failure inside a computation: the key stops where it happened.
+// A run-time failure inside a computation (a pole, a branch point, a square
+// root of a negative residue): the key stops where it happened.
 struct RunFailure {};
 
 double checked(double v) {
-    if (!std::isfinite(v)) throw RunFailure{};
+    if (std::isnan(v)) throw RunFailure{};
+    if (std::isinf(v)) throw CplxOverflow();
     return v;
 }
 
@@ -171,13 +173,50 @@ Point arctangent(double p, double q, double s) {
     return {u, v};
 }
 
+// Beyond this magnitude of t, ch t and sh t come too close to the largest
+// double for the direct formulas; the quotients that hold them are then
+// computed from E = e^-|t| instead, which is exact algebra and cannot overflow.
+constexpr double large_argument = 700;
+
+bool is_large(double t) {
+    return std::fabs(t) > large_argument;
+}
+
+// (sin w + i sh t) / (cos w + ch t), for a large t: tends to sgn(t) i.
+Point large_plus_quotient(double w, double t) {
+    const double e = std::exp(-std::fabs(t));
+    const double d = 1 + 2 * e * std::cos(w) + e * e;
+    return {2 * e * std::sin(w) / d, sg(t) * (1 - e * e) / d};
+}
+
+// (sin w - i sh t) / (ch t - cos w), for a large t: tends to -sgn(t) i.
+Point large_minus_quotient(double w, double t) {
+    const double e = std::exp(-std::fabs(t));
+    const double d = 1 - 2 * e * std::cos(w) + e * e;
+    return {2 * e * std::sin(w) / d, -sg(t) * (1 - e * e) / d};
+}
+
+// sh t with all its digits also near 0, where e^t - e^-t cancels; the
+// cotangents, whose poles sit at 0, take it.
+double sh_near_zero(double t) {
+    return checked(std::sinh(t));
+}
+
+// ch t - cos w without cancellation near 0: 2 (sh^2 (t/2) + sin^2 (w/2)).
+double cosh_minus_cos(double t, double w) {
+    const double s = sh_near_zero(t / 2);
+    const double n = std::sin(w / 2);
+    return checked(2 * (s * s + n * n));
+}
+
 // 1 / (level 0): level 0 takes the reciprocal and the texts its parts; the
-// parts are returned as their texts read back.
-Point reciprocal_of_level0(ComplexCalc& c) {
+// parts are returned as their texts read back. scale multiplies the
+// reciprocal, for a level 0 that holds a point scaled down (see below).
+Point reciprocal_of_level0(ComplexCalc& c, double scale = 1) {
     const double m = c.cplx_modulus[0];
     const double t = c.cplx_angle[0];
     if (m == 0) throw RunFailure{};
-    const double mr = 1 / m;
+    const double mr = checked(scale / m);
     const double tr = std::fabs(t) < snap ? 0 : -t;
     c.cplx_modulus[0] = mr;
     c.cplx_angle[0] = tr;
@@ -190,11 +229,29 @@ Point reciprocal_of_level0(ComplexCalc& c) {
 
 // The reciprocal of a computed point, which first becomes level 0 as a
 // cartesian commit would store it.
-Point reciprocal_of(ComplexCalc& c, Point z) {
+Point reciprocal_of(ComplexCalc& c, Point z, double scale = 1) {
     c.text_real = trimmed(z.re);
     c.text_imag = trimmed(z.im);
     cplx_commit_entry(c, EntryForm::cartesian);
-    return reciprocal_of_level0(c);
+    return reciprocal_of_level0(c, scale);
+}
+
+// The point (x ch t + i y sh t), or for a large t that point times
+// k = 2 e^-|t|, with k for the reciprocal: the angle is the same, and the
+// reciprocal k / m of the scaled modulus is the true one.
+struct ScaledPoint {
+    Point z;
+    double k;
+};
+ScaledPoint cosh_sinh_point(double x, double y, double t) {
+    // The commit squares the parts: half the quotients' limit.
+    if (!is_large(2 * t)) return {{x * ch(t), y * sh(t)}, 1};
+    const double e = std::exp(-2 * std::fabs(t));
+    return {{x * (1 + e), y * sg(t) * (1 - e)}, 2 * std::exp(-std::fabs(t))};
+}
+
+Point reciprocal_of(ComplexCalc& c, const ScaledPoint& p) {
+    return reciprocal_of(c, p.z, p.k);
 }
 
 Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
@@ -203,12 +260,14 @@ Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
     case CplxFunction::sin: return {std::sin(a) * ch(b), std::cos(a) * sh(b)};
     case CplxFunction::cos: return {std::cos(a) * ch(b), -std::sin(a) * sh(b)};
     case CplxFunction::tan: {
+        if (is_large(2 * b)) return large_plus_quotient(2 * a, 2 * b);
         const double d = std::cos(2 * a) + ch(2 * b);
         return {div(std::sin(2 * a), d), div(sh(2 * b), d)};
     }
     case CplxFunction::cot: {
-        const double d = ch(2 * b) - std::cos(2 * a);
-        return {div(std::sin(2 * a), d), div(-sh(2 * b), d)};
+        if (is_large(2 * b)) return large_minus_quotient(2 * a, 2 * b);
+        const double d = cosh_minus_cos(2 * b, 2 * a);
+        return {div(std::sin(2 * a), d), div(-sh_near_zero(2 * b), d)};
     }
     case CplxFunction::asin: return arcsine(a, b);
     case CplxFunction::acos: return arccosine(a, b);
@@ -220,6 +279,10 @@ Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
     case CplxFunction::sinh: return {std::cos(b) * sh(a), std::sin(b) * ch(a)};
     case CplxFunction::cosh: return {std::cos(b) * ch(a), std::sin(b) * sh(a)};
     case CplxFunction::tanh: {
+        if (is_large(2 * a)) {
+            const Point q = large_plus_quotient(2 * b, 2 * a);
+            return {q.im, q.re};
+        }
         const double d = ch(2 * a) + std::cos(2 * b);
         return {div(sh(2 * a), d), div(std::sin(2 * b), d)};
     }
@@ -241,8 +304,8 @@ Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
         if (b == 0) t.re = half_pi;
         return {t.im, half_pi - t.re};
     }
-    case CplxFunction::sec: return reciprocal_of(c, {std::cos(a) * ch(b), -std::sin(a) * sh(b)});
-    case CplxFunction::csc: return reciprocal_of(c, {std::sin(a) * ch(b), std::cos(a) * sh(b)});
+    case CplxFunction::sec: return reciprocal_of(c, cosh_sinh_point(std::cos(a), -std::sin(a), b));
+    case CplxFunction::csc: return reciprocal_of(c, cosh_sinh_point(std::sin(a), std::cos(a), b));
     case CplxFunction::asec: {
         const Point p = reciprocal_of_level0(c);
         return arccosine(p.re, p.im);
@@ -251,9 +314,9 @@ Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
         const Point p = reciprocal_of_level0(c);
         return arcsine(p.re, p.im);
     }
-    case CplxFunction::sech: return reciprocal_of(c, {std::cos(b) * ch(a), std::sin(b) * sh(a)});
+    case CplxFunction::sech: return reciprocal_of(c, cosh_sinh_point(std::cos(b), std::sin(b), a));
     case CplxFunction::csch: {
-        const Point p = reciprocal_of(c, {-std::sin(b) * ch(a), std::cos(b) * sh(a)});
+        const Point p = reciprocal_of(c, cosh_sinh_point(-std::sin(b), std::cos(b), a));
         return {-p.im, p.re};
     }
     case CplxFunction::asech: {
@@ -262,7 +325,7 @@ Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
         return {-t.im, t.re};
     }
     case CplxFunction::acsch: {
-        const Point p = reciprocal_of(c, {-b, a});
+        const Point p = reciprocal_of(c, Point{-b, a});
         const Point t = arcsine(p.re, p.im);
         return {-t.im, t.re};
     }
@@ -270,13 +333,29 @@ Point compute(ComplexCalc& c, CplxFunction f, double a, double b) {
     throw RunFailure{};
 }
 
-// coth z = sh 2a - i sin 2b over ch 2a - cos 2b, divided on the stack.
+// coth z = sh 2a - i sin 2b over ch 2a - cos 2b, divided on the stack. For a
+// large a both are taken times 2 e^-|2a|, which leaves the quotient as it is.
 CplxError hyperbolic_cotangent(ComplexCalc& c, EntryForm& form, double a, double b) {
     form = EntryForm::cartesian;
-    c.text_imag = trimmed(-std::sin(2 * b));
-    c.text_real = trimmed(sh(2 * a));
+    Point numerator{0, -std::sin(2 * b)};
+    double denominator = 0;
+    if (is_large(2 * a)) {
+        const double e = std::exp(-std::fabs(2 * a));
+        numerator = {sg(a) * (1 - e * e), -2 * e * std::sin(2 * b)};
+        denominator = 1 - 2 * e * std::cos(2 * b) + e * e;
+    } else {
+        numerator.re = sh_near_zero(2 * a);
+        denominator = cosh_minus_cos(2 * a, 2 * b);
+    }
+    // Near 0 the commit would take a tiny denominator for 0: divide both by it.
+    if (denominator > 0 && denominator < 1e-9) {
+        numerator = {div(numerator.re, denominator), div(numerator.im, denominator)};
+        denominator = 1;
+    }
+    c.text_imag = trimmed(numerator.im);
+    c.text_real = trimmed(numerator.re);
     cplx_enter(c, form);
-    c.text_real = trimmed(ch(2 * a) - std::cos(2 * b));
+    c.text_real = trimmed(denominator);
     c.text_imag.assign(1, '0');
     return cplx_divide(c, form);
 }
@@ -414,7 +493,7 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
     c.text_imag = cplx_trimmed(a1 * r);
     {
         const double re = cplx_value(c.text_real), im = cplx_value(c.text_imag);
-        c.text_modulus = cplx_trimmed(sg(re) * std::sqrt(re * re + im * im));
+        c.text_modulus = cplx_trimmed(sg(re) * cplx_magnitude(re, im));
         if (re == 0 || im == 0)
             cplx_axis_rule(c);
         else
@@ -450,7 +529,7 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
 
     // Result to polar.
     const double pr = cplx_value(c.text_real), pi_ = cplx_value(c.text_imag);
-    c.text_modulus = cplx_trimmed(sg(pr) * std::sqrt(pr * pr + pi_ * pi_));
+    c.text_modulus = cplx_trimmed(sg(pr) * cplx_magnitude(pr, pi_));
     if (std::fabs(pr) < snap) c.text_real.clear();
     if (std::fabs(pi_) < snap) c.text_imag.clear();
     const double fr = cplx_value(c.text_real), fi = cplx_value(c.text_imag);
@@ -467,9 +546,23 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
     return CplxError::none;
 }
 
+namespace {
+
+// A member stops where it failed; a level it had already made infinite goes
+// back to the committed entry.
+CplxError function_refused(ComplexCalc& c, const ComplexCalc& committed) {
+    for (std::size_t i = 0; i < c.cplx_modulus.size(); ++i)
+        if (!std::isfinite(c.cplx_modulus[i]) || !std::isfinite(c.cplx_angle[i])) c = committed;
+    c.entry_edited = 0;
+    return refuse(c, CplxError::function_failure);
+}
+
+} // namespace
+
 CplxError cplx_function(ComplexCalc& c, EntryForm& form, CplxFunction f) {
     begin(c, form);
     set_last_value(c);
+    const ComplexCalc committed = c;
     const double m0 = c.cplx_modulus[0], a0 = c.cplx_angle[0];
     const double a = cplx_value(c.text_real);
     const double b = cplx_value(c.text_imag);
@@ -486,8 +579,9 @@ CplxError cplx_function(ComplexCalc& c, EntryForm& form, CplxFunction f) {
         }
         cplx_normalise_from_cartesian(c, function_snap);
     } catch (const RunFailure&) {
-        c.entry_edited = 0;
-        return refuse(c, CplxError::function_failure);
+        return function_refused(c, committed);
+    } catch (const CplxOverflow&) {
+        return function_refused(c, committed);
     }
     finish(c, false, 0);
     return result;

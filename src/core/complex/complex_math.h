@@ -2,7 +2,9 @@
 // The computing keys of the complex calculator. Each key commits the entry in
 // the given form, computes through the four number texts of level 0 and ends
 // with the result normalisation; a refusal is returned, never a NaN or an
-// infinity, and leaves the stack as the key's rules say.
+// infinity, and leaves the stack as the key's rules say. A value beyond the
+// range of doubles that no rule foresees (1e300 squared) throws CplxOverflow
+// from the middle of the key: the caller restores the state it had before.
 
 #include <cstdint>
 

@@ -260,13 +260,20 @@ void run(CplxSession& s, CplxKey key) {
 }
 
 // Runs one step; whatever fails inside is reported and the window goes on.
-// A failure while loading names the window instead of the failure.
+// A value beyond the range of doubles leaves the calculator as it was before
+// the step. A failure while loading names the window instead of the failure.
 template <typename Step> void guarded(CplxSession& s, Step step, bool loading = false) {
+    const ComplexCalc before = s.w.calc;
     try {
         try {
             sync_display(s);
             step();
+        } catch (const CplxOverflow&) {
+            s.w.calc = before;
+            s.w.calc.entry_edited = 0;
+            report_overflow(s);
         } catch (const std::exception& failure) {
+            s.w.calc = before;
             std::string text;
             if (loading) {
                 text = std::string(load_text(load_error_text, s.st.lang_offset)) + " form31";
@@ -278,6 +285,7 @@ template <typename Step> void guarded(CplxSession& s, Step step, bool loading = 
             s.fx.message_box(text, Buttons::ok);
         }
     } catch (...) {
+        s.w.calc = before;
         s.fx.message_box("Unforeseen error.", Buttons::ok);
     }
 }
