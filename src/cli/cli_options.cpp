@@ -40,4 +40,25 @@ Regional system_separators() {
     return r;
 }
 
+SharedOption read_shared_option(std::span<const std::string_view> args, std::size_t& i,
+                                Regional& regional, std::optional<std::string>& clipboard,
+                                std::ostream& err) {
+    const auto option = args[i];
+    if (i + 1 >= args.size()) return SharedOption::not_shared;
+    if (option == "--separators") {
+        const auto pair = two_characters(args[++i]);
+        if (!pair) {
+            err << "zelto-cli: --separators takes two characters, grouping then decimal\n";
+            return SharedOption::bad;
+        }
+        regional = {pair->first, pair->second};
+        return SharedOption::taken;
+    }
+    if (option == "--clipboard") {
+        clipboard = std::string(args[++i]);
+        return SharedOption::taken;
+    }
+    return SharedOption::not_shared;
+}
+
 } // namespace zelto::cli

@@ -3,6 +3,8 @@
 // the two-character value of --separators.
 
 #include <optional>
+#include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,5 +21,14 @@ std::optional<std::pair<std::string, std::string>> two_characters(std::string_vi
 
 // The grouping and decimal separators of the system locale.
 Regional system_separators();
+
+// The options keys and complex share: --separators GD and --clipboard TEXT.
+enum class SharedOption { not_shared, taken, bad };
+
+// Reads args[i] when it is a shared option, moving i past its value; a bad
+// value is reported on err. Any other text is left alone.
+SharedOption read_shared_option(std::span<const std::string_view> args, std::size_t& i,
+                                Regional& regional, std::optional<std::string>& clipboard,
+                                std::ostream& err);
 
 } // namespace zelto::cli

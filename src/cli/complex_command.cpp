@@ -133,15 +133,10 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
                 return 2;
             }
             state.decimals = static_cast<Int16>(v[0] - '0');
-        } else if (option == "--separators" && has_value) {
-            const auto pair = two_characters(args[++i]);
-            if (!pair) {
-                err << "zelto-cli: --separators takes two characters, grouping then decimal\n";
-                return 2;
-            }
-            regional = {pair->first, pair->second};
-        } else if (option == "--clipboard" && has_value) {
-            platform.clipboard = std::string(args[++i]);
+        } else if (const auto shared =
+                       read_shared_option(args, i, regional, platform.clipboard, err);
+                   shared != SharedOption::not_shared) {
+            if (shared == SharedOption::bad) return 2;
         } else {
             err << "zelto-cli: unknown or incomplete option '" << option << "'\n";
             return 2;

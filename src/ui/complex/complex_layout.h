@@ -72,19 +72,18 @@ inline constexpr std::array keys = {
     Place{"piccolo", 4605, 165, 195, 260},
 };
 
-// The operand fields and their read-only twins (twins share their field's place).
+// The operand fields, and their read-only twins in the same places.
 inline constexpr std::array fields = {
     Place{"vettore", 600, 885, 1695, 285}, Place{"angolo", 2700, 885, 735, 285},
     Place{"gradi", 2700, 885, 405, 285},   Place{"primi", 3300, 885, 405, 285},
     Place{"secondi", 3900, 885, 480, 285}, Place{"reale", 600, 1260, 1680, 285},
     Place{"immaginario", 2700, 1260, 1695, 285},
 };
-inline constexpr std::array twins = {
-    Place{"vet", 600, 885, 1695, 285},
-    Place{"ang", 2700, 885, 735, 285},
-    Place{"ics", 600, 1260, 1680, 285},
-    Place{"ips", 2700, 1260, 1695, 285},
-};
+constexpr Place twin(std::string_view name, const Place& field) {
+    return {name, field.left, field.top, field.width, field.height};
+}
+inline constexpr std::array twins = {twin("vet", fields[0]), twin("ang", fields[1]),
+                                     twin("ics", fields[5]), twin("ips", fields[6])};
 
 // Plain labels of the frame.
 inline constexpr std::array marks = {
