@@ -72,18 +72,6 @@ void refresh(CplxSession& s) {
     cplx_refresh_view(s.w.calc, s.w.view);
 }
 
-void report_refusal(CplxSession& s, CplxError error) {
-    int id = out_of_range_text;
-    switch (error) {
-    case CplxError::zero_divisor: id = zero_divisor_text; break;
-    case CplxError::log_of_zero: id = log_of_zero_text; break;
-    case CplxError::zero_base: id = zero_base_text; break;
-    default: break;
-    }
-    s.fx.play(Sound::error);
-    s.fx.message_box(load_text(id, s.st.lang_offset), Buttons::ok);
-}
-
 void report_overflow(CplxSession& s) {
     s.fx.play(Sound::error);
     std::string text(load_text(too_large_text, s.st.lang_offset));
@@ -111,7 +99,7 @@ void compute(CplxSession& s, Operation op) {
     } else if (error == CplxError::overflow) {
         report_overflow(s);
     } else {
-        report_refusal(s, error);
+        cplx_report_error(s, error);
     }
 }
 
@@ -136,7 +124,7 @@ void function_key_pressed(CplxSession& s, int k) {
         refresh(s);
     } else {
         if (f == CplxFunction::coth) refresh(s);
-        report_refusal(s, error);
+        cplx_report_error(s, error);
     }
 }
 
@@ -291,6 +279,18 @@ template <typename Step> void guarded(CplxSession& s, Step step, bool loading = 
 }
 
 } // namespace
+
+void cplx_report_error(CplxSession& s, CplxError error) {
+    int id = out_of_range_text;
+    switch (error) {
+    case CplxError::zero_divisor: id = zero_divisor_text; break;
+    case CplxError::log_of_zero: id = log_of_zero_text; break;
+    case CplxError::zero_base: id = zero_base_text; break;
+    default: break;
+    }
+    s.fx.play(Sound::error);
+    s.fx.message_box(load_text(id, s.st.lang_offset), Buttons::ok);
+}
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
     return {st.decimals, st.sci_mode == 1, regional};

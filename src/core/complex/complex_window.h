@@ -11,6 +11,7 @@
 #include "core/calc/calc_state.h"
 #include "core/complex/complex_calc.h"
 #include "core/complex/complex_keys.h"
+#include "core/complex/complex_math.h"
 #include "core/complex/operand_entry.h"
 #include "core/platform.h"
 #include "core/text/regional.h"
@@ -73,6 +74,10 @@ void cplx_press(CplxSession& s, CplxKey key);
 TextSelection cplx_on_field_entered(CplxSession& s, OperandField field);
 void cplx_on_field_edited(CplxSession& s, OperandField field, std::string text);
 void cplx_on_field_left(CplxSession& s, OperandField field);
+
+// A refused key: the error sound whatever the sound mode, then one message
+// box with the text of the refusal's kind.
+void cplx_report_error(CplxSession& s, CplxError error);
 
 // Whether a control of the operand area, a copy or paste key or a function
 // key is shown in the current form and layout. Controls the rules do not hide
