@@ -83,33 +83,39 @@ void report_overflow(CplxSession& s) {
     s.fx.message_box(text, Buttons::ok);
 }
 
+// The start of every computing key: the commit rewrites the fields, so that a
+// refused key shows the committed entry. The operation's own commit then
+// finds the same texts.
+void commit_for_key(CplxSession& s) {
+    auto& c = s.w.calc;
+    c.lift_armed = 0;
+    cplx_commit_entry(c, s.w.view.fields.form);
+    cplx_show_operand(c, s.w.view);
+}
+
+// The end of every computing key: the result shown, or the refusal reported
+// with the stack labels as they were.
+void show_outcome(CplxSession& s, CplxError error) {
+    if (error == CplxError::none)
+        refresh(s);
+    else if (error == CplxError::overflow)
+        report_overflow(s);
+    else
+        cplx_report_error(s, error);
+}
+
 using Operation = CplxError (*)(ComplexCalc&, EntryForm);
 
-// A computing key: the commit rewrites the fields, the operation computes,
-// a refusal leaves the stack labels as they were.
 void compute(CplxSession& s, Operation op) {
-    auto& c = s.w.calc;
-    auto& v = s.w.view;
-    c.lift_armed = 0;
-    cplx_commit_entry(c, v.fields.form);
-    cplx_show_operand(c, v);
-    const CplxError error = op(c, v.fields.form);
-    if (error == CplxError::none) {
-        refresh(s);
-    } else if (error == CplxError::overflow) {
-        report_overflow(s);
-    } else {
-        cplx_report_error(s, error);
-    }
+    commit_for_key(s);
+    show_outcome(s, op(s.w.calc, s.w.view.fields.form));
 }
 
 void function_key_pressed(CplxSession& s, int k) {
     auto& c = s.w.calc;
     auto& v = s.w.view;
     const auto f = static_cast<CplxFunction>(k);
-    c.lift_armed = 0;
-    cplx_commit_entry(c, v.fields.form);
-    cplx_show_operand(c, v);
+    commit_for_key(s);
     if (f == CplxFunction::coth) {
         // Through the stack: the cartesian option button, Enter and ÷, each
         // with its own key sound.
@@ -120,12 +126,9 @@ void function_key_pressed(CplxSession& s, int k) {
     EntryForm form = v.fields.form;
     const CplxError error = cplx_function(c, form, f);
     if (form != v.fields.form) cplx_select_form(c, v, form);
-    if (error == CplxError::none) {
-        refresh(s);
-    } else {
-        if (f == CplxFunction::coth) refresh(s);
-        cplx_report_error(s, error);
-    }
+    // A refused hCot has already moved the stack through Enter and ÷.
+    if (error != CplxError::none && f == CplxFunction::coth) refresh(s);
+    show_outcome(s, error);
 }
 
 void set_compact(ComplexWindow& w, bool compact) {
