@@ -1,4 +1,5 @@
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
 
 #include <climits>
 #include <string>
@@ -116,10 +117,16 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
         8502,  8503,  8504,  11500, 11501, 11502, 14000, 14001, 16000, 16001, 16002, 16003,
         16004, 16005, 16006, 16007, 9000,  9001,  9002,  9003,  9004,
     };
-    for (const int base : used)
+    auto check = [](int base) {
         for (const int offset : {0, 200, 400, 600})
             EXPECT_NO_THROW(EXPECT_FALSE(load_text(base, offset).empty()))
                 << "id " << base << " + " << offset;
+    };
+    for (const int base : used)
+        check(base);
+    // The ids the code names.
+    for (const int base : text_id::all)
+        check(base);
 }
 
 TEST(StringTable, EmbeddedTableHoldsFourTextsPerRow) {

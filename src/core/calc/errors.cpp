@@ -1,6 +1,6 @@
 // Refusals shown in the display, and the message boxes of failures.
 #include "core/calc/common.h"
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
 #include "core/text/number_text.h"
 
 namespace zelto {

@@ -2,7 +2,7 @@
 
 #include "core/calc/calculator.h"
 #include "core/cashflow/date_entry.h"
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
 
 #include <algorithm>
 #include <charconv>

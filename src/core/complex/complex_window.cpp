@@ -5,7 +5,7 @@
 
 #include "core/complex/complex_math.h"
 #include "core/complex/complex_memory.h"
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
 #include "core/text/number_text.h"
 
 namespace zelto {

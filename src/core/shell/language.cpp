@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
 
 namespace zelto {
 

@@ -11,7 +11,7 @@
 
 #include "core/calc/companion_rows.h"
 #include "core/cashflow/flows_csv.h"
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
 #include "ui/app/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
 #include "ui/shell/settings_store.h"
 
 namespace zelto {

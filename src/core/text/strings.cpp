@@ -1,4 +1,4 @@
-#include "core/shell/strings.h"
+#include "core/text/strings.h"
 
 #include <algorithm>
 #include <array>

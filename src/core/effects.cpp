@@ -1,0 +1,38 @@
+#include "core/effects.h"
+
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
+
+namespace zelto {
+
+void play_in_mode(Platform& fx, SoundMode mode, Sound sound) {
+    if (mode == SoundMode::own)
+        fx.play(sound);
+    else if (mode != SoundMode::none)
+        fx.beep();
+}
+
+SoundMarks sound_marks(SoundMode mode) {
+    return {.own = mode == SoundMode::own,
+            .system = mode != SoundMode::own && mode != SoundMode::none,
+            .none = mode == SoundMode::none};
+}
+
+void store_sound_mode(SoundMode& mode, SoundMode chosen, Platform& fx) {
+    mode = chosen;
+    fx.store_setting(SettingRecord::sound);
+}
+
+void report_in_box(Platform& fx, std::string_view text) {
+    fx.play(Sound::error);
+    fx.message_box(text, Buttons::ok);
+}
+
+void report_unexpected(Platform& fx, std::int32_t lang_offset, std::string_view detail) {
+    std::string text(load_text(text_id::unexpected_error, lang_offset));
+    text += "\r\n";
+    text += detail;
+    report_in_box(fx, text);
+}
+
+} // namespace zelto

@@ -1,0 +1,34 @@
+#pragma once
+// The texts of the string table that the code names, by their Italian id; the
+// other languages follow at the language offset (load_text). Captions that a
+// table of controls binds to their ids stay in those tables.
+
+#include <array>
+
+namespace zelto::text_id {
+
+// Error c of the error reporter shows the text error_base + c.
+inline constexpr int error_base = 3999;
+inline constexpr int load_error = 4000; // "Errore", followed by the window that failed to load
+inline constexpr int zero_divisor = 4001;
+inline constexpr int log_of_zero = 4002;
+inline constexpr int out_of_range = 4014;
+inline constexpr int cannot_open_file = 4025;
+inline constexpr int refused_key = 9000; // the display text of a refusal without a text of its own
+inline constexpr int not_available = 9001;
+inline constexpr int import_menu = 9002;
+inline constexpr int export_menu = 9003;
+inline constexpr int not_imported = 9004;
+inline constexpr int zero_base = 9005;
+inline constexpr int number_too_large = 11500;
+inline constexpr int error_word = 11501;
+inline constexpr int unexpected_error = 11502;
+
+// Every id above, so that a test can check the table holds each of them.
+inline constexpr std::array all = {
+    load_error,   zero_divisor,  out_of_range,   cannot_open_file, refused_key,
+    not_available, import_menu,  export_menu,    not_imported,     zero_base,
+    log_of_zero,  number_too_large, error_word,  unexpected_error,
+};
+
+} // namespace zelto::text_id
