@@ -125,7 +125,7 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
         if (option == "--json") {
             json_output = true;
         } else if (option == "--sci") {
-            state.sci_mode = 1;
+            state.sci_mode = true;
         } else if (option == "--decimals" && has_value) {
             const auto v = args[++i];
             if (v.size() != 1 || v[0] < '0' || v[0] > '9') {

@@ -47,7 +47,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         const auto a = args[i];
         const bool has_value = i + 1 < args.size();
         if (a == "--us-dates") {
-            state.us_date_format = 1;
+            state.us_date_format = true;
         } else if (a == "--rate" && has_value) {
             const auto v = args[++i];
             double p = 0;
@@ -80,7 +80,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         err << "zelto-cli: cannot read " << *input << "\n";
         return 2;
     }
-    const auto parsed = parse_flows_csv(text, state.us_date_format != 0);
+    const auto parsed = parse_flows_csv(text, state.us_date_format);
     if (const auto* error = std::get_if<CsvError>(&parsed)) {
         err << "zelto-cli: " << *input << ": " << describe(*error) << "\n";
         return 2;

@@ -107,8 +107,8 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
         memories.push_back(number(s.memories[k]));
     j["memories"] = memories;
     j["decimals"] = s.decimals;
-    j["sci_mode"] = s.sci_mode;
-    j["entry_state"] = s.entry_state;
+    j["sci_mode"] = s.sci_mode ? 1 : 0;
+    j["entry_state"] = static_cast<int>(s.entry_state);
     j["entry_text"] = s.entry_text;
     j["lang_code"] = s.lang_code;
     j["labels"] = {{"visualizzatore", label_json(d.visualizzatore)},
@@ -168,7 +168,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         if (option == "--json") {
             json_output = true;
         } else if (option == "--us-dates") {
-            state.us_date_format = 1;
+            state.us_date_format = true;
         } else if (option == "--lang" && has_value) {
             const auto lang = args[++i];
             if (lang != "it" && lang != "en" && lang != "de" && lang != "es") {

@@ -29,13 +29,13 @@ TEST(CalcClipboard, CopyWritesPlainNumberText) {
         CalcFixture f;
         f.set_levels({c.x, 2, 3, 4, 5, 6, 7, 8});
         f.st.last_x = 9;
-        f.st.entry_state = 0;
+        f.st.entry_state = EntryState::number_entry;
         f.fx.clipboard = "old";
         f.press({Key::copy});
         EXPECT_EQ(f.fx.clipboard, c.text);
         EXPECT_EQ(f.levels(), (Levels{c.x, 2, 3, 4, 5, 6, 7, 8}));
         EXPECT_EQ(f.st.last_x, 9);
-        EXPECT_EQ(f.st.entry_state, 0);
+        EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
     }
 }
 
@@ -84,8 +84,8 @@ TEST(CalcClipboard, PasteWithoutTextOnlyLifts) {
 }
 
 TEST(CalcClipboard, NumberKeyedAfterPasteReplacesIt) {
-    for (int state : {12, 0}) {
-        SCOPED_TRACE(state);
+    for (EntryState state : {EntryState::start, EntryState::number_entry}) {
+        SCOPED_TRACE(static_cast<int>(state));
         CalcFixture f;
         f.set_levels({3, 2, 1, 0, 0, 0, 0, 0});
         f.st.entry_state = state;

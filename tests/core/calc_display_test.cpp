@@ -123,7 +123,7 @@ TEST(CalcDisplay, SciModeAppliesToEveryRedrawAndToNumberEntry) {
     f.type("250");
     f.press({Key::enter});
     EXPECT_EQ(f.display(), "2,50E+02");
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.type("1234");
     EXPECT_EQ(f.display(), "1,23E+03");
 }

@@ -23,42 +23,43 @@ std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
 }
 
 struct KeyedCase {
-    int state; // 12: after ENTER; 0: number entry
+    EntryState state; // start after ENTER, or number entry
     std::vector<Key> keys;
     const char* display;
     double x;
 };
 
 TEST(CalcEntry, DisplayWhileKeying) {
+    using enum EntryState;
     const KeyedCase cases[] = {
-        {12, number_keys("1"), "1", 1},
-        {12, number_keys("12"), "12", 12},
-        {12, number_keys("123"), "123,", 123},
-        {12, number_keys("1234"), "1.234,", 1234},
-        {12, number_keys("12345,6"), "12.345,6", 12345.6},
-        {12, number_keys("1234,5"), "1.234,5", 1234.5},
-        {12, number_keys("1234,59"), "1.234,59", 1234.59},
-        {12, number_keys("1234567"), "1.234.567,", 1234567},
-        {12, number_keys("1,"), "1,", 1},
-        {12, number_keys("1,5"), "1,5", 1.5},
-        {12, number_keys(","), ",", 0},
-        {12, number_keys(",5"), ",5", 0.5},
-        {12, number_keys("0,05"), "0,05", 0.05},
-        {12, number_keys("007"), "7,", 7},
-        {12, number_keys("12,3,4"), "12,3.4", 12.3},
-        {12, number_keys("1") + std::vector<Key>{Key::triple_zero}, "1.000,", 1000},
-        {12, number_keys("5") + std::vector<Key>{Key::double_zero, Key::triple_zero}, "500.000,",
+        {start, number_keys("1"), "1", 1},
+        {start, number_keys("12"), "12", 12},
+        {start, number_keys("123"), "123,", 123},
+        {start, number_keys("1234"), "1.234,", 1234},
+        {start, number_keys("12345,6"), "12.345,6", 12345.6},
+        {start, number_keys("1234,5"), "1.234,5", 1234.5},
+        {start, number_keys("1234,59"), "1.234,59", 1234.59},
+        {start, number_keys("1234567"), "1.234.567,", 1234567},
+        {start, number_keys("1,"), "1,", 1},
+        {start, number_keys("1,5"), "1,5", 1.5},
+        {start, number_keys(","), ",", 0},
+        {start, number_keys(",5"), ",5", 0.5},
+        {start, number_keys("0,05"), "0,05", 0.05},
+        {start, number_keys("007"), "7,", 7},
+        {start, number_keys("12,3,4"), "12,3.4", 12.3},
+        {start, number_keys("1") + std::vector<Key>{Key::triple_zero}, "1.000,", 1000},
+        {start, number_keys("5") + std::vector<Key>{Key::double_zero, Key::triple_zero}, "500.000,",
          500000},
-        {12, number_keys("1234567890,123456789"), "1.234.567.890,123456789", 1234567890.123456789},
-        {12, number_keys("1234567890,1234567890"), "1,23E+09", 1234567890.123456789},
-        {12, number_keys("123456789012345678901"), "1,23E+20", 123456789012345678901.0},
-        {12, number_keys("1234567890123456789012"), "1,23E+21", 1234567890123456789012.0},
-        {0, number_keys("1"), "1,", 1},
-        {0, number_keys("1234,5"), "1.234,5", 1234.5},
-        {0, number_keys(",5"), "0,5", 0.5},
-        {11, number_keys("1234,5"), "1.234,5", 1234.5},
-        {0, number_keys("1234567890123456789"), "1,23E+18", 1234567890123456789.0},
-        {0, number_keys("1,23456789012345678901234"), "1,23E+00", 1.23456789012345678901234},
+        {start, number_keys("1234567890,123456789"), "1.234.567.890,123456789", 1234567890.123456789},
+        {start, number_keys("1234567890,1234567890"), "1,23E+09", 1234567890.123456789},
+        {start, number_keys("123456789012345678901"), "1,23E+20", 123456789012345678901.0},
+        {start, number_keys("1234567890123456789012"), "1,23E+21", 1234567890123456789012.0},
+        {number_entry, number_keys("1"), "1,", 1},
+        {number_entry, number_keys("1234,5"), "1.234,5", 1234.5},
+        {number_entry, number_keys(",5"), "0,5", 0.5},
+        {stored_number_entry, number_keys("1234,5"), "1.234,5", 1234.5},
+        {number_entry, number_keys("1234567890123456789"), "1,23E+18", 1234567890123456789.0},
+        {number_entry, number_keys("1,23456789012345678901234"), "1,23E+00", 1.23456789012345678901234},
     };
     for (const KeyedCase& c : cases) {
         SCOPED_TRACE(c.display);
@@ -84,11 +85,11 @@ TEST(CalcEntry, ScientificFormLastsUntilEnter) {
 }
 
 TEST(CalcEntry, DigitThatWouldOverflowIsRefused) {
-    for (int state : {12, 0}) {
-        SCOPED_TRACE(state);
+    for (EntryState state : {EntryState::start, EntryState::number_entry}) {
+        SCOPED_TRACE(static_cast<int>(state));
         CalcFixture f;
         f.press({Key::enter});
-        f.st.entry_state = static_cast<Int16>(state);
+        f.st.entry_state = state;
         const std::string nines(308, '9');
         f.type(nines);
         ASSERT_TRUE(std::isfinite(f.st.reg_x));
@@ -123,7 +124,7 @@ TEST(CalcEntry, MemoryPrefixes) {
         EXPECT_EQ(f.memory(3), c.memory_3);
         EXPECT_EQ(f.levels(), (testing_support::Levels{4, 7, 8, 9, 0, 0, 0, 0}));
         EXPECT_EQ(f.st.last_x, 1);
-        EXPECT_EQ(f.st.entry_state, 12);
+        EXPECT_EQ(f.st.entry_state, EntryState::start);
         EXPECT_EQ(f.display(), "4,00");
         for (int k = 0; k < 10; ++k) {
             if (k == 3) continue;
@@ -138,37 +139,38 @@ TEST(CalcEntry, MemoryPrefixes) {
 
 TEST(CalcEntry, MemoryPrefixFromNumberEntryReturnsToIt) {
     CalcFixture f;
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.st.reg_x = 4;
     f.press({Key::store, Key::digit_3});
     EXPECT_EQ(f.memory(3), 4);
-    EXPECT_EQ(f.st.entry_state, 0);
+    EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
 }
 
 // Where a memory, recall or decimals digit leaves the entry state.
 TEST(CalcEntry, LeavingAPrefix) {
+    using enum EntryState;
     struct Case {
-        int from;
+        EntryState from;
         Key prefix;
-        Int16 exit_10, exit_11;
-        int want;
+        bool exit_10, exit_11;
+        EntryState want;
     } const cases[] = {
-        {0, Key::store, 0, 0, 0},      {0, Key::recall, 0, 0, 0},  {0, Key::decimals, 0, 0, 0},
-        {11, Key::store, 0, 0, 0},     {0, Key::store, 0, 1, 11},  {0, Key::recall, 1, 0, 10},
-        {0, Key::decimals, 0, 1, 11},  {12, Key::store, 0, 1, 12}, {12, Key::recall, 1, 0, 12},
-        {12, Key::decimals, 1, 0, 12},
+        {number_entry, Key::store, 0, 0, number_entry},      {number_entry, Key::recall, 0, 0, number_entry},  {number_entry, Key::decimals, 0, 0, number_entry},
+        {stored_number_entry, Key::store, 0, 0, number_entry},     {number_entry, Key::store, 0, 1, stored_number_entry},  {number_entry, Key::recall, 1, 0, recalled_date},
+        {number_entry, Key::decimals, 0, 1, stored_number_entry},  {start, Key::store, 0, 1, start}, {start, Key::recall, 1, 0, start},
+        {start, Key::decimals, 1, 0, start},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << key_info(c.prefix).token << " from " << c.from
+        SCOPED_TRACE(testing::Message() << key_info(c.prefix).token << " from " << static_cast<int>(c.from)
                                         << " exits " << c.exit_10 << c.exit_11);
         CalcFixture f;
         f.st.reg_x = 4;
-        f.st.entry_state = static_cast<Int16>(c.from);
+        f.st.entry_state = c.from;
         f.st.mem_exit_10 = c.exit_10;
         f.st.mem_exit_11 = c.exit_11;
         f.press({c.prefix, Key::digit_2});
         EXPECT_EQ(f.st.entry_state, c.want);
-        EXPECT_NE(f.st.prefix_origin, 2);
+        EXPECT_NE(f.st.prefix_origin, PrefixOrigin::start);
     }
 }
 
@@ -179,13 +181,13 @@ TEST(CalcEntry, MemDivideByZeroKeepsThePrefixPending) {
     f.press({Key::store, Key::divide, Key::digit_5});
     EXPECT_EQ(f.display(), "Errore");
     EXPECT_EQ(f.memory(5), 10);
-    EXPECT_EQ(f.st.entry_state, 5);
+    EXPECT_EQ(f.st.entry_state, EntryState::store_divide);
     EXPECT_EQ(f.st.reg_x, 0);
     // Still pending: a second digit is refused the same way.
     f.press({Key::digit_5});
     EXPECT_EQ(f.display(), "Errore");
     EXPECT_EQ(f.memory(5), 10);
-    EXPECT_EQ(f.st.entry_state, 5);
+    EXPECT_EQ(f.st.entry_state, EntryState::store_divide);
 }
 
 TEST(CalcEntry, RecallLiftsEvenAfterEnter) {
@@ -209,7 +211,7 @@ TEST(CalcEntry, RecallLiftsEvenAfterEnter) {
         EXPECT_EQ(f.st.reg_z, y);
         EXPECT_EQ(f.st.reg_t, z);
         EXPECT_EQ(f.display(), "42,00");
-        EXPECT_EQ(f.st.entry_state, 12);
+        EXPECT_EQ(f.st.entry_state, EntryState::start);
         EXPECT_EQ(f.memory(5), 42);
     }
 }
@@ -240,7 +242,7 @@ TEST(CalcEntry, DecimalsPrefix) {
         f.press({Key::decimals, c.digit});
         EXPECT_EQ(f.st.decimals, c.decimals);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_EQ(f.st.entry_state, 12);
+        EXPECT_EQ(f.st.entry_state, EntryState::start);
         EXPECT_EQ(f.st.reg_x, 1234.5);
     }
 }
@@ -280,7 +282,7 @@ TEST(CalcEntry, OperatorInDecimalsPrefixIsRefused) {
         f.st.last_x = 1;
         f.press({Key::decimals, c.key});
         EXPECT_EQ(f.display(), c.text);
-        EXPECT_EQ(f.st.entry_state, 0);
+        EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
         EXPECT_EQ(f.st.decimals, 2);
         EXPECT_EQ(f.st.reg_x, 4);
         EXPECT_EQ(f.st.reg_y, 2);
@@ -298,7 +300,7 @@ TEST(CalcEntry, ClearXThenDigitStartsAFreshNumber) {
     EXPECT_EQ(f.st.reg_x, 0);
     EXPECT_EQ(f.display(), "0,00");
     EXPECT_EQ(f.st.entry_text, "0");
-    EXPECT_EQ(f.st.entry_state, 12);
+    EXPECT_EQ(f.st.entry_state, EntryState::start);
     const double y = f.st.reg_y;
     f.type("5");
     EXPECT_EQ(f.display(), "5");
@@ -310,11 +312,11 @@ TEST(CalcEntry, ClearXThenDigitStartsAFreshNumber) {
 
 TEST(CalcEntry, ClearXOutsideTheStartStateGoesToNumberEntry) {
     CalcFixture f;
-    f.st.entry_state = 1;
+    f.st.entry_state = EntryState::store;
     f.st.reg_x = 8;
     f.press({Key::clear_x});
     EXPECT_EQ(f.st.reg_x, 0);
-    EXPECT_EQ(f.st.entry_state, 0);
+    EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
 }
 
 TEST(CalcEntry, ChangeSign) {
@@ -343,8 +345,8 @@ TEST(CalcEntry, ChangeSign) {
 }
 
 TEST(CalcEntry, ChangeSignOnlyInNumberEntryStates) {
-    for (int state : {1, 6, 7}) {
-        SCOPED_TRACE(state);
+    for (EntryState state : {EntryState::store, EntryState::recall, EntryState::decimals}) {
+        SCOPED_TRACE(static_cast<int>(state));
         CalcFixture f;
         f.st.entry_state = state;
         f.st.reg_x = 8;
@@ -355,20 +357,21 @@ TEST(CalcEntry, ChangeSignOnlyInNumberEntryStates) {
 }
 
 TEST(CalcEntry, DeleteLastCharacter) {
+    using enum EntryState;
     const KeyedCase cases[] = {
-        {12, number_keys("123") + std::vector<Key>{Key::delete_last}, "12", 12},
-        {12, number_keys("1234") + std::vector<Key>{Key::delete_last}, "123,", 123},
-        {12, number_keys("12345") + std::vector<Key>{Key::delete_last}, "1.234,", 1234},
-        {12, number_keys("12,5") + std::vector<Key>{Key::delete_last}, "12,", 12},
-        {12, number_keys("1234,5") + std::vector<Key>{Key::delete_last, Key::delete_last}, "1.234,",
+        {start, number_keys("123") + std::vector<Key>{Key::delete_last}, "12", 12},
+        {start, number_keys("1234") + std::vector<Key>{Key::delete_last}, "123,", 123},
+        {start, number_keys("12345") + std::vector<Key>{Key::delete_last}, "1.234,", 1234},
+        {start, number_keys("12,5") + std::vector<Key>{Key::delete_last}, "12,", 12},
+        {start, number_keys("1234,5") + std::vector<Key>{Key::delete_last, Key::delete_last}, "1.234,",
          1234},
-        {12, number_keys("1") + std::vector<Key>{Key::delete_last}, "0", 0},
-        {12, number_keys("1234567890,1234567890") + std::vector<Key>{Key::delete_last},
+        {start, number_keys("1") + std::vector<Key>{Key::delete_last}, "0", 0},
+        {start, number_keys("1234567890,1234567890") + std::vector<Key>{Key::delete_last},
          "1.234.567.890,123456789", 1234567890.123456789},
-        {12, number_keys("12") + std::vector<Key>{Key::delete_last, Key::digit_7}, "17", 17},
-        {12, number_keys("12") + std::vector<Key>{Key::enter, Key::delete_last}, "12,00", 12},
-        {0, number_keys("123") + std::vector<Key>{Key::delete_last}, "12,", 12},
-        {0, number_keys("12,5") + std::vector<Key>{Key::delete_last}, "12,", 12},
+        {start, number_keys("12") + std::vector<Key>{Key::delete_last, Key::digit_7}, "17", 17},
+        {start, number_keys("12") + std::vector<Key>{Key::enter, Key::delete_last}, "12,00", 12},
+        {number_entry, number_keys("123") + std::vector<Key>{Key::delete_last}, "12,", 12},
+        {number_entry, number_keys("12,5") + std::vector<Key>{Key::delete_last}, "12,", 12},
     };
     for (const KeyedCase& c : cases) {
         SCOPED_TRACE(c.display);
@@ -384,7 +387,7 @@ TEST(CalcEntry, DeleteLastCharacter) {
 TEST(CalcEntry, DeleteLastDoesNothingAfterAnOperation) {
     CalcFixture f;
     f.set_levels({2, 7, 0, 0, 0, 0, 0, 0});
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.press({Key::add, Key::delete_last});
     EXPECT_EQ(f.st.reg_x, 9);
     EXPECT_EQ(f.display(), "9,00");
@@ -393,27 +396,28 @@ TEST(CalcEntry, DeleteLastDoesNothingAfterAnOperation) {
 // A Ric pressed in the start state is abandoned by the keys that cancel a
 // prefix; from number entry it stays pending and those keys act in state 6.
 TEST(CalcEntry, PrefixCancel) {
+    using enum EntryState;
     struct Case {
         Key key;
-        int from_state;
-        int want_state;
+        EntryState from_state;
+        EntryState want_state;
     } const cases[] = {
-        {Key::swap_xy, 12, 12},     {Key::roll_down, 12, 12},    {Key::last_x, 12, 12},
-        {Key::clear_x, 12, 12},     {Key::integer_part, 12, 12}, {Key::sci, 12, 12},
-        {Key::square_root, 12, 12}, {Key::store, 12, 1},         {Key::add, 12, 6},
-        {Key::multiply, 12, 0},     {Key::swap_xy, 0, 0},        {Key::integer_part, 0, 6},
+        {Key::swap_xy, start, start},     {Key::roll_down, start, start},    {Key::last_x, start, start},
+        {Key::clear_x, start, start},     {Key::integer_part, start, start}, {Key::sci, start, start},
+        {Key::square_root, start, start}, {Key::store, start, store},         {Key::add, start, recall},
+        {Key::multiply, start, number_entry},     {Key::swap_xy, number_entry, number_entry},        {Key::integer_part, number_entry, recall},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(key_info(c.key).token);
-        SCOPED_TRACE(c.from_state);
+        SCOPED_TRACE(static_cast<int>(c.from_state));
         CalcFixture f;
         f.set_levels({4, 2, 0, 0, 0, 0, 0, 0});
         f.st.memories[4] = 33;
         f.st.entry_state = c.from_state;
         f.press({Key::recall, c.key});
         EXPECT_EQ(f.st.entry_state, c.want_state);
-        if (c.want_state == 12) {
-            EXPECT_EQ(f.st.prefix_origin, 0);
+        if (c.want_state == start) {
+            EXPECT_EQ(f.st.prefix_origin, PrefixOrigin::none);
             // The next digit keys a number instead of recalling memory 3.
             f.press({Key::digit_3});
             EXPECT_EQ(f.st.reg_x, 3);
@@ -451,7 +455,7 @@ TEST(CalcEntry, ExponentEntry) {
         f.type("50");
         f.press({Key::percent_total});
         ASSERT_EQ(f.st.reg_x, 25);
-        ASSERT_EQ(f.st.entry_state, 0);
+        ASSERT_EQ(f.st.entry_state, EntryState::number_entry);
         f.press({Key::exponent_entry});
         EXPECT_EQ(f.st.display.captions["esp"], "nor");
         EXPECT_EQ(f.st.display.esponente.text, "000");
@@ -480,7 +484,7 @@ TEST(CalcEntry, MantissaLabel) {
         SCOPED_TRACE(c.text);
         CalcFixture f;
         f.st.reg_x = c.x;
-        f.st.entry_state = 0;
+        f.st.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry});
         EXPECT_EQ(f.st.display.mantissa.text, c.text);
         EXPECT_EQ(f.st.reg_x, c.x);
@@ -492,7 +496,7 @@ TEST(CalcEntry, ExponentEntryEndsWithAPrefixKey) {
         SCOPED_TRACE(key_info(key).token);
         CalcFixture f;
         f.st.reg_x = 25;
-        f.st.entry_state = 0;
+        f.st.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry, Key::digit_3, key});
         EXPECT_EQ(f.st.exp_entry, 0);
         EXPECT_EQ(f.st.display.captions["esp"], "esp");
@@ -531,7 +535,7 @@ TEST(CalcEntry, ClearRegister) {
 TEST(CalcEntry, ExponentThatWouldOverflowLeavesXFinite) {
     CalcFixture f;
     f.st.reg_x = 25;
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::digit_1, Key::digit_2});
     EXPECT_TRUE(std::isfinite(f.st.reg_x)) << f.st.reg_x;
     EXPECT_TRUE(f.display() == refused || !f.fx.message_boxes().empty())
@@ -541,11 +545,11 @@ TEST(CalcEntry, ExponentThatWouldOverflowLeavesXFinite) {
 TEST(CalcEntry, ExponentEntrySwitchedOff) {
     CalcFixture f;
     f.st.reg_x = 25;
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::exponent_entry});
     EXPECT_EQ(f.st.reg_x, 25000);
     EXPECT_EQ(f.display(), "25.000,");
-    EXPECT_EQ(f.st.entry_state, 12);
+    EXPECT_EQ(f.st.entry_state, EntryState::start);
     EXPECT_EQ(f.st.exp_entry, 0);
     EXPECT_EQ(f.st.display.captions["esp"], "esp");
     EXPECT_TRUE(f.st.display.visualizzatore.visible);
@@ -556,7 +560,7 @@ TEST(CalcEntry, ExponentEntrySwitchedOff) {
 TEST(CalcEntry, ExponentEntryEndsWithEnter) {
     CalcFixture f;
     f.st.reg_x = 25;
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::enter});
     EXPECT_EQ(f.st.reg_x, 25000);
     EXPECT_EQ(f.st.reg_y, 25000);

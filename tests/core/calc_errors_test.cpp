@@ -64,35 +64,36 @@ TEST(CalcErrors, RefusalTexts) {
 
 // Key sounds follow sound_mode; the error sound is played in every mode.
 TEST(CalcSounds, ByMode) {
+    using enum SoundMode;
     struct Case {
-        int mode;
+        SoundMode mode;
         std::vector<Key> keys;
         Lines events;
     } const cases[] = {
-        {1, {Key::digit_4}, {"sound digit"}},
-        {1, {Key::decimal_point}, {"sound digit"}},
-        {1, {Key::triple_zero}, {"sound digit"}},
-        {1, {Key::enter}, {"sound key"}},
-        {1, {Key::add}, {"sound key"}},
-        {1, {Key::roll_down}, {"sound key"}},
-        {1, {Key::store}, {"sound key"}},
-        {1, {Key::sci}, {"sound key"}},
-        {1, {Key::copy}, {"sound key"}},
-        {2, {Key::digit_4}, {"beep"}},
-        {2, {Key::enter}, {"beep"}},
-        {2, {Key::square_root}, {"beep"}},
-        {0, {Key::digit_4}, {}},
-        {0, {Key::enter}, {}},
-        {0, {Key::add}, {}},
-        {0, {Key::inverse}, {"sound error"}},
-        {1, {Key::inverse}, {"sound key", "sound error"}},
-        {2, {Key::inverse}, {"beep", "sound error"}},
-        {0, {Key::decimals, Key::multiply}, {"sound error"}},
+        {own, {Key::digit_4}, {"sound digit"}},
+        {own, {Key::decimal_point}, {"sound digit"}},
+        {own, {Key::triple_zero}, {"sound digit"}},
+        {own, {Key::enter}, {"sound key"}},
+        {own, {Key::add}, {"sound key"}},
+        {own, {Key::roll_down}, {"sound key"}},
+        {own, {Key::store}, {"sound key"}},
+        {own, {Key::sci}, {"sound key"}},
+        {own, {Key::copy}, {"sound key"}},
+        {system, {Key::digit_4}, {"beep"}},
+        {system, {Key::enter}, {"beep"}},
+        {system, {Key::square_root}, {"beep"}},
+        {none, {Key::digit_4}, {}},
+        {none, {Key::enter}, {}},
+        {none, {Key::add}, {}},
+        {none, {Key::inverse}, {"sound error"}},
+        {own, {Key::inverse}, {"sound key", "sound error"}},
+        {system, {Key::inverse}, {"beep", "sound error"}},
+        {none, {Key::decimals, Key::multiply}, {"sound error"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << key_info(c.keys[0]).token);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " " << key_info(c.keys[0]).token);
         CalcFixture f;
-        f.st.sound_mode = static_cast<Int16>(c.mode);
+        f.st.sound_mode = c.mode;
         f.fx.events.clear();
         f.press(c.keys);
         EXPECT_EQ(event_lines(f.fx), c.events);
@@ -100,10 +101,10 @@ TEST(CalcSounds, ByMode) {
 }
 
 TEST(CalcSounds, PowerOverflowSoundsInEveryMode) {
-    for (int mode : {0, 1, 2}) {
-        SCOPED_TRACE(mode);
+    for (SoundMode mode : {SoundMode::none, SoundMode::own, SoundMode::system}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         CalcFixture f;
-        f.st.sound_mode = static_cast<Int16>(mode);
+        f.st.sound_mode = mode;
         f.set_levels({1000, 0, 0, 0, 0, 0, 0, 0});
         f.fx.events.clear();
         f.press({Key::exponential});

@@ -14,6 +14,8 @@
 namespace zelto {
 namespace {
 
+using enum EntryState;
+
 using testing_support::CalcFixture;
 using testing_support::event_lines;
 using testing_support::Levels;
@@ -95,52 +97,52 @@ TEST(CalcOperations, ResultIsShownAndTheNextNumberLifts) {
 TEST(CalcOperations, EntryStateAfterwards) {
     struct Case {
         Key key;
-        int from;
-        int want;
+        EntryState from;
+        EntryState want;
     } const cases[] = {
-        {Key::add, 12, 12},
-        {Key::subtract, 12, 12},
-        {Key::multiply, 12, 12},
-        {Key::divide, 12, 12},
-        {Key::power, 12, 12},
-        {Key::percent, 12, 12},
-        {Key::percent_total, 12, 0},
-        {Key::percent_difference, 12, 12},
-        {Key::inverse, 12, 12},
-        {Key::square_root, 12, 12},
-        {Key::exponential, 12, 12},
-        {Key::natural_log, 12, 12},
-        {Key::common_log, 12, 12},
-        {Key::integer_part, 12, 12},
-        {Key::fractional_part, 12, 12},
-        {Key::percent_total, 11, 11},
-        {Key::percent, 11, 11},
-        {Key::subtract, 10, 10},
-        {Key::percent, 10, 0},
-        {Key::percent_total, 10, 0},
-        {Key::add, 6, 6},
-        {Key::divide, 6, 6},
-        {Key::power, 6, 6},
-        {Key::square_root, 6, 6},
-        {Key::integer_part, 6, 6},
-        {Key::fractional_part, 6, 6},
-        {Key::subtract, 6, 0},
-        {Key::multiply, 6, 0},
-        {Key::percent, 6, 0},
-        {Key::percent_difference, 6, 0},
-        {Key::inverse, 6, 0},
-        {Key::exponential, 6, 0},
-        {Key::natural_log, 6, 0},
-        {Key::common_log, 6, 0},
-        {Key::add, 7, 7},
-        {Key::percent_total, 7, 0},
+        {Key::add, start, start},
+        {Key::subtract, start, start},
+        {Key::multiply, start, start},
+        {Key::divide, start, start},
+        {Key::power, start, start},
+        {Key::percent, start, start},
+        {Key::percent_total, start, number_entry},
+        {Key::percent_difference, start, start},
+        {Key::inverse, start, start},
+        {Key::square_root, start, start},
+        {Key::exponential, start, start},
+        {Key::natural_log, start, start},
+        {Key::common_log, start, start},
+        {Key::integer_part, start, start},
+        {Key::fractional_part, start, start},
+        {Key::percent_total, stored_number_entry, stored_number_entry},
+        {Key::percent, stored_number_entry, stored_number_entry},
+        {Key::subtract, recalled_date, recalled_date},
+        {Key::percent, recalled_date, number_entry},
+        {Key::percent_total, recalled_date, number_entry},
+        {Key::add, recall, recall},
+        {Key::divide, recall, recall},
+        {Key::power, recall, recall},
+        {Key::square_root, recall, recall},
+        {Key::integer_part, recall, recall},
+        {Key::fractional_part, recall, recall},
+        {Key::subtract, recall, number_entry},
+        {Key::multiply, recall, number_entry},
+        {Key::percent, recall, number_entry},
+        {Key::percent_difference, recall, number_entry},
+        {Key::inverse, recall, number_entry},
+        {Key::exponential, recall, number_entry},
+        {Key::natural_log, recall, number_entry},
+        {Key::common_log, recall, number_entry},
+        {Key::add, decimals, decimals},
+        {Key::percent_total, decimals, number_entry},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << key_info(c.key).token << " from " << c.from);
+        SCOPED_TRACE(testing::Message() << key_info(c.key).token << " from " << static_cast<int>(c.from));
         CalcFixture f;
         f.set_levels({4, 2, 0, 0, 0, 0, 0, 0});
         f.st.entry_state = c.from;
-        f.st.prefix_origin = 1;
+        f.st.prefix_origin = PrefixOrigin::entry;
         f.press({c.key});
         EXPECT_EQ(f.st.entry_state, c.want);
     }
@@ -197,23 +199,23 @@ TEST(CalcOperations, EntryStateAfterRefusal) {
     struct Case {
         Key key;
         double y, x;
-        int want;
+        EntryState want;
     } const cases[] = {
-        {Key::divide, 5, 0, 6},
-        {Key::percent_total, 0, 5, 0},
-        {Key::percent_difference, 0, 5, 0},
-        {Key::square_root, 5, -1, 6},
-        {Key::natural_log, 5, 0, 0},
-        {Key::common_log, 5, 0, 6},
-        {Key::power, -8, 0.5, 6},
-        {Key::exponential, 5, 1000, 0},
+        {Key::divide, 5, 0, recall},
+        {Key::percent_total, 0, 5, number_entry},
+        {Key::percent_difference, 0, 5, number_entry},
+        {Key::square_root, 5, -1, recall},
+        {Key::natural_log, 5, 0, number_entry},
+        {Key::common_log, 5, 0, recall},
+        {Key::power, -8, 0.5, recall},
+        {Key::exponential, 5, 1000, number_entry},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << key_info(c.key).token << " y=" << c.y << " x=" << c.x);
         CalcFixture f;
         f.set_levels({c.x, c.y, 0, 0, 0, 0, 0, 0});
-        f.st.entry_state = 6;
-        f.st.prefix_origin = 1;
+        f.st.entry_state = EntryState::recall;
+        f.st.prefix_origin = PrefixOrigin::entry;
         f.press({c.key});
         EXPECT_EQ(f.st.entry_state, c.want);
     }
@@ -292,12 +294,12 @@ TEST(CalcOperations, UnexpectedFailureInEnglish) {
 TEST(CalcOperations, ArithmeticKeysAfterMemChooseTheMemoryOperation) {
     struct Case {
         Key key;
-        int state;
+        EntryState state;
     } const cases[] = {
-        {Key::add, 2},
-        {Key::subtract, 3},
-        {Key::multiply, 4},
-        {Key::divide, 5},
+        {Key::add, store_add},
+        {Key::subtract, store_subtract},
+        {Key::multiply, store_multiply},
+        {Key::divide, store_divide},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(key_info(c.key).token);

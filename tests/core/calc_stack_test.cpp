@@ -11,6 +11,8 @@
 namespace zelto {
 namespace {
 
+using enum EntryState;
+
 using testing_support::CalcFixture;
 using testing_support::Levels;
 using testing_support::number_keys;
@@ -125,10 +127,10 @@ TEST(CalcStack, DisplayShowsTheNewX) {
 
 TEST(CalcStack, EnterStartsAFreshEntry) {
     CalcFixture f;
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.type("12");
     f.press({Key::enter});
-    EXPECT_EQ(f.st.entry_state, 12);
+    EXPECT_EQ(f.st.entry_state, EntryState::start);
     EXPECT_EQ(f.st.new_entry, 1);
     EXPECT_EQ(f.st.lift_disabled, 1);
     EXPECT_EQ(f.st.entry_text, "");
@@ -140,22 +142,22 @@ TEST(CalcStack, EnterStartsAFreshEntry) {
 TEST(CalcStack, EntryStateAfterStackKeys) {
     struct Case {
         Key key;
-        int start_state;
-        int want_state;
+        EntryState start_state;
+        EntryState want_state;
     } const cases[] = {
-        {Key::swap_xy, 12, 12},   {Key::swap_xy, 1, 0},   {Key::swap_xy, 7, 0},
-        {Key::roll_down, 12, 12}, {Key::roll_down, 7, 0}, {Key::last_x, 12, 12},
-        {Key::last_x, 7, 7},
+        {Key::swap_xy, start, start},   {Key::swap_xy, store, number_entry},   {Key::swap_xy, decimals, number_entry},
+        {Key::roll_down, start, start}, {Key::roll_down, decimals, number_entry}, {Key::last_x, start, start},
+        {Key::last_x, decimals, decimals},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(key_info(c.key).token);
-        SCOPED_TRACE(c.start_state);
+        SCOPED_TRACE(static_cast<int>(c.start_state));
         CalcFixture f;
         f.st.entry_state = c.start_state;
-        f.st.lift_disabled = 1;
+        f.st.lift_disabled = true;
         f.press({c.key});
         EXPECT_EQ(f.st.entry_state, c.want_state);
-        EXPECT_EQ(f.st.lift_disabled, 0);
+        EXPECT_FALSE(f.st.lift_disabled);
         EXPECT_EQ(f.st.new_entry, 1);
     }
 }

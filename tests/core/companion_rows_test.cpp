@@ -23,7 +23,7 @@ TEST(CompanionWindows, KeyShowsThenHides) {
         Key key;
         const char* shown;
         const char* name;
-        Int16 CalcState::*open;
+        bool CalcState::*open;
     } const cases[] = {
         {Key::registers_window, "show registers 4305,15", "registers", &CalcState::reg_window_open},
         {Key::memories_window, "show memories 4305,2000", "memories", &CalcState::mem_window_open},
@@ -54,7 +54,7 @@ TEST(CompanionWindows, KeyCancelsAPendingRecall) {
         SCOPED_TRACE(key_info(key).token);
         CalcFixture f;
         f.press({Key::recall, key});
-        EXPECT_EQ(f.st.entry_state, 12);
+        EXPECT_EQ(f.st.entry_state, EntryState::start);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(CompanionRegisterRows, LowerAndUpperViewAfterEnter) {
     expect_rows(
         lower, {{{"T", "3,00"}, {"Z", "2,00"}, {"Y", "1,00"}, {"X", "1,00"}, {"Ult   x", "9,00"}}});
 
-    f.st.upper_view = f.st.upper_view_toggle = 1;
+    f.st.upper_view = f.st.upper_view_toggle = true;
     expect_rows(
         register_rows(f.st, italian_separators()),
         {{{"V", "7,00"}, {"U", "6,00"}, {"S", "5,00"}, {"R", "4,00"}, {"Ult   x", "9,00"}}});
@@ -95,13 +95,13 @@ TEST(CompanionRegisterRows, FormattingFollowsDecimalsAndMode) {
     f.set_levels({1e9, 999999999, 0.0000005, -2.5, 0, 0, 0, 1e13});
     f.st.last_x = 9999999999999;
     f.st.decimals = 6;
-    f.st.upper_view = f.st.upper_view_toggle = 1;
+    f.st.upper_view = f.st.upper_view_toggle = true;
     expect_rows(register_rows(f.st, italian_separators()), {{{"V", "1,00E+13"},
                                                              {"U", "0,000000"},
                                                              {"S", "0,000000"},
                                                              {"R", "0,000000"},
                                                              {"Ult   x", "1,00E+13"}}});
-    f.st.upper_view = f.st.upper_view_toggle = 0;
+    f.st.upper_view = f.st.upper_view_toggle = false;
     expect_rows(register_rows(f.st, italian_separators()), {{{"T", "-2,500000"},
                                                              {"Z", "5,00E-07"},
                                                              {"Y", "999.999.999,000000"},
@@ -113,7 +113,7 @@ TEST(CompanionRegisterRows, FormattingFollowsDecimalsAndMode) {
                                                              {"Y", "999.999.999,00"},
                                                              {"X", "1.000.000.000,00"},
                                                              {"Ult   x", "9.999.999.999.999,00"}}});
-    f.st.sci_mode = 1;
+    f.st.sci_mode = true;
     expect_rows(register_rows(f.st, italian_separators()), {{{"T", "-2,50E+00"},
                                                              {"Z", "5,00E-07"},
                                                              {"Y", "1,00E+09"},
@@ -124,7 +124,7 @@ TEST(CompanionRegisterRows, FormattingFollowsDecimalsAndMode) {
 TEST(CompanionRegisterRows, NumberAfterAnOperationLeavesTheUpperViewAlone) {
     CalcFixture f;
     f.set_levels({1, 2, 3, 4, 5, 6, 7, 8});
-    f.st.upper_view = f.st.upper_view_toggle = 1;
+    f.st.upper_view = f.st.upper_view_toggle = true;
     f.press({Key::add});
     f.type("9");
     expect_rows(

@@ -14,6 +14,8 @@
 namespace zelto {
 namespace {
 
+using enum SoundMode;
+
 using F = OperandField;
 using K = CplxKey;
 
@@ -24,7 +26,7 @@ struct Window {
     RecordingPlatform fx;
     CplxSession s{st, w, fx, italian_separators()};
 
-    explicit Window(std::int16_t sound_mode = 0, std::int16_t always_on_top = 0) {
+    explicit Window(SoundMode sound_mode = SoundMode::none, bool always_on_top = false) {
         st.sound_mode = sound_mode;
         st.always_on_top = always_on_top;
         cplx_load(s, false, false);
@@ -64,12 +66,12 @@ const std::string sound_record = "setting 16";
 
 TEST(ComplexWindow, KeysSoundAsTheSoundModeSays) {
     struct Case {
-        std::int16_t mode;
+        SoundMode mode;
         Events one_key;
-    } const cases[] = {{0, {}}, {1, {key_sound}}, {2, {beep}}};
+    } const cases[] = {{none, {}}, {own, {key_sound}}, {system, {beep}}};
     for (const auto& k : cases) {
         for (const K key : {K::enter, K::swap, function_key(0), K::more_functions, K::cartesian}) {
-            SCOPED_TRACE(testing::Message() << "mode " << k.mode << " key " << static_cast<int>(key));
+            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode) << " key " << static_cast<int>(key));
             Window win(k.mode);
             win.press({key});
             EXPECT_EQ(events(win.fx), k.one_key);
@@ -83,18 +85,18 @@ TEST(ComplexWindow, KeysSoundAsTheSoundModeSays) {
 
 TEST(ComplexWindow, HyperbolicCotangentSoundsTheKeysItPressesOnTheWay) {
     struct Case {
-        std::int16_t mode;
+        SoundMode mode;
         K form;
         Events events;
     } const cases[] = {
         // Its own key, then the cartesian option button when it switches, Enter and ÷.
-        {1, K::polar, {key_sound, key_sound, key_sound, key_sound}},
-        {2, K::polar, {beep, beep, beep, beep}},
-        {1, K::cartesian, {key_sound, key_sound, key_sound}},
-        {0, K::polar, {}},
+        {own, K::polar, {key_sound, key_sound, key_sound, key_sound}},
+        {system, K::polar, {beep, beep, beep, beep}},
+        {own, K::cartesian, {key_sound, key_sound, key_sound}},
+        {none, K::polar, {}},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << k.mode);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode));
         Window win(k.mode);
         win.press({k.form});
         win.type(k.form == K::polar ? F::vettore : F::reale, "1");
@@ -146,8 +148,8 @@ TEST(ComplexWindow, RefusalsSoundTheErrorAndNameTheFault) {
          "Numero troppo grande.\r\nErrore  Nr.:  6: Overflow"},
     };
     for (const auto& k : cases) {
-        for (const std::int16_t mode : {0, 1, 2}) {
-            SCOPED_TRACE(testing::Message() << k.name << ", mode " << mode);
+        for (const SoundMode mode : {none, own, system}) {
+            SCOPED_TRACE(testing::Message() << k.name << ", mode " << static_cast<int>(mode));
             Window win(mode);
             k.keys(win);
             const Events all = events(win.fx);
@@ -207,17 +209,17 @@ TEST(ComplexWindow, AlwaysOnTopMarkKeepsTheMainWindowAbove) {
     const std::string main_top = "topmost main";
     const std::string main_not_top = "not_topmost main";
     struct Case {
-        std::int16_t always_on_top;
+        bool always_on_top;
         bool mark_at_activation;
         Events first;
         Events second;
     } const cases[] = {
-        {0, false, {complex_top}, {complex_not_top}},
-        {-1, true, {complex_not_top, main_top}, {main_top, complex_top}},
+        {false, false, {complex_top}, {complex_not_top}},
+        {true, true, {complex_not_top, main_top}, {main_top, complex_top}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.always_on_top);
-        Window win(0, k.always_on_top);
+        Window win(SoundMode::none, k.always_on_top);
         EXPECT_EQ(win.w.on_top_checked, k.mark_at_activation);
         win.press({K::always_on_top});
         EXPECT_EQ(events(win.fx), k.first);
@@ -239,20 +241,20 @@ TEST(ComplexWindow, AlwaysOnTopMarkKeepsTheMainWindowAbove) {
 
 TEST(ComplexWindow, SoundItemsSetTheModeAndStoreIt) {
     struct Case {
-        std::int16_t mode;
+        SoundMode mode;
         K item;
         Events events;
-        std::int16_t mode_after;
+        SoundMode mode_after;
     } const cases[] = {
-        {0, K::sound_system, {sound_record}, 2},
-        {1, K::sound_system, {key_sound, sound_record}, 2},
-        {2, K::sound_system, {beep, sound_record}, 2},
-        {0, K::sound_own, {key_sound, sound_record}, 1},
-        {2, K::sound_own, {key_sound, sound_record}, 1},
-        {1, K::sound_off, {sound_record}, 0},
+        {none, K::sound_system, {sound_record}, system},
+        {own, K::sound_system, {key_sound, sound_record}, system},
+        {system, K::sound_system, {beep, sound_record}, system},
+        {none, K::sound_own, {key_sound, sound_record}, own},
+        {system, K::sound_own, {key_sound, sound_record}, own},
+        {own, K::sound_off, {sound_record}, none},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << k.mode << " item " << static_cast<int>(k.item));
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode) << " item " << static_cast<int>(k.item));
         Window win(k.mode);
         win.press({k.item});
         EXPECT_EQ(events(win.fx), k.events);

@@ -244,7 +244,7 @@ TEST(DateEntry, SwitchingTheOrderWhileKeying) {
 TEST(DateEntry, SwitchingTheOrderOutsideTheStartStateLeavesTheDate) {
     DateFixture f(eur);
     f.key("31:08:1889");
-    f.st.entry_state = 0;
+    f.st.entry_state = EntryState::number_entry;
     f.press({Key::menu_us_dates});
     EXPECT_EQ(f.display(), "31/08/1889");
     EXPECT_DOUBLE_EQ(f.st.reg_x, 31.081889);

@@ -12,6 +12,8 @@
 namespace zelto {
 namespace {
 
+using enum EntryState;
+
 using testing_support::CalcFixture;
 using testing_support::event_lines;
 
@@ -21,46 +23,46 @@ const char* token(std::optional<Key> key) {
 
 struct KeyDownCase {
     KeyCode code;
-    int state;
+    EntryState state;
     int ca_row;
     std::optional<Key> want;
 };
 
 TEST(KeyboardMap, KeyDown) {
     const KeyDownCase cases[] = {
-        {KeyCode::del, 12, 0, Key::clear_x},
-        {KeyCode::del, 1, 0, Key::clear_x},
-        {KeyCode::f1, 0, 0, Key::help},
-        {KeyCode::f2, 0, 0, Key::save},
-        {KeyCode::f3, 6, 0, Key::load},
-        {KeyCode::f4, 12, 0, Key::registers_window},
-        {KeyCode::f4, 0, 0, Key::registers_window},
-        {KeyCode::f5, 12, 0, Key::memories_window},
-        {KeyCode::f5, 7, 0, Key::memories_window},
-        {KeyCode::f6, 12, 0, Key::common_log},
-        {KeyCode::f6, 0, 0, std::nullopt},
-        {KeyCode::f6, 11, 0, std::nullopt},
-        {KeyCode::f7, 12, 0, std::nullopt},
-        {KeyCode::f8, 12, 0, Key::print},
-        {KeyCode::f8, 12, 1, Key::print},
-        {KeyCode::f8, 0, 0, Key::print},
-        {KeyCode::f8, 0, 1, std::nullopt},
-        {KeyCode::f8, 1, 0, std::nullopt},
-        {KeyCode::home, 12, 0, Key::browse_first},
-        {KeyCode::home, 0, 0, std::nullopt},
-        {KeyCode::end, 12, 0, Key::browse_last},
-        {KeyCode::end, 6, 0, std::nullopt},
-        {KeyCode::page_up, 12, 0, Key::browse_forward_page},
-        {KeyCode::page_up, 0, 0, std::nullopt},
-        {KeyCode::page_down, 12, 0, Key::browse_back_page},
-        {KeyCode::page_down, 10, 0, std::nullopt},
-        {KeyCode::other, 12, 0, std::nullopt},
+        {KeyCode::del, start, 0, Key::clear_x},
+        {KeyCode::del, store, 0, Key::clear_x},
+        {KeyCode::f1, number_entry, 0, Key::help},
+        {KeyCode::f2, number_entry, 0, Key::save},
+        {KeyCode::f3, recall, 0, Key::load},
+        {KeyCode::f4, start, 0, Key::registers_window},
+        {KeyCode::f4, number_entry, 0, Key::registers_window},
+        {KeyCode::f5, start, 0, Key::memories_window},
+        {KeyCode::f5, decimals, 0, Key::memories_window},
+        {KeyCode::f6, start, 0, Key::common_log},
+        {KeyCode::f6, number_entry, 0, std::nullopt},
+        {KeyCode::f6, stored_number_entry, 0, std::nullopt},
+        {KeyCode::f7, start, 0, std::nullopt},
+        {KeyCode::f8, start, 0, Key::print},
+        {KeyCode::f8, start, 1, Key::print},
+        {KeyCode::f8, number_entry, 0, Key::print},
+        {KeyCode::f8, number_entry, 1, std::nullopt},
+        {KeyCode::f8, store, 0, std::nullopt},
+        {KeyCode::home, start, 0, Key::browse_first},
+        {KeyCode::home, number_entry, 0, std::nullopt},
+        {KeyCode::end, start, 0, Key::browse_last},
+        {KeyCode::end, recall, 0, std::nullopt},
+        {KeyCode::page_up, start, 0, Key::browse_forward_page},
+        {KeyCode::page_up, number_entry, 0, std::nullopt},
+        {KeyCode::page_down, start, 0, Key::browse_back_page},
+        {KeyCode::page_down, recalled_date, 0, std::nullopt},
+        {KeyCode::other, start, 0, std::nullopt},
     };
     for (const KeyDownCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << static_cast<int>(c.code) << " state "
-                                        << c.state << " ca_row " << c.ca_row);
+                                        << static_cast<int>(c.state) << " ca_row " << c.ca_row);
         CalcState s;
-        s.entry_state = static_cast<Int16>(c.state);
+        s.entry_state = c.state;
         s.tvm_ca_row = static_cast<Int16>(c.ca_row);
         EXPECT_EQ(token(key_for_key_down(c.code, s)), std::string(token(c.want)));
     }
@@ -68,89 +70,89 @@ TEST(KeyboardMap, KeyDown) {
 
 struct CharCase {
     char32_t ch;
-    int state;
+    EntryState state;
     const char* lang;
     std::optional<Key> want;
-    int keymap_shown = 0;
+    bool keymap_shown = false;
 };
 
 TEST(KeyboardMap, Characters) {
     const CharCase cases[] = {
-        {'0', 12, "it", Key::digit_0},
-        {'7', 6, "it", Key::digit_7},
-        {'9', 0, "it", Key::digit_9},
-        {'%', 12, "it", Key::percent},
-        {'D', 0, "it", Key::percent_difference},
-        {'t', 0, "it", Key::percent_total},
-        {'T', 12, "it", Key::percent_total},
-        {'t', 6, "it", Key::percent_total},
-        {'.', 12, "it", Key::decimal_point},
-        {',', 12, "it", std::nullopt},
-        {'*', 12, "it", Key::multiply},
-        {'+', 12, "it", Key::add},
-        {'-', 0, "it", Key::subtract},
-        {'/', 12, "it", Key::divide},
-        {8, 12, "it", Key::delete_last},
-        {'R', 12, "it", Key::recall},
-        {'r', 0, "it", Key::recall},
-        {'M', 12, "it", Key::store},
-        {'m', 0, "it", Key::store},
-        {':', 12, "it", Key::date_separator},
-        {':', 10, "it", Key::date_separator},
-        {':', 0, "it", std::nullopt},
-        {'d', 12, "it", Key::date_days},
-        {'d', 10, "it", Key::date_days},
-        {'d', 0, "it", std::nullopt},
-        {'n', 0, "it", Key::date_days},
-        {'n', 6, "it", Key::date_days},
-        {'n', 12, "it", std::nullopt},
-        {'n', 7, "it", std::nullopt},
-        {'v', 12, "it", Key::payment},
-        {'v', 0, "it", std::nullopt},
-        {'a', 0, "it", Key::payment},
-        {'a', 12, "it", std::nullopt},
-        {'p', 12, "en", Key::payment},
-        {'p', 12, "it", std::nullopt},
-        {'p', 0, "en", std::nullopt},
-        {'i', 12, "it", Key::rate},
-        {'I', 7, "it", Key::rate},
-        {'f', 3, "it", Key::rate},
-        {'f', 12, "it", std::nullopt},
-        {'A', 0, "it", Key::run},
-        {'P', 0, "it", Key::run},
-        {'A', 12, "it", std::nullopt},
-        {'S', 12, "it", Key::change_sign},
-        {'s', 0, "it", Key::change_sign},
-        {'U', 12, "it", Key::last_x},
-        {'G', 12, "it", Key::roll_down},
-        {'x', 12, "it", Key::swap_xy},
-        {'b', 12, "en", Key::square_root},
-        {'b', 0, "es", Key::square_root},
-        {'b', 12, "it", std::nullopt},
-        {'w', 12, "en", Key::roll_down},
-        {'w', 12, "it", std::nullopt},
-        {'l', 12, "de", Key::last_x},
-        {'l', 12, "it", std::nullopt},
-        {'e', 12, "de", Key::payment},
-        {'e', 12, "en", std::nullopt},
-        {'k', 12, "de", Key::square_root},
-        {'k', 0, "de", std::nullopt},
-        {'k', 12, "en", std::nullopt},
-        {'q', 12, "it", Key::fold_main},
-        {'q', 0, "en", Key::fold_main},
-        {'Q', 12, "it", Key::fold_keymap, -1},
-        {'Q', 12, "it", std::nullopt, 0},
-        {'\r', 12, "it", std::nullopt},
-        {' ', 12, "it", std::nullopt},
-        {'z', 12, "it", std::nullopt},
+        {'0', start, "it", Key::digit_0},
+        {'7', recall, "it", Key::digit_7},
+        {'9', number_entry, "it", Key::digit_9},
+        {'%', start, "it", Key::percent},
+        {'D', number_entry, "it", Key::percent_difference},
+        {'t', number_entry, "it", Key::percent_total},
+        {'T', start, "it", Key::percent_total},
+        {'t', recall, "it", Key::percent_total},
+        {'.', start, "it", Key::decimal_point},
+        {',', start, "it", std::nullopt},
+        {'*', start, "it", Key::multiply},
+        {'+', start, "it", Key::add},
+        {'-', number_entry, "it", Key::subtract},
+        {'/', start, "it", Key::divide},
+        {8, start, "it", Key::delete_last},
+        {'R', start, "it", Key::recall},
+        {'r', number_entry, "it", Key::recall},
+        {'M', start, "it", Key::store},
+        {'m', number_entry, "it", Key::store},
+        {':', start, "it", Key::date_separator},
+        {':', recalled_date, "it", Key::date_separator},
+        {':', number_entry, "it", std::nullopt},
+        {'d', start, "it", Key::date_days},
+        {'d', recalled_date, "it", Key::date_days},
+        {'d', number_entry, "it", std::nullopt},
+        {'n', number_entry, "it", Key::date_days},
+        {'n', recall, "it", Key::date_days},
+        {'n', start, "it", std::nullopt},
+        {'n', decimals, "it", std::nullopt},
+        {'v', start, "it", Key::payment},
+        {'v', number_entry, "it", std::nullopt},
+        {'a', number_entry, "it", Key::payment},
+        {'a', start, "it", std::nullopt},
+        {'p', start, "en", Key::payment},
+        {'p', start, "it", std::nullopt},
+        {'p', number_entry, "en", std::nullopt},
+        {'i', start, "it", Key::rate},
+        {'I', decimals, "it", Key::rate},
+        {'f', store_subtract, "it", Key::rate},
+        {'f', start, "it", std::nullopt},
+        {'A', number_entry, "it", Key::run},
+        {'P', number_entry, "it", Key::run},
+        {'A', start, "it", std::nullopt},
+        {'S', start, "it", Key::change_sign},
+        {'s', number_entry, "it", Key::change_sign},
+        {'U', start, "it", Key::last_x},
+        {'G', start, "it", Key::roll_down},
+        {'x', start, "it", Key::swap_xy},
+        {'b', start, "en", Key::square_root},
+        {'b', number_entry, "es", Key::square_root},
+        {'b', start, "it", std::nullopt},
+        {'w', start, "en", Key::roll_down},
+        {'w', start, "it", std::nullopt},
+        {'l', start, "de", Key::last_x},
+        {'l', start, "it", std::nullopt},
+        {'e', start, "de", Key::payment},
+        {'e', start, "en", std::nullopt},
+        {'k', start, "de", Key::square_root},
+        {'k', number_entry, "de", std::nullopt},
+        {'k', start, "en", std::nullopt},
+        {'q', start, "it", Key::fold_main},
+        {'q', number_entry, "en", Key::fold_main},
+        {'Q', start, "it", Key::fold_keymap, true},
+        {'Q', start, "it", std::nullopt, false},
+        {'\r', start, "it", std::nullopt},
+        {' ', start, "it", std::nullopt},
+        {'z', start, "it", std::nullopt},
     };
     for (const CharCase& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << "char " << static_cast<int>(c.ch) << " state " << c.state << " " << c.lang);
+                     << "char " << static_cast<int>(c.ch) << " state " << static_cast<int>(c.state) << " " << c.lang);
         CalcState s;
-        s.entry_state = static_cast<Int16>(c.state);
+        s.entry_state = c.state;
         s.lang_code = c.lang;
-        s.keymap_shown = static_cast<Int16>(c.keymap_shown);
+        s.keymap_shown = c.keymap_shown;
         EXPECT_EQ(token(key_for_char(c.ch, s)), std::string(token(c.want)));
     }
 }
@@ -171,20 +173,20 @@ TEST(KeyboardMap, TypingACalculation) {
 TEST(KeyboardMap, FoldKeys) {
     struct Case {
         Key key;
-        Int16 compact;
+        bool compact;
         int height;
-        Int16 compact_after;
+        bool compact_after;
     } const cases[] = {
-        {Key::fold_main, 0, 1960, -1},
-        {Key::fold_main, -1, 6915, 0},
-        {Key::compact, 0, 1960, -1},
-        {Key::compact, -1, 7060, 0},
+        {Key::fold_main, false, 1960, true},
+        {Key::fold_main, true, 6915, false},
+        {Key::compact, false, 1960, true},
+        {Key::compact, true, 7060, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << key_info(c.key).token << " from " << c.compact);
         CalcFixture f;
         f.st.main_compact = c.compact;
-        f.st.sound_mode = 1;
+        f.st.sound_mode = SoundMode::own;
         f.fx.events.clear();
         f.press({c.key});
         EXPECT_EQ(f.st.display.main_height_twips, c.height);
@@ -197,22 +199,22 @@ TEST(KeyboardMap, FoldTwiceRestores) {
     CalcFixture f;
     f.press({Key::fold_main, Key::fold_main});
     EXPECT_EQ(f.st.display.main_height_twips, 6915);
-    EXPECT_EQ(f.st.main_compact, 0);
+    EXPECT_FALSE(f.st.main_compact);
 }
 
 TEST(KeyboardMap, FoldKeymapWindow) {
     struct Case {
-        Int16 compact;
+        bool compact;
         int height;
-        Int16 compact_after;
+        bool compact_after;
     } const cases[] = {
-        {0, 700, -1},
-        {-1, 6885, 0},
+        {false, 700, true},
+        {true, 6885, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.compact);
         CalcFixture f;
-        f.st.keymap_shown = -1;
+        f.st.keymap_shown = true;
         f.st.keymap_compact = c.compact;
         f.press({Key::fold_keymap});
         EXPECT_EQ(f.st.display.keymap_height_twips, c.height);

@@ -332,7 +332,7 @@ TEST(RateKey, SetsAndRecallsTheRate) {
     f.press({Key::recall, Key::rate});
     // Half a unit of the sixth decimal added, cut at the seventh: 5.0000005.
     EXPECT_EQ(f.st.reg_x, 5.0000005);
-    EXPECT_EQ(f.st.entry_state, 12);
+    EXPECT_EQ(f.st.entry_state, EntryState::start);
     EXPECT_EQ(f.display(), "5,00");
 }
 

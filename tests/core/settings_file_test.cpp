@@ -58,9 +58,9 @@ struct Settings {
 };
 
 Settings settings_of(const CalcState& s) {
-    return {s.us_date_format,
+    return {s.us_date_format ? Int16{1} : Int16{0},
             s.settings_spare_int,
-            s.sound_mode,
+            static_cast<Int16>(s.sound_mode),
             s.lang_code,
             std::bit_cast<std::uint32_t>(s.display_back_colour),
             std::bit_cast<std::uint32_t>(s.keypad_back_colour),
@@ -200,8 +200,8 @@ TEST(SettingsFile, WritesOneSettingAndNothingElse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcState s;
-        s.us_date_format = c.date;
-        s.sound_mode = c.sound;
+        s.us_date_format = c.date != 0;
+        s.sound_mode = static_cast<SoundMode>(c.sound);
         s.lang_code = c.lang;
         // Exit settings that must not leak into a single-setting write.
         s.settings_spare_int = 7;
@@ -248,10 +248,10 @@ TEST(SettingsFile, CutsALanguageToThirtyTwoBytesOfTheCodePage) {
 
 TEST(SettingsFile, ExitWritesRecordsFifteenToTwentyOnly) {
     CalcState s;
-    s.us_date_format = 1;
+    s.us_date_format = true;
     s.lang_code = "en";
     s.settings_spare_int = -2;
-    s.sound_mode = 1;
+    s.sound_mode = SoundMode::own;
     s.display_back_colour = 16777215;
     s.keypad_back_colour = 255;
     s.display_fore_colour = 12632256;

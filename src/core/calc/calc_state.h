@@ -9,9 +9,35 @@
 #include <map>
 #include <string>
 
+#include "core/effects.h"
+
 namespace zelto {
 
 using Int16 = std::int16_t;
+
+// What a digit key does next. The numbers are those of the state file.
+enum class EntryState : Int16 {
+    number_entry = 0,      // the digit is appended to the number being keyed
+    store = 1,             // after Mem: the digit names the memory that takes X
+    store_add = 2,         // after Mem +: memory k takes memory k + X
+    store_subtract = 3,    // after Mem -: memory k takes memory k - X
+    store_multiply = 4,    // after Mem X: memory k takes memory k x X
+    store_divide = 5,      // after Mem /: memory k takes memory k / X
+    recall = 6,            // after Ric: the digit names the memory recalled into X
+    decimals = 7,          // after dec: the digit is the number of decimals
+    recalled_date = 10,    // a recalled date is shown; digits are ignored
+    stored_number_entry = 11, // number entry as 0, kept by the keys that keep the start state
+    start = 12,            // digits begin a number or a date
+    rate_recall = 13,      // after Ric i: the rate held is being shown; digits are ignored
+};
+
+// Where the pending prefix key (Mem, Ric, dec) was pressed. The numbers are
+// those of the state file.
+enum class PrefixOrigin : Int16 {
+    none = 0,
+    entry = 1, // during number entry, or after a number was keyed
+    start = 2, // in the start state: leaving the prefix returns there
+};
 
 constexpr int flow_cells = 601; // cells 0..600; cell 0 holds no movement
 
@@ -43,55 +69,59 @@ struct MainDisplay {
 struct CalcState {
     // Main calculator, in the order of the record.
     std::string window_title = "Zelto";
-    Int16 new_entry = 0;
-    Int16 exp_entry_used = 0;
-    Int16 lift_disabled = 0;
-    Int16 sci_mode = 0;
-    Int16 entry_state = 12;
+    bool new_entry = false;      // the next digit starts a new number
+    bool exp_entry_used = false; // exponent entry was switched on once; carried by the state file only
+    bool lift_disabled = false;  // the next number keyed or recalled replaces X instead of lifting
+    bool sci_mode = false;       // the display shows numbers in scientific form
+    EntryState entry_state = EntryState::start;
     std::string entry_text;
     double mantissa_value = 0;
     double exponent = 0;
     std::string key_text;
-    double swap_temp = 0;
+    double swap_temp = 0; // scratch cell of exchange, roll down and lift; carried by the state file
     double reg_x = 0, reg_y = 0, reg_t = 0, reg_z = 0;
     double last_x = 0;
     double reg_r = 0, reg_s = 0, reg_u = 0, reg_v = 0;
-    Int16 upper_view_toggle = 0, upper_view = 0;
+    bool upper_view_toggle = false, upper_view = false; // the registers window shows R..V
     std::array<double, 11> memories{}; // memory k is cell k + 1
     double mem_value = 0;
-    Int16 mem_window_open = 0;
+    bool mem_window_open = false;
     Int16 decimals = 2;
-    Int16 start_flag_a = 1;
+    Int16 start_flag_a = 1; // set at start-up; carried by the state file, read by nothing
     std::string reg_text;
-    Int16 reg_window_open = 0;
-    Int16 exp_entry = 0;
-    Int16 prefix_origin = 0;
-    Int16 mem_exit_10 = 0;
-    Int16 mem_exit_11 = 0;
+    bool reg_window_open = false;
+    bool exp_entry = false; // the exponent of the number is being keyed
+    PrefixOrigin prefix_origin = PrefixOrigin::none;
+    // Only a loaded state file sets these: after a memory digit, entry goes on in
+    // state 10 (mem_exit_10) or 11 (mem_exit_11) instead of number entry.
+    bool mem_exit_10 = false;
+    bool mem_exit_11 = false;
     double entry_value = 0;
-    Int16 start_flag_b = 1;
+    Int16 start_flag_b = 1; // set at start-up; carried by the state file, read by nothing
     Int16 error_code = 0;
     Int16 flow_capacity = 600;
-    Int16 entry_sci_shown = 0;
+    bool entry_sci_shown = false; // the number being keyed no longer fits and shows in scientific form
 
     // Settings and windows.
-    Int16 always_on_top = 0; // -1 set, 0 clear
+    bool always_on_top = false;
     std::string lang_code = "it";
     std::int32_t lang_offset = 0;
     std::string help_file = "Zelto.hlp";
-    Int16 sound_mode = 0;
-    Int16 us_date_format = 0;
-    Int16 main_compact = 0; // -1 folded
+    SoundMode sound_mode = SoundMode::none;
+    bool us_date_format = false; // month/day/year instead of day/month/year
+    bool main_compact = false;   // the main window is folded to its display strip
     float display_back_colour = 0, display_fore_colour = 0, keypad_back_colour = 0;
     float chosen_colour = 0;
+    // Records 15 and 20 of the settings file, which no feature uses: read at
+    // start-up and written back at exit unchanged, so that a file keeps them.
     Int16 settings_spare_int = 0;
     std::array<std::uint8_t, 4> settings_spare_long{};
-    Int16 keymap_shown = 0, keymap_compact = 0;
-    Int16 notes_window_open = 0;
+    bool keymap_shown = false, keymap_compact = false;
+    bool notes_window_open = false;
 
     // Dates: the four slots and the day-number work cells.
-    Int16 date_keyed = 0;
-    Int16 date_invalid = 0;
+    bool date_keyed = false;   // the number being keyed is a date
+    bool date_invalid = false; // the date keyed was refused; its day is not checked again
     std::array<Int16, 4> date_day{};
     std::array<double, 4> date_month{}, date_year{};
     std::array<double, 4> day_count_adjust{}, day_count_year{}, day_number{};
@@ -99,7 +129,7 @@ struct CalcState {
     std::string date_text1, date_text2, date_text_year;
 
     // Cash-flow register and interest.
-    Int16 cashflow_keys = 1;
+    bool cashflow_keys = true; // the keys of the register are in place (always, since start-up)
     std::array<double, flow_cells> flow_amount{}, flow_date{}, flow_days{};
     Int16 flow_index = 0;
     Int16 flow_half = 0;

@@ -13,15 +13,15 @@ void start_up(Calc& c) {
     s.decimals = 2;
     s.start_flag_a = s.start_flag_b = 1;
     s.flow_capacity = 600;
-    s.entry_state = 12;
-    s.cashflow_keys = 1;
+    s.entry_state = EntryState::start;
+    s.cashflow_keys = true;
     d.an.visible = false;
     d.movimento.visible = d.fin_data.visible = d.fin_n.visible = d.controll.visible = true;
     apply_cashflow_captions(s);
-    d.indica.text = s.us_date_format != 0 ? "U" : "E";
+    d.indica.text = s.us_date_format ? "U" : "E";
     d.captions["Command1_10"] = std::string(decimal_key_caption(s));
     d.captions["esp"] = "esp";
-    d.captions["eex"] = s.sci_mode == 1 ? "NOR" : "SCI";
+    d.captions["eex"] = s.sci_mode ? "NOR" : "SCI";
     apply_language(s);
     redraw_display(c);
 }
@@ -32,18 +32,12 @@ void press(Calc& c, Key key) {
         c.fx.not_available(info.token);
         return;
     }
-    try {
-        try {
-            info.handler(c);
-        } catch (const RuntimeFailure& failure) {
-            report_failure(c, failure.number(), failure.what());
-        } catch (const std::exception& other) {
-            report_failure(c, failure_invalid_argument, other.what());
-        }
-    } catch (...) {
-        // Even the report failed: keep the program going with the plainest message.
-        c.fx.message_box("Unforeseen error.", Buttons::ok);
-    }
+    run_guarded(c.fx, [&] { info.handler(c); },
+                [&](const std::exception& failure) {
+                    const auto* known = dynamic_cast<const RuntimeFailure*>(&failure);
+                    report_failure(c, known != nullptr ? known->number() : failure_invalid_argument,
+                                   failure.what());
+                });
 }
 
 } // namespace zelto

@@ -17,7 +17,7 @@ void key_paste(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     lift(s);
-    s.lift_disabled = 1;
+    s.lift_disabled = true;
     auto text = c.fx.clipboard_text();
     if (!text) return;
     // A cell copied from a spreadsheet ends with a line break: it is no part of the date.

@@ -14,41 +14,34 @@ double checked(double v) {
     return v;
 }
 
-static void play_by_mode(Calc& c, Sound sound) {
-    if (c.st.sound_mode == 1)
-        c.fx.play(sound);
-    else if (c.st.sound_mode != 0)
-        c.fx.beep();
-}
-
 void key_sound(Calc& c) {
-    play_by_mode(c, Sound::key);
+    play_key_sound(c.fx, c.st.sound_mode);
 }
 void digit_sound(Calc& c) {
-    play_by_mode(c, Sound::digit);
+    play_digit_sound(c.fx, c.st.sound_mode);
 }
 
 void prefix_cancel(CalcState& s) {
-    if (s.prefix_origin == 2 && s.entry_state == 6) {
-        s.entry_state = 12;
-        s.prefix_origin = 0;
+    if (s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::recall) {
+        s.entry_state = EntryState::start;
+        s.prefix_origin = PrefixOrigin::none;
     }
 }
 
 void date_rule(CalcState& s) {
-    if (s.date_keyed == 1 && s.entry_state == 6) {
-        s.entry_state = 10;
-        s.date_keyed = 0;
+    if (s.date_keyed && s.entry_state == EntryState::recall) {
+        s.entry_state = EntryState::recalled_date;
+        s.date_keyed = false;
     }
 }
 
-void state_to_zero_unless(CalcState& s, std::initializer_list<int> keep) {
-    if (std::find(keep.begin(), keep.end(), s.entry_state) == keep.end()) s.entry_state = 0;
+void state_to_zero_unless(CalcState& s, std::initializer_list<EntryState> keep) {
+    if (std::find(keep.begin(), keep.end(), s.entry_state) == keep.end()) s.entry_state = EntryState::number_entry;
 }
 
 void finish(CalcState& s) {
-    s.lift_disabled = 0;
-    s.new_entry = 1;
+    s.lift_disabled = false;
+    s.new_entry = true;
 }
 
 void lift(CalcState& s) {
@@ -56,7 +49,7 @@ void lift(CalcState& s) {
     s.reg_t = s.reg_z;
     s.reg_z = s.reg_y;
     s.reg_y = s.reg_x;
-    s.new_entry = 1;
+    s.new_entry = true;
 }
 
 void drop(CalcState& s) {
@@ -71,7 +64,7 @@ void reset_exponent_view(CalcState& s) {
     d.mantissa.text.clear();
     s.mantissa_value = 0;
     s.exponent = 0;
-    s.exp_entry = 0;
+    s.exp_entry = false;
     d.captions["esp"] = "esp";
     d.mantissa.visible = false;
     d.indicatore.visible = false;
@@ -88,7 +81,7 @@ void set_exponent(Calc& c, double exponent, std::string_view pattern) {
 }
 
 std::string_view decimal_key_caption(const CalcState& s) {
-    return s.us_date_format != 0 ? "." : ",";
+    return s.us_date_format ? "." : ",";
 }
 
 } // namespace zelto

@@ -37,7 +37,7 @@ void prefix_cancel(CalcState& s);
 // A Ric pending over a keyed date shows the recalled date instead.
 void date_rule(CalcState& s);
 // Sets entry_state to 0 unless it is one of keep.
-void state_to_zero_unless(CalcState& s, std::initializer_list<int> keep);
+void state_to_zero_unless(CalcState& s, std::initializer_list<EntryState> keep);
 // The next digit starts a new number that lifts the stack.
 void finish(CalcState& s);
 

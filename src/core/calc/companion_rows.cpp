@@ -5,7 +5,7 @@
 namespace zelto {
 
 std::array<CompanionRow, 5> register_rows(const CalcState& s, const Regional& regional) {
-    const bool upper = s.upper_view == 1;
+    const bool upper = s.upper_view;
     auto row = [&](std::string_view label, const char* lower_name, const char* upper_name,
                    double lower_value, double upper_value) {
         return CompanionRow{label, upper ? upper_name : lower_name,

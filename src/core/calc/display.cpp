@@ -64,25 +64,25 @@ std::string format_for_display(double v, int decimals, bool sci_mode, int thresh
 }
 
 std::string format_companion(double v, const CalcState& s, const Regional& regional) {
-    return format_for_display(v, s.decimals, s.sci_mode == 1, companion_threshold, regional);
+    return format_for_display(v, s.decimals, s.sci_mode, companion_threshold, regional);
 }
 
 void redraw_display(Calc& c) {
     auto& s = c.st;
-    s.entry_sci_shown = 0;
+    s.entry_sci_shown = false;
     s.display.visualizzatore.text =
-        format_for_display(s.reg_x, s.decimals, s.sci_mode == 1, main_threshold, c.regional);
+        format_for_display(s.reg_x, s.decimals, s.sci_mode, main_threshold, c.regional);
 }
 
 void key_sci(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.sci_mode == 1) {
-        s.sci_mode = 0;
+    if (s.sci_mode) {
+        s.sci_mode = false;
         s.display.captions["eex"] = "SCI";
     } else {
-        s.sci_mode = 1;
+        s.sci_mode = true;
         s.display.captions["eex"] = "NOR";
     }
     redraw_display(c);

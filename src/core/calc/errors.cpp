@@ -2,44 +2,33 @@
 #include "core/calc/common.h"
 #include "core/text/strings.h"
 #include "core/text/number_text.h"
+#include "core/text/text_ids.h"
 
 namespace zelto {
-
-namespace {
-// The display text of a refusal that has no message of its own.
-constexpr int refused_key_text = 9000;
-// Error c shows the text 3999 + c.
-constexpr int error_text_base = 3999;
-constexpr int unforeseen_error_text = 11502;
-constexpr int error_word_text = 11501;
-} // namespace
 
 void report_error(Calc& c, int code) {
     auto& s = c.st;
     s.error_code = static_cast<Int16>(code);
     c.fx.play(Sound::error);
-    const int base = code == 0 ? refused_key_text : error_text_base + code;
+    const int base = code == 0 ? text_id::refused_key : text_id::error_base + code;
     s.display.visualizzatore.text = std::string(load_text(base, s.lang_offset));
-    s.new_entry = 1;
-    s.lift_disabled = 1;
+    s.new_entry = true;
+    s.lift_disabled = true;
     s.error_code = 0;
 }
 
 void report_overflow(Calc& c, const char* what, int number) {
-    c.fx.play(Sound::error);
-    c.fx.message_box(std::string(what) + "\r\nErrore Nr.: " + std::to_string(number), Buttons::ok);
+    // The same words in every language.
+    report_in_box(c.fx, std::string(what) + "\r\nErrore Nr.: " + std::to_string(number));
 }
 
 void report_failure(Calc& c, int number, const std::string& description) {
     auto& s = c.st;
-    c.fx.play(Sound::error);
-    std::string text(load_text(unforeseen_error_text, s.lang_offset));
-    text += "\r\n";
-    text += load_text(error_word_text, s.lang_offset);
-    text += plain_number_text(number);
-    text += ": ";
-    text += description;
-    c.fx.message_box(text, Buttons::ok);
+    std::string detail(load_text(text_id::error_word, s.lang_offset));
+    detail += plain_number_text(number);
+    detail += ": ";
+    detail += description;
+    report_unexpected(c.fx, s.lang_offset, detail);
     s.error_code = 0;
 }
 

@@ -63,7 +63,7 @@ std::string grouped_entry(double v, std::string_view tail, const Regional& regio
 void show_start_entry(Calc& c) {
     auto& s = c.st;
     const std::string& text = s.entry_text;
-    if (s.date_keyed == 1 || text.size() < 3) {
+    if (s.date_keyed || text.size() < 3) {
         std::string shown = text;
         for (auto& ch : shown)
             if (ch == '.') ch = decimal_key_caption(s)[0];
@@ -71,9 +71,9 @@ void show_start_entry(Calc& c) {
         return;
     }
     const double v = value_of_text(text);
-    if (text.size() > longest_fixed_entry || s.entry_sci_shown == 1) {
+    if (text.size() > longest_fixed_entry || s.entry_sci_shown) {
         s.display.visualizzatore.text = scientific_entry(v, c.regional);
-        s.entry_sci_shown = 1;
+        s.entry_sci_shown = true;
     } else {
         s.display.visualizzatore.text = grouped_entry(v, tail_after_point(text), c.regional);
     }
@@ -96,16 +96,16 @@ void digit_in_start_state(Calc& c, Key key) {
     if (s.display.visualizzatore.text.starts_with(zero_point) && s.entry_text == "0")
         s.entry_text.clear();
     s.display.nom_giorno.visible = false;
-    if (s.lift_disabled == 0) {
+    if (!s.lift_disabled) {
         lift(s);
-        s.lift_disabled = 1;
+        s.lift_disabled = true;
     }
-    if (s.new_entry == 1) {
+    if (s.new_entry) {
         s.display.visualizzatore.text.clear();
-        s.new_entry = 0;
+        s.new_entry = false;
         s.entry_text.clear();
         // The date keyed before has ended with its entry; this is a new one.
-        s.date_keyed = 0;
+        s.date_keyed = false;
     }
     s.key_text = key_caption(s, key);
     if (append_key_text(c)) take_start_entry(c);
@@ -113,18 +113,18 @@ void digit_in_start_state(Calc& c, Key key) {
 
 void digit_in_number_entry(Calc& c, Key key) {
     auto& s = c.st;
-    if (s.lift_disabled == 0) {
+    if (!s.lift_disabled) {
         lift(s);
-        s.lift_disabled = 1;
+        s.lift_disabled = true;
     }
-    if (s.new_entry == 1) {
+    if (s.new_entry) {
         s.display.visualizzatore.text.clear();
-        s.new_entry = 0;
-        s.lift_disabled = 1;
+        s.new_entry = false;
+        s.lift_disabled = true;
         s.entry_text.clear();
     }
     s.key_text = key_caption(s, key);
-    if (s.exp_entry == 1) {
+    if (s.exp_entry) {
         // The exponent keeps at most three characters: a fourth digit keeps
         // only the third one before it.
         std::string e = s.display.esponente.text;
@@ -132,7 +132,7 @@ void digit_in_number_entry(Calc& c, Key key) {
         if (e.size() > 2) e = e.substr(e.size() - 1);
         e += s.key_text;
         set_exponent(c, value_of_text(e), exponent_pattern);
-        s.prefix_origin = 1;
+        s.prefix_origin = PrefixOrigin::entry;
         return;
     }
     std::string key_text = s.key_text == "," ? "." : s.key_text;
@@ -143,20 +143,20 @@ void digit_in_number_entry(Calc& c, Key key) {
     }
     s.entry_text += key_text;
     s.reg_x = v;
-    s.prefix_origin = 1;
+    s.prefix_origin = PrefixOrigin::entry;
     show_entry(c);
 }
 
 // After a memory or decimals digit: back to number entry or the start state.
 void leave_prefix(CalcState& s) {
-    if (s.entry_state == 11) return;
-    if (s.prefix_origin < 2) {
-        s.entry_state = 0;
-        if (s.mem_exit_11 == 1) s.entry_state = 11;
-        if (s.mem_exit_10 == 1) s.entry_state = 10;
+    if (s.entry_state == EntryState::stored_number_entry) return;
+    if (s.prefix_origin != PrefixOrigin::start) {
+        s.entry_state = EntryState::number_entry;
+        if (s.mem_exit_11) s.entry_state = EntryState::stored_number_entry;
+        if (s.mem_exit_10) s.entry_state = EntryState::recalled_date;
     } else {
-        s.entry_state = 12;
-        s.prefix_origin = 0;
+        s.entry_state = EntryState::start;
+        s.prefix_origin = PrefixOrigin::none;
     }
 }
 
@@ -174,26 +174,26 @@ void digit_in_memory_prefix(Calc& c, int k) {
     auto& s = c.st;
     double& m = memory(s, k);
     switch (s.entry_state) {
-    case 1:
+    case EntryState::store:
         m = s.reg_x;
         finish(s);
-        if (s.date_keyed == 1) {
-            s.date_keyed = 0;
-            s.entry_state = 10;
-            if (s.prefix_origin == 2) {
-                s.prefix_origin = 0;
-                s.entry_state = 12;
+        if (s.date_keyed) {
+            s.date_keyed = false;
+            s.entry_state = EntryState::recalled_date;
+            if (s.prefix_origin == PrefixOrigin::start) {
+                s.prefix_origin = PrefixOrigin::none;
+                s.entry_state = EntryState::start;
             }
         } else {
             redraw_display(c);
             leave_prefix(s);
         }
         return;
-    case 2: m = checked(m + s.reg_x); break;
-    case 3: m = checked(m - s.reg_x); break;
-    case 4: m = checked(m * s.reg_x); break;
-    case 5:
-        if (s.date_keyed == 1) return;
+    case EntryState::store_add: m = checked(m + s.reg_x); break;
+    case EntryState::store_subtract: m = checked(m - s.reg_x); break;
+    case EntryState::store_multiply: m = checked(m * s.reg_x); break;
+    case EntryState::store_divide:
+        if (s.date_keyed) return;
         if (s.reg_x == 0) {
             report_error(c, 1);
             return;
@@ -207,7 +207,7 @@ void digit_in_memory_prefix(Calc& c, int k) {
 // A packed date recalled over a keyed date is shown as a date.
 void show_recalled_date(Calc& c) {
     auto& s = c.st;
-    s.entry_state = 10;
+    s.entry_state = EntryState::recalled_date;
     s.entry_text.clear();
     const double x = s.reg_x;
     if (!holds_packed_date(x)) {
@@ -234,7 +234,7 @@ void digit_in_recall_prefix(Calc& c, int k) {
     lift(s);
     s.reg_x = memory(s, k);
     finish(s);
-    if (s.date_keyed == 1) {
+    if (s.date_keyed) {
         show_recalled_date(c);
         return;
     }
@@ -246,8 +246,8 @@ void digit_in_recall_prefix(Calc& c, int k) {
 // shows and holds exactly what keying the shorter text would have.
 void delete_in_start_entry(Calc& c) {
     auto& s = c.st;
-    if (s.new_entry == 1 || s.entry_text.empty()) return;
-    if (s.date_keyed == 1 || has_date_layout(s.entry_text)) {
+    if (s.new_entry || s.entry_text.empty()) return;
+    if (s.date_keyed || has_date_layout(s.entry_text)) {
         delete_in_keyed_date(c);
         return;
     }
@@ -266,7 +266,7 @@ void delete_in_start_entry(Calc& c) {
 
 bool append_key_text(Calc& c) {
     auto& s = c.st;
-    if (s.exp_entry == 1) {
+    if (s.exp_entry) {
         report_error(c, 0);
         return false;
     }
@@ -279,7 +279,7 @@ bool append_key_text(Calc& c) {
         return false;
     }
     s.entry_text += key;
-    if (s.date_keyed == 1 || s.entry_text.size() < 3) {
+    if (s.date_keyed || s.entry_text.size() < 3) {
         if (!date_separators_in_place(c)) return false;
         // "dd/mm/yyyy" at most: an eleventh character is dropped.
         if (s.entry_text.size() > 10) s.entry_text.resize(10);
@@ -291,11 +291,11 @@ bool append_key_text(Calc& c) {
 void show_entry(Calc& c) {
     auto& s = c.st;
     auto& shown = s.display.visualizzatore.text;
-    if (s.sci_mode == 1) {
+    if (s.sci_mode) {
         shown = scientific_entry(s.reg_x, c.regional);
-    } else if (utf8_length(shown) > longest_fixed_display || s.entry_sci_shown == 1) {
+    } else if (utf8_length(shown) > longest_fixed_display || s.entry_sci_shown) {
         shown = scientific_entry(s.reg_x, c.regional);
-        s.entry_sci_shown = 1;
+        s.entry_sci_shown = true;
     } else {
         shown = grouped_entry(s.reg_x, tail_after_point(s.entry_text), c.regional);
     }
@@ -306,22 +306,22 @@ void key_digit(Calc& c, Key key) {
     digit_sound(c);
     const int k = key_number(key);
     switch (s.entry_state) {
-    case 0:
-    case 11: digit_in_number_entry(c, key); break;
-    case 12: digit_in_start_state(c, key); break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5: digit_in_memory_prefix(c, k); break;
-    case 6: digit_in_recall_prefix(c, k); break;
-    case 7:
+    case EntryState::number_entry:
+    case EntryState::stored_number_entry: digit_in_number_entry(c, key); break;
+    case EntryState::start: digit_in_start_state(c, key); break;
+    case EntryState::store:
+    case EntryState::store_add:
+    case EntryState::store_subtract:
+    case EntryState::store_multiply:
+    case EntryState::store_divide: digit_in_memory_prefix(c, k); break;
+    case EntryState::recall: digit_in_recall_prefix(c, k); break;
+    case EntryState::decimals:
         s.decimals = static_cast<Int16>(k);
-        s.new_entry = 1;
+        s.new_entry = true;
         redraw_display(c);
         leave_prefix(s);
         break;
-    default: break; // 8, 9, 10 and 13 take no digit
+    default: break; // a recalled date, the rate recall and 8 or 9 from a file take no digit
     }
 }
 
@@ -329,47 +329,48 @@ void key_store(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.entry_state == 12) s.prefix_origin = 2;
-    s.entry_state = 1;
+    if (s.entry_state == EntryState::start) s.prefix_origin = PrefixOrigin::start;
+    s.entry_state = EntryState::store;
     reset_exponent_view(s);
 }
 
 void key_recall(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.prefix_origin = s.entry_state == 12 ? 2 : 1;
-    s.entry_state = 6;
-    s.lift_disabled = 0;
+    s.prefix_origin =
+        s.entry_state == EntryState::start ? PrefixOrigin::start : PrefixOrigin::entry;
+    s.entry_state = EntryState::recall;
+    s.lift_disabled = false;
     reset_exponent_view(s);
 }
 
 void key_decimals(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (s.entry_state == 12) s.prefix_origin = 2;
-    s.entry_state = 7;
+    if (s.entry_state == EntryState::start) s.prefix_origin = PrefixOrigin::start;
+    s.entry_state = EntryState::decimals;
 }
 
 void key_delete_last(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.entry_state == 12) {
+    if (s.entry_state == EntryState::start) {
         s.display.nom_giorno.visible = false;
         delete_in_start_entry(c);
         return;
     }
-    if (s.new_entry == 1) return;
-    if (s.exp_entry == 1) {
+    if (s.new_entry) return;
+    if (s.exp_entry) {
         std::string e = s.display.esponente.text;
         if (!e.empty()) e.pop_back();
         set_exponent(c, value_of_text(e), signed_exponent_pattern);
-        s.lift_disabled = 1;
+        s.lift_disabled = true;
         return;
     }
     if (!s.entry_text.empty()) s.entry_text.pop_back();
     s.reg_x = value_of_text(s.entry_text);
-    s.lift_disabled = 1;
+    s.lift_disabled = true;
     show_entry(c);
 }
 
@@ -377,14 +378,14 @@ void key_change_sign(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.entry_state != 0 && s.entry_state != 11 && s.entry_state != 12) return;
-    s.prefix_origin = 1;
-    if (s.exp_entry == 1) {
+    if (s.entry_state != EntryState::number_entry && s.entry_state != EntryState::stored_number_entry && s.entry_state != EntryState::start) return;
+    s.prefix_origin = PrefixOrigin::entry;
+    if (s.exp_entry) {
         set_exponent(c, -s.exponent, signed_exponent_pattern);
     } else {
         s.reg_x = -s.reg_x;
     }
-    s.lift_disabled = 1;
+    s.lift_disabled = true;
     redraw_display(c);
 }
 
@@ -394,11 +395,11 @@ void key_clear_x(Calc& c) {
     prefix_cancel(s);
     s.reg_x = 0;
     s.entry_text = "0";
-    s.new_entry = 1;
-    s.lift_disabled = 1;
+    s.new_entry = true;
+    s.lift_disabled = true;
     reset_exponent_view(s);
     redraw_display(c);
-    state_to_zero_unless(s, {11, 12});
+    state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
 }
 
 void key_clear_register(Calc& c) {
@@ -425,11 +426,11 @@ void key_exponent_entry(Calc& c) {
     auto& d = s.display;
     key_sound(c);
     prefix_cancel(s);
-    if (s.exp_entry == 0) {
-        s.exp_entry = 1;
-        s.exp_entry_used = 1;
+    if (!s.exp_entry) {
+        s.exp_entry = true;
+        s.exp_entry_used = true;
         d.captions["esp"] = "nor";
-        s.new_entry = 0;
+        s.new_entry = false;
         s.mantissa_value = s.reg_x;
         d.mantissa.text = format_number(s.reg_x, mantissa_pattern, c.regional);
         s.exponent = 0;
@@ -440,16 +441,16 @@ void key_exponent_entry(Calc& c) {
         d.esponente.visible = true;
         return;
     }
-    s.exp_entry = 0;
+    s.exp_entry = false;
     d.captions["esp"] = "esp";
-    s.lift_disabled = 1;
-    s.new_entry = 0;
+    s.lift_disabled = true;
+    s.new_entry = false;
     d.visualizzatore.text = plain_number_text(s.reg_x);
     show_entry(c);
     d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = false;
     d.esponente.visible = false;
     d.visualizzatore.visible = true;
-    s.entry_state = 12;
+    s.entry_state = EntryState::start;
 }
 
 } // namespace zelto

@@ -5,10 +5,10 @@ namespace zelto {
 namespace {
 
 bool in_start_state(const CalcState& s) {
-    return s.entry_state == 12;
+    return s.entry_state == EntryState::start;
 }
 bool in_prefix_states(const CalcState& s) {
-    return s.entry_state >= 0 && s.entry_state <= 6;
+    return s.entry_state >= EntryState::number_entry && s.entry_state <= EntryState::recall;
 }
 bool italian(const CalcState& s) {
     return s.lang_code == "it";
@@ -38,9 +38,9 @@ constexpr CharBinding char_bindings[] = {
     {U'r', nullptr, Key::recall},
     {U'M', nullptr, Key::store},
     {U'm', nullptr, Key::store},
-    {U':', [](const CalcState& s) { return s.entry_state == 10 || s.entry_state == 12; },
+    {U':', [](const CalcState& s) { return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start; },
      Key::date_separator},
-    {U'd', [](const CalcState& s) { return s.entry_state == 10 || s.entry_state == 12; },
+    {U'd', [](const CalcState& s) { return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start; },
      Key::date_days},
     {U'v', in_start_state, Key::payment},
     {U'n', in_prefix_states, Key::date_days},
@@ -50,8 +50,8 @@ constexpr CharBinding char_bindings[] = {
     {U'p', [](const CalcState& s) { return in_start_state(s) && s.lang_code == "en"; },
      Key::payment},
     {U'f', in_prefix_states, Key::rate},
-    {U'A', [](const CalcState& s) { return s.entry_state == 0; }, Key::run},
-    {U'P', [](const CalcState& s) { return s.entry_state == 0; }, Key::run},
+    {U'A', [](const CalcState& s) { return s.entry_state == EntryState::number_entry; }, Key::run},
+    {U'P', [](const CalcState& s) { return s.entry_state == EntryState::number_entry; }, Key::run},
     {U'S', nullptr, Key::change_sign},
     {U's', nullptr, Key::change_sign},
     {U'U', nullptr, Key::last_x},
@@ -64,7 +64,7 @@ constexpr CharBinding char_bindings[] = {
     {U'k', [](const CalcState& s) { return in_start_state(s) && s.lang_code == "de"; },
      Key::square_root},
     {U'q', nullptr, Key::fold_main},
-    {U'Q', [](const CalcState& s) { return s.keymap_shown == -1; }, Key::fold_keymap},
+    {U'Q', [](const CalcState& s) { return s.keymap_shown; }, Key::fold_keymap},
 };
 
 } // namespace
@@ -81,7 +81,7 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
         if (in_start_state(s)) return Key::common_log;
         break;
     case KeyCode::f8:
-        if (in_start_state(s) || (s.entry_state == 0 && s.tvm_ca_row == 0)) return Key::print;
+        if (in_start_state(s) || (s.entry_state == EntryState::number_entry && s.tvm_ca_row == 0)) return Key::print;
         break;
     case KeyCode::home:
         if (in_start_state(s)) return Key::browse_first;

@@ -29,16 +29,16 @@ void complete_one_operand(Calc& c) {
 }
 
 // In the Mem prefix an arithmetic key chooses the memory operation instead.
-bool chooses_memory_operation(CalcState& s, int state) {
-    if (s.entry_state != 1) return false;
-    s.entry_state = static_cast<Int16>(state);
+bool chooses_memory_operation(CalcState& s, EntryState state) {
+    if (s.entry_state != EntryState::store) return false;
+    s.entry_state = state;
     return true;
 }
 
 // "-" and "X" are no decimals count.
 bool refused_in_decimals_prefix(Calc& c, int error) {
-    if (c.st.entry_state != 7) return false;
-    c.st.entry_state = 0;
+    if (c.st.entry_state != EntryState::decimals) return false;
+    c.st.entry_state = EntryState::number_entry;
     report_error(c, error);
     return true;
 }
@@ -48,7 +48,7 @@ bool refused_in_decimals_prefix(Calc& c, int error) {
 void key_add(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, 2)) return;
+    if (chooses_memory_operation(s, EntryState::store_add)) return;
     s.last_x = s.reg_x;
     s.reg_x = checked(s.reg_x + s.reg_y);
     complete_two_operand(c);
@@ -57,7 +57,7 @@ void key_add(Calc& c) {
 // "-" and "X": in the Mem prefix they choose the memory operation, in the dec
 // prefix they are refused, elsewhere they combine Y and X and drop the stack.
 template <typename Operation>
-static void subtract_or_multiply(Calc& c, int memory_state, Operation operation) {
+static void subtract_or_multiply(Calc& c, EntryState memory_state, Operation operation) {
     auto& s = c.st;
     key_sound(c);
     if (chooses_memory_operation(s, memory_state) || refused_in_decimals_prefix(c, error_refused))
@@ -65,23 +65,23 @@ static void subtract_or_multiply(Calc& c, int memory_state, Operation operation)
     s.last_x = s.reg_x;
     s.reg_x = checked(operation(s.reg_y, s.reg_x));
     drop(s);
-    state_to_zero_unless(s, {10, 11, 12});
+    state_to_zero_unless(s, {EntryState::recalled_date, EntryState::stored_number_entry, EntryState::start});
     reset_exponent_view(s);
     redraw_display(c);
 }
 
 void key_subtract(Calc& c) {
-    subtract_or_multiply(c, 3, [](double y, double x) { return y - x; });
+    subtract_or_multiply(c, EntryState::store_subtract, [](double y, double x) { return y - x; });
 }
 
 void key_multiply(Calc& c) {
-    subtract_or_multiply(c, 4, [](double y, double x) { return y * x; });
+    subtract_or_multiply(c, EntryState::store_multiply, [](double y, double x) { return y * x; });
 }
 
 void key_divide(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, 5) || refused_in_decimals_prefix(c, error_general)) return;
+    if (chooses_memory_operation(s, EntryState::store_divide) || refused_in_decimals_prefix(c, error_general)) return;
     if (s.reg_x == 0) {
         report_error(c, error_general);
         return;
@@ -124,7 +124,7 @@ void key_percent(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    state_to_zero_unless(s, {11, 12});
+    state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     s.last_x = s.reg_x;
     s.reg_x = checked(s.reg_y * s.reg_x / 100);
     complete_one_operand(c);
@@ -134,7 +134,7 @@ void key_percent_total(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     date_rule(s);
-    state_to_zero_unless(s, {11});
+    state_to_zero_unless(s, {EntryState::stored_number_entry});
     s.last_x = s.reg_x;
     if (s.reg_y == 0) {
         report_error(c, error_general);
@@ -148,7 +148,7 @@ void key_percent_difference(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    state_to_zero_unless(s, {11, 12});
+    state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     s.last_x = s.reg_x;
     if (s.reg_y == 0) {
         report_error(c, error_general);
@@ -169,7 +169,7 @@ void key_inverse(Calc& c) {
     }
     s.reg_x = checked(1 / s.reg_x);
     complete_one_operand(c);
-    state_to_zero_unless(s, {11, 12});
+    state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
 }
 
 void key_square_root(Calc& c) {
@@ -191,7 +191,7 @@ void key_exponential(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    state_to_zero_unless(s, {11, 12});
+    state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     s.last_x = s.reg_x;
     const double result = std::exp(s.reg_x);
     if (std::isinf(result)) {
@@ -218,7 +218,7 @@ void key_natural_log(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    state_to_zero_unless(s, {11, 12});
+    state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     if (refused_logarithm(c)) return;
     s.last_x = s.reg_x;
     s.reg_x = std::log(s.reg_x);
@@ -233,7 +233,7 @@ void key_common_log(Calc& c) {
     if (refused_logarithm(c)) return;
     s.last_x = s.reg_x;
     s.reg_x = std::log(s.reg_x) / std::log(10.0);
-    state_to_zero_unless(s, {11, 12});
+    state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     complete_one_operand(c);
 }
 

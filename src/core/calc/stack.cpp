@@ -7,8 +7,8 @@ namespace zelto {
 void key_enter(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.entry_sci_shown = 0;
-    s.entry_state = 12;
+    s.entry_sci_shown = false;
+    s.entry_state = EntryState::start;
     s.reg_v = s.reg_u;
     s.reg_u = s.reg_s;
     s.reg_s = s.reg_r;
@@ -16,8 +16,8 @@ void key_enter(Calc& c) {
     s.reg_t = s.reg_z;
     s.reg_z = s.reg_y;
     s.reg_y = s.reg_x;
-    s.new_entry = 1;
-    s.lift_disabled = 1;
+    s.new_entry = true;
+    s.lift_disabled = true;
     s.entry_text.clear();
     reset_exponent_view(s);
     redraw_display(c);
@@ -28,7 +28,7 @@ static void after_rearrange(Calc& c) {
     reset_exponent_view(c.st);
     redraw_display(c);
     finish(c.st);
-    state_to_zero_unless(c.st, {11, 12});
+    state_to_zero_unless(c.st, {EntryState::stored_number_entry, EntryState::start});
 }
 
 void key_swap_xy(Calc& c) {
@@ -58,9 +58,9 @@ void key_last_x(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.lift_disabled == 0) {
+    if (!s.lift_disabled) {
         lift(s);
-        s.lift_disabled = 1;
+        s.lift_disabled = true;
     }
     s.reg_x = s.last_x;
     reset_exponent_view(s);

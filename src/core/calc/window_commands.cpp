@@ -20,18 +20,18 @@ constexpr int keymap_folded_height = 700;
 constexpr int keymap_full_height = 6885;
 constexpr int keymap_design_height = 6480;
 
-void toggle_companion(Calc& c, Companion window, Int16& open, int top) {
+void toggle_companion(Calc& c, Companion window, bool& open, int top) {
     key_sound(c);
     prefix_cancel(c.st);
-    open = open == 1 ? 0 : 1;
-    c.fx.show_companion(window, open == 1, companion_left, top);
+    open = !open;
+    c.fx.show_companion(window, open, companion_left, top);
 }
 
 void fold_main(Calc& c, int unfolded_height) {
     auto& s = c.st;
     key_sound(c);
-    s.display.main_height_twips = s.main_compact != 0 ? unfolded_height : folded_height;
-    s.main_compact = s.main_compact != 0 ? 0 : -1;
+    s.display.main_height_twips = s.main_compact ? unfolded_height : folded_height;
+    s.main_compact = !s.main_compact;
 }
 
 } // namespace
@@ -47,9 +47,8 @@ void key_registers_window(Calc& c) {
 void key_switch_register_view(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    const Int16 upper = s.upper_view_toggle == 1 ? 0 : 1;
-    s.upper_view_toggle = upper;
-    s.upper_view = upper;
+    s.upper_view_toggle = !s.upper_view_toggle;
+    s.upper_view = s.upper_view_toggle;
 }
 
 void key_complex(Calc& c) {
@@ -68,8 +67,8 @@ void key_fold_keymap(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     s.display.keymap_height_twips =
-        s.keymap_compact != -1 ? keymap_folded_height : keymap_full_height;
-    s.keymap_compact = static_cast<Int16>(~s.keymap_compact);
+        s.keymap_compact ? keymap_full_height : keymap_folded_height;
+    s.keymap_compact = !s.keymap_compact;
 }
 
 void key_help(Calc& c) {
@@ -86,22 +85,22 @@ void key_off(Calc& c) {
 }
 
 void menu_always_on_top(Calc& c) {
-    c.st.always_on_top = c.st.always_on_top != 0 ? 0 : -1;
+    c.st.always_on_top = !c.st.always_on_top;
     c.fx.apply_always_on_top();
 }
 
 void menu_keymap(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.keymap_shown = s.keymap_shown != 0 ? 0 : -1;
+    s.keymap_shown = !s.keymap_shown;
     // A newly opened map starts at its design height.
-    if (s.keymap_shown != 0) s.display.keymap_height_twips = keymap_design_height;
-    c.fx.show_companion(Companion::keymap, s.keymap_shown != 0, keymap_left, keymap_top);
+    if (s.keymap_shown) s.display.keymap_height_twips = keymap_design_height;
+    c.fx.show_companion(Companion::keymap, s.keymap_shown, keymap_left, keymap_top);
 }
 
 void key_close_keymap(Calc& c) {
     key_sound(c);
-    c.st.keymap_shown = 0;
+    c.st.keymap_shown = false;
     c.fx.show_companion(Companion::keymap, false, keymap_left, keymap_top);
 }
 

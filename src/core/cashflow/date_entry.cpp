@@ -100,7 +100,7 @@ void key_date_separator(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.date_keyed = 0;
+    s.date_keyed = false;
     s.key_text = "/";
     append_key_text(c);
 }
@@ -108,13 +108,13 @@ void key_date_separator(Calc& c) {
 bool date_separator_allowed(Calc& c) {
     auto& s = c.st;
     if (s.key_text != "/") return true;
-    s.date_keyed = 1;
+    s.date_keyed = true;
     // Only the second separator, after "dd/mm" or "mm/dd", has both fields to check.
     const std::string_view text = s.entry_text;
     if (text.size() != 5) return true;
     const double leading = value_of_text(text);
     const double tail = value_of_text(text.substr(3, 2));
-    const bool us = s.us_date_format != 0;
+    const bool us = s.us_date_format;
     const double month = us ? leading : tail;
     const double day = us ? tail : leading;
     if (month < 1 || month > 12) {
@@ -164,7 +164,7 @@ bool parse_entry_date(Calc& c, DateStage stage) {
         first = value_of_text(text); // "dd/" or "dd/m" so far: the day alone
     }
 
-    const bool us = s.us_date_format != 0;
+    const bool us = s.us_date_format;
     const double day = us ? second : first;
     const double month = us ? first : second;
     s.date_day[2] = static_cast<Int16>(day);
@@ -177,13 +177,13 @@ bool parse_entry_date(Calc& c, DateStage stage) {
         report_error(c, 12);
         return false;
     }
-    if (s.date_invalid == 1 || month == 0) return true;
+    if (s.date_invalid || month == 0) return true;
     if (day >= 0 && day <= days_in_month(month, year)) return true;
     // Years are keyed digit by digit and "2" of 2024 is no leap year yet.
     const bool leap_day_pending = stage == DateStage::keying && month == 2 && day == 29 &&
                                   year_text.size() < longest_year_text;
     if (leap_day_pending) return true;
-    s.date_invalid = 1;
+    s.date_invalid = true;
     report_error(c, 13);
     return false;
 }
@@ -224,7 +224,7 @@ void paste_date(Calc& c, std::string_view text) {
     s.date_day[1] = s.date_day[0];
     s.date_month[1] = s.date_month[0];
     s.date_year[1] = s.date_year[0];
-    const bool us = s.us_date_format != 0;
+    const bool us = s.us_date_format;
     const double first = us ? s.date_month[2] : s.date_day[2];
     const double second = us ? s.date_day[2] : s.date_month[2];
     const double year = s.date_year[2];
@@ -251,7 +251,7 @@ void swap_date_fields(Calc& c) {
 std::string format_date_text(double stored, const CalcState& s, const Regional& regional) {
     if (std::trunc(stored) == stored) return plain_number_text(stored);
     const UnpackedDate d = unpack_date(stored);
-    return s.us_date_format != 0 ? date_text(d.second, d.first, d.year, "####", regional)
+    return s.us_date_format ? date_text(d.second, d.first, d.year, "####", regional)
                                  : date_text(d.first, d.second, d.year, "####", regional);
 }
 

@@ -170,7 +170,7 @@ std::string describe(const CsvError& error) {
 
 std::string write_flows_csv(const CalcState& s) {
     std::string text = "date;amount\n";
-    const bool us = s.us_date_format != 0;
+    const bool us = s.us_date_format;
     for (std::size_t k = 1; k < s.flow_date.size(); ++k) {
         if (k >= 2 && s.flow_date[k] == 0) break;
         if (k == 1 && s.flow_date[1] == 0 && s.flow_amount[1] == 0) break;
@@ -191,7 +191,7 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
 }
 
 bool import_flows(Calc& c, std::string_view text) {
-    auto result = parse_flows_csv(text, c.st.us_date_format != 0);
+    auto result = parse_flows_csv(text, c.st.us_date_format);
     if (const auto* error = std::get_if<CsvError>(&result)) {
         constexpr int not_imported_text = 9004;
         c.fx.play(Sound::error);

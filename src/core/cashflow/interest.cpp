@@ -119,27 +119,27 @@ double day_count_between(CalcState& s) {
 void key_rate(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (s.cashflow_keys > 0 && s.entry_state == 6) s.entry_state = 13;
-    if (s.cashflow_keys > 0 && s.prefix_origin == 2 && s.entry_state == 1) s.entry_state = 12;
-    if (s.entry_state == 12) {
+    if (s.cashflow_keys && s.entry_state == EntryState::recall) s.entry_state = EntryState::rate_recall;
+    if (s.cashflow_keys && s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::store) s.entry_state = EntryState::start;
+    if (s.entry_state == EntryState::start) {
         if (s.reg_x == 0) {
             s.daily_rate = 0;
             return;
         }
         // Below -100 % there is no daily rate: an invalid argument, as for any power.
         const double g = checked(daily_rate_of(s.reg_x));
-        s.lift_disabled = 1;
-        s.new_entry = 1;
+        s.lift_disabled = true;
+        s.new_entry = true;
         redraw_display(c);
         s.daily_rate = g;
-    } else if (s.entry_state == 13) {
+    } else if (s.entry_state == EntryState::rate_recall) {
         const double annual = 100 * (std::pow(1 + s.daily_rate, 365) - 1);
         // Half a unit of decimal d + 4 added, then cut at decimal d + 5.
         const double scale = std::pow(10.0, s.decimals + 5);
         const double x =
             std::floor(scale * (annual + 0.5 * std::pow(10.0, -(s.decimals + 4)))) / scale;
         s.reg_x = checked(x);
-        s.entry_state = 12;
+        s.entry_state = EntryState::start;
         // The next number keyed lifts the rate, as after any recall.
         finish(s);
         redraw_display(c);
@@ -148,13 +148,13 @@ void key_rate(Calc& c) {
 
 void key_run(Calc& c) {
     auto& s = c.st;
-    if (s.sound_mode == 1)
+    if (s.sound_mode == SoundMode::own)
         c.fx.play(Sound::yes);
-    else if (s.sound_mode == 2)
+    else if (s.sound_mode == SoundMode::system)
         c.fx.beep();
-    if (s.prefix_origin == 2 && s.entry_state == 6) {
-        s.entry_state = 12;
-        s.prefix_origin = 0;
+    if (s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::recall) {
+        s.entry_state = EntryState::start;
+        s.prefix_origin = PrefixOrigin::none;
         return;
     }
     s.display.controll.text.clear();

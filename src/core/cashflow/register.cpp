@@ -96,10 +96,10 @@ void key_date_days(Calc& c) {
         report_error(c, error_missing_amount);
         return;
     }
-    s.new_entry = 1;
-    s.lift_disabled = 1;
+    s.new_entry = true;
+    s.lift_disabled = true;
     reset_exponent_view(s);
-    s.date_invalid = 0;
+    s.date_invalid = false;
     if (!parse_entry_date(c)) return;
     // "31/08" without its second separator is the number 31: a day count,
     // stored and shown as one, as browsing back to it will show it.
@@ -114,12 +114,12 @@ void key_date_days(Calc& c) {
 
     const std::size_t k = cell(s.flow_index);
     double stored = s.reg_x;
-    if (full_date && s.us_date_format != 0) // the register keeps dates day-first
+    if (full_date && s.us_date_format) // the register keeps dates day-first
         stored = (s.date_day[2] * 1000000.0 + s.date_month[2] * 10000 + s.date_year[2]) / 1000000;
     s.flow_date[k] = stored;
     d.fin_n.text = std::to_string(s.flow_index);
     s.flow_days[k] = stored;
-    s.lift_disabled = 0;
+    s.lift_disabled = false;
     if (s.flow_half == 1) {
         // Re-keying a movement: its amount comes back into X.
         s.reg_x = s.flow_amount[k];
@@ -131,7 +131,7 @@ void key_date_days(Calc& c) {
             d.movimento.text.clear();
         }
     }
-    s.date_keyed = 0;
+    s.date_keyed = false;
 }
 
 void key_payment(Calc& c) {
@@ -144,8 +144,8 @@ void key_payment(Calc& c) {
         report_error(c, error_missing_date);
         return;
     }
-    s.new_entry = 1;
-    s.lift_disabled = 1;
+    s.new_entry = true;
+    s.lift_disabled = true;
     reset_exponent_view(s);
     if (s.entry_text.size() > 2 && s.entry_text[2] == '/') {
         // A date keyed here stays in view; the amount is still X.

@@ -58,9 +58,9 @@ constexpr std::pair<std::string_view, std::string_view> fixed_captions[] = {
 };
 
 void key_sound(CplxSession& s) {
-    if (s.st.sound_mode == 1)
+    if (s.st.sound_mode == SoundMode::own)
         s.fx.play(Sound::key);
-    else if (s.st.sound_mode != 0)
+    else if (s.st.sound_mode != SoundMode::none)
         s.fx.beep();
 }
 
@@ -140,7 +140,7 @@ void set_compact(ComplexWindow& w, bool compact) {
 void toggle_on_top(CplxSession& s) {
     auto& w = s.w;
     w.on_top_checked = !w.on_top_checked;
-    const bool main_on_top = s.st.always_on_top != 0;
+    const bool main_on_top = s.st.always_on_top;
     if (w.on_top_checked) {
         if (main_on_top) s.fx.set_topmost(TopWindow::main, true);
         s.fx.set_topmost(TopWindow::complex, true);
@@ -152,14 +152,14 @@ void toggle_on_top(CplxSession& s) {
 
 void choose_sound(CplxSession& s, CplxKey item) {
     switch (item) {
-    case CplxKey::sound_off: s.st.sound_mode = 0; break;
+    case CplxKey::sound_off: s.st.sound_mode = SoundMode::none; break;
     case CplxKey::sound_own:
-        s.st.sound_mode = 1;
+        s.st.sound_mode = SoundMode::own;
         key_sound(s);
         break;
     default:
         key_sound(s);
-        s.st.sound_mode = 2;
+        s.st.sound_mode = SoundMode::system;
         break;
     }
     s.fx.store_setting(SettingRecord::sound);
@@ -296,7 +296,7 @@ void cplx_report_error(CplxSession& s, CplxError error) {
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
-    return {st.decimals, st.sci_mode == 1, regional};
+    return {st.decimals, st.sci_mode, regional};
 }
 
 void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
@@ -324,7 +324,7 @@ void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
 
 void cplx_activate(CplxSession& s) {
     guarded(s, [&] {
-        const bool on_top = s.st.always_on_top != 0;
+        const bool on_top = s.st.always_on_top;
         s.fx.set_topmost(TopWindow::main, on_top);
         s.fx.set_topmost(TopWindow::complex, on_top);
         s.w.on_top_checked = on_top;

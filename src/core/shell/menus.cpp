@@ -14,19 +14,18 @@ void choose_language(Calc& c, const char* code) {
     apply_language(c.st);
 }
 
-void choose_date_order(Calc& c, Int16 us) {
+void choose_date_order(Calc& c, bool us) {
     auto& s = c.st;
-    s.display.indica.text = us != 0 ? "U" : "E";
-    if (s.entry_state == 12 && s.us_date_format != us) swap_date_fields(c);
+    s.display.indica.text = us ? "U" : "E";
+    if (s.entry_state == EntryState::start && s.us_date_format != us) swap_date_fields(c);
     s.us_date_format = us;
     s.display.captions["Command1_10"] = std::string(decimal_key_caption(s));
     c.fx.store_setting(SettingRecord::date_order);
 }
 
-void choose_sound(Calc& c, Int16 mode) {
-    c.st.sound_mode = mode;
-    c.fx.store_setting(SettingRecord::sound);
-    if (mode != 0) key_sound(c);
+void choose_sound(Calc& c, SoundMode mode) {
+    store_sound_mode(c.st.sound_mode, mode, c.fx);
+    if (mode != SoundMode::none) key_sound(c);
 }
 
 } // namespace
@@ -44,19 +43,19 @@ void menu_spanish(Calc& c) {
     choose_language(c, "es");
 }
 void menu_european_dates(Calc& c) {
-    choose_date_order(c, 0);
+    choose_date_order(c, false);
 }
 void menu_us_dates(Calc& c) {
-    choose_date_order(c, 1);
+    choose_date_order(c, true);
 }
 void menu_own_sound(Calc& c) {
-    choose_sound(c, 1);
+    choose_sound(c, SoundMode::own);
 }
 void menu_system_sound(Calc& c) {
-    choose_sound(c, 2);
+    choose_sound(c, SoundMode::system);
 }
 void menu_no_sound(Calc& c) {
-    choose_sound(c, 0);
+    choose_sound(c, SoundMode::none);
 }
 
 } // namespace zelto

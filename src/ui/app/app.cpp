@@ -213,7 +213,7 @@ void App::set_on_top(QWidget* window, bool on_top) {
 }
 
 void App::apply_always_on_top() {
-    set_on_top(main_.get(), state_.always_on_top != 0);
+    set_on_top(main_.get(), state_.always_on_top);
 }
 
 void App::set_topmost(TopWindow window, bool topmost) {
@@ -264,7 +264,7 @@ void App::store_complex_place() {
 }
 
 void App::companion_activated(QWidget* window) {
-    const bool on_top = state_.always_on_top != 0;
+    const bool on_top = state_.always_on_top;
     set_on_top(main_.get(), on_top);
     set_on_top(window, on_top);
     render();
@@ -295,7 +295,7 @@ void App::on_main_closing() {
     const QPoint origin = main_->frameGeometry().topLeft();
     store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
     store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));
-    store_position("pic", state_.main_compact != 0 ? "-1" : "0");
+    store_position("pic", state_.main_compact ? "-1" : "0");
     if (complex_ && complex_->isVisible()) complex_->close();
     for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
         if (window) window->close();

@@ -229,16 +229,17 @@ void MainWindow::render() {
 
     for (const char* name : {"ita", "eng", "deu", "spa"})
         actions_.at(name)->setChecked(d.checked_language == name);
-    actions_.at("eur")->setChecked(state_.us_date_format == 0);
-    actions_.at("usa")->setChecked(state_.us_date_format != 0);
-    actions_.at("suo1")->setChecked(state_.sound_mode == 1);
-    actions_.at("suo")->setChecked(state_.sound_mode != 0 && state_.sound_mode != 1);
-    actions_.at("suo2")->setChecked(state_.sound_mode == 0);
-    actions_.at("piano")->setChecked(state_.always_on_top != 0);
-    actions_.at("tasti")->setChecked(state_.keymap_shown != 0);
+    actions_.at("eur")->setChecked(!state_.us_date_format);
+    actions_.at("usa")->setChecked(state_.us_date_format);
+    const SoundMarks sound = sound_marks(state_.sound_mode);
+    actions_.at("suo1")->setChecked(sound.own);
+    actions_.at("suo")->setChecked(sound.system);
+    actions_.at("suo2")->setChecked(sound.none);
+    actions_.at("piano")->setChecked(state_.always_on_top);
+    actions_.at("tasti")->setChecked(state_.keymap_shown);
 
     apply_colours();
-    const int content = state_.main_compact != 0 ? layout::strip_height : full_content_height;
+    const int content = state_.main_compact ? layout::strip_height : full_content_height;
     const int height = menuBar()->sizeHint().height() + twips(content);
     if (height != applied_height_) {
         applied_height_ = height;

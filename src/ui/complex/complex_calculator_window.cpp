@@ -317,10 +317,10 @@ void ComplexCalculatorWindow::render() {
     for (const auto& [name, menu] : menus_)
         menu->setTitle(caption(name));
     actions_.at("primo")->setChecked(w.on_top_checked);
-    const int sound = session_.st.sound_mode;
-    actions_.at("suo1")->setChecked(sound == 1);
-    actions_.at("suo")->setChecked(sound != 0 && sound != 1);
-    actions_.at("suo2")->setChecked(sound == 0);
+    const SoundMarks sound = sound_marks(session_.st.sound_mode);
+    actions_.at("suo1")->setChecked(sound.own);
+    actions_.at("suo")->setChecked(sound.system);
+    actions_.at("suo2")->setChecked(sound.none);
     polar_->setChecked(polar);
     cartesian_->setChecked(!polar);
     dms_->setChecked(v.fields.dms);

@@ -44,7 +44,7 @@ void first_run_settings(CalcState& s) {
     default: s.lang_code = "en"; break;
     }
     s.us_date_format = locale.territory() == QLocale::UnitedStates ? 1 : 0;
-    s.sound_mode = 1;
+    s.sound_mode = SoundMode::own;
     s.display_back_colour = colour_number(214, 226, 206);
     s.keypad_back_colour = colour_number(96, 104, 120);
     s.display_fore_colour = colour_number(0, 0, 128);
