@@ -1,10 +1,12 @@
 # make run  - install what is missing, configure, build and start Zelto
 # make test - install what is missing, build, run every test (and the core and
-#             CLI tests again under AddressSanitizer and UndefinedBehaviorSanitizer)
+#             CLI tests again under AddressSanitizer and UndefinedBehaviorSanitizer),
+#             with the format check and the core's include-ladder check among them
+# make format - format the C++ sources with clang-format
 
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-default test-asan bench install clean
+.PHONY: deps build run test test-default test-asan bench install clean format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +31,9 @@ bench: build
 
 install: build
 	cmake --install build/default
+
+format: deps
+	bash scripts/check-format.sh --fix
 
 clean:
 	rm -rf build

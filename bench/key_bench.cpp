@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/quiet_platform.h"
-#include "core/calc/calculator.h"
+#include "core/commands/calculator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "bench/quiet_platform.h"
-#include "core/calc/calculator.h"
+#include "core/commands/calculator.h"
 
 namespace {
 

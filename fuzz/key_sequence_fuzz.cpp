@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/recording_platform.h"
-#include "core/calc/calculator.h"
-#include "core/calc/keyboard_map.h"
+#include "core/commands/calculator.h"
+#include "core/commands/keyboard_map.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
-#include "core/calc/calculator.h"
+#include "core/commands/calculator.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/text/number_text.h"
 

@@ -12,8 +12,8 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
-#include "core/calc/calculator.h"
-#include "core/calc/keyboard_map.h"
+#include "core/commands/calculator.h"
+#include "core/commands/keyboard_map.h"
 
 namespace zelto::cli {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/recording_platform.h"
-#include "core/calc/calculator.h"
+#include "core/commands/calculator.h"
 
 namespace zelto::testing_support {
 

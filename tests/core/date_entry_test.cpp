@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_fixture.h"
-#include "core/cashflow/date_entry.h"
+#include "core/calc/date_entry.h"
 
 namespace zelto {
 namespace {

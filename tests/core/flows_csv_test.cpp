@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/recording_platform.h"
-#include "core/calc/calculator.h"
+#include "core/commands/calculator.h"
 #include "core/cashflow/flows_csv.h"
 
 namespace zelto {

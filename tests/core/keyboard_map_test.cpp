@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_fixture.h"
-#include "core/calc/keyboard_map.h"
+#include "core/commands/keyboard_map.h"
 
 namespace zelto {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/calc/common.h"
+#include "core/calc/key_entry.h"
 #include "core/calc/handlers.h"
 #include "core/text/number_format.h"
 
@@ -86,6 +86,10 @@ void key_sci(Calc& c) {
         s.display.captions["eex"] = "NOR";
     }
     redraw_display(c);
+}
+
+std::string_view decimal_key_caption(const CalcState& s) {
+    return s.us_date_format ? "." : ",";
 }
 
 } // namespace zelto

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/calc.h"
 #include "core/calc/calc_state.h"
 #include "core/text/regional.h"
 
@@ -28,5 +29,11 @@ std::string format_for_display(double v, int decimals, bool sci_mode, int thresh
 
 // A value of the registers or memories window, with the state's decimals and mode.
 std::string format_companion(double v, const CalcState& s, const Regional& regional);
+
+// Shows X in the display with the chosen decimals.
+void redraw_display(Calc& c);
+
+// The caption of the decimal key, "," or "." by the date order.
+std::string_view decimal_key_caption(const CalcState& s);
 
 } // namespace zelto

@@ -1,7 +1,9 @@
-// Refusals shown in the display, and the message boxes of failures.
-#include "core/calc/common.h"
-#include "core/text/strings.h"
+#include "core/calc/errors.h"
+
+#include <cmath>
+
 #include "core/text/number_text.h"
+#include "core/text/strings.h"
 #include "core/text/text_ids.h"
 
 namespace zelto {
@@ -30,6 +32,13 @@ void report_failure(Calc& c, int number, const std::string& description) {
     detail += description;
     report_unexpected(c.fx, s.lang_offset, detail);
     s.error_code = 0;
+}
+
+double checked(double v) {
+    if (std::isnan(v))
+        throw RuntimeFailure(failure_invalid_argument, "Invalid procedure call or argument");
+    if (std::isinf(v)) throw RuntimeFailure(failure_overflow, "Overflow");
+    return v;
 }
 
 } // namespace zelto

@@ -2,7 +2,7 @@
 // The key functions of the main calculator, one per command; the key table
 // binds them to their keys.
 
-#include "core/calc/calculator.h"
+#include "core/calc/calc.h"
 
 namespace zelto {
 
@@ -13,7 +13,9 @@ void key_roll_down(Calc& c);
 void key_last_x(Calc& c);
 
 // Key entry
-void key_digit(Calc& c, Key key);
+// The digit keys, by their index in the keypad: 0 to 9, 10 the decimal key,
+// 11 "00" and 12 "000".
+void key_digit(Calc& c, int index);
 void key_store(Calc& c);
 void key_recall(Calc& c);
 void key_decimals(Calc& c);
@@ -60,15 +62,6 @@ void key_off(Calc& c);
 void key_close_keymap(Calc& c);
 
 // Menus
-void menu_italian(Calc& c);
-void menu_english(Calc& c);
-void menu_german(Calc& c);
-void menu_spanish(Calc& c);
-void menu_european_dates(Calc& c);
-void menu_us_dates(Calc& c);
-void menu_own_sound(Calc& c);
-void menu_system_sound(Calc& c);
-void menu_no_sound(Calc& c);
 void menu_always_on_top(Calc& c);
 void menu_keymap(Calc& c);
 void menu_about(Calc& c);

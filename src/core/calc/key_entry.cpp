@@ -1,11 +1,15 @@
 // The digit keys and the keys that edit or clear the number being keyed:
 // number entry, memory and decimals prefixes, exponent entry.
+#include "core/calc/key_entry.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "core/calc/common.h"
+#include "core/calc/date_entry.h"
+#include "core/calc/display.h"
+#include "core/calc/errors.h"
 #include "core/calc/handlers.h"
-#include "core/cashflow/date_entry.h"
+#include "core/calc/stack.h"
 #include "core/text/number_format.h"
 #include "core/text/number_text.h"
 
@@ -22,20 +26,24 @@ constexpr std::size_t longest_fixed_entry = 20;
 // Longest display text kept in fixed form during number entry.
 constexpr std::size_t longest_fixed_display = 23;
 
-std::string_view key_caption(const CalcState& s, Key key) {
+// Indexes of the keypad's digit keys past "9".
+constexpr int decimal_key = 10;
+constexpr int double_zero_key = 11;
+constexpr int triple_zero_key = 12;
+
+std::string_view key_caption(const CalcState& s, int index) {
     static constexpr std::string_view digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    switch (key) {
-    case Key::decimal_point: return decimal_key_caption(s);
-    case Key::double_zero: return "00";
-    case Key::triple_zero: return "000";
-    default: return digits[static_cast<int>(key) - static_cast<int>(Key::digit_0)];
+    switch (index) {
+    case decimal_key: return decimal_key_caption(s);
+    case double_zero_key: return "00";
+    case triple_zero_key: return "000";
+    default: return digits[static_cast<std::size_t>(index)];
     }
 }
 
 // The memory or decimals number a key chooses: "," "." "00" "000" count as 0.
-int key_number(Key key) {
-    const int k = static_cast<int>(key) - static_cast<int>(Key::digit_0);
-    return k <= 9 ? k : 0;
+int key_number(int index) {
+    return index <= 9 ? index : 0;
 }
 
 std::size_t utf8_length(std::string_view text) {
@@ -89,7 +97,7 @@ void take_start_entry(Calc& c) {
     s.reg_x = s.entry_value;
 }
 
-void digit_in_start_state(Calc& c, Key key) {
+void digit_in_start_state(Calc& c, int key) {
     auto& s = c.st;
     // After Can the display reads 0 and a decimal separator: start afresh.
     const std::string zero_point = "0" + c.regional.decimal + "0";
@@ -111,7 +119,7 @@ void digit_in_start_state(Calc& c, Key key) {
     if (append_key_text(c)) take_start_entry(c);
 }
 
-void digit_in_number_entry(Calc& c, Key key) {
+void digit_in_number_entry(Calc& c, int key) {
     auto& s = c.st;
     if (!s.lift_disabled) {
         lift(s);
@@ -301,7 +309,7 @@ void show_entry(Calc& c) {
     }
 }
 
-void key_digit(Calc& c, Key key) {
+void key_digit(Calc& c, int key) {
     auto& s = c.st;
     digit_sound(c);
     const int k = key_number(key);
@@ -451,6 +459,51 @@ void key_exponent_entry(Calc& c) {
     d.esponente.visible = false;
     d.visualizzatore.visible = true;
     s.entry_state = EntryState::start;
+}
+
+void prefix_cancel(CalcState& s) {
+    if (s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::recall) {
+        s.entry_state = EntryState::start;
+        s.prefix_origin = PrefixOrigin::none;
+    }
+}
+
+void date_rule(CalcState& s) {
+    if (s.date_keyed && s.entry_state == EntryState::recall) {
+        s.entry_state = EntryState::recalled_date;
+        s.date_keyed = false;
+    }
+}
+
+void state_to_zero_unless(CalcState& s, std::initializer_list<EntryState> keep) {
+    if (std::find(keep.begin(), keep.end(), s.entry_state) == keep.end()) s.entry_state = EntryState::number_entry;
+}
+
+void finish(CalcState& s) {
+    s.lift_disabled = false;
+    s.new_entry = true;
+}
+
+void reset_exponent_view(CalcState& s) {
+    auto& d = s.display;
+    d.esponente.text.clear();
+    d.mantissa.text.clear();
+    s.mantissa_value = 0;
+    s.exponent = 0;
+    s.exp_entry = false;
+    d.captions["esp"] = "esp";
+    d.mantissa.visible = false;
+    d.indicatore.visible = false;
+    d.esponente.visible = false;
+    d.visualizzatore.visible = true;
+}
+
+void set_exponent(Calc& c, double exponent, std::string_view pattern) {
+    auto& s = c.st;
+    // Refused before anything changes when the number would overflow.
+    s.reg_x = checked(s.mantissa_value * std::pow(10.0, exponent));
+    s.exponent = exponent;
+    s.display.esponente.text = format_number(exponent, pattern, c.regional);
 }
 
 } // namespace zelto

@@ -1,7 +1,10 @@
 // Arithmetic, percentages and the functions of X.
 #include <cmath>
 
-#include "core/calc/common.h"
+#include "core/calc/errors.h"
+#include "core/calc/stack.h"
+#include "core/calc/key_entry.h"
+#include "core/calc/display.h"
 #include "core/calc/handlers.h"
 
 namespace zelto {

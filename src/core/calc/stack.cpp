@@ -1,6 +1,9 @@
-// ENTER, exchange, roll down and last X.
-#include "core/calc/common.h"
+// ENTER, exchange, roll down and last X, and the stack movements.
+#include "core/calc/stack.h"
+
+#include "core/calc/display.h"
 #include "core/calc/handlers.h"
+#include "core/calc/key_entry.h"
 
 namespace zelto {
 
@@ -65,6 +68,20 @@ void key_last_x(Calc& c) {
     s.reg_x = s.last_x;
     reset_exponent_view(s);
     redraw_display(c);
+    finish(s);
+}
+
+void lift(CalcState& s) {
+    s.swap_temp = s.reg_t;
+    s.reg_t = s.reg_z;
+    s.reg_z = s.reg_y;
+    s.reg_y = s.reg_x;
+    s.new_entry = true;
+}
+
+void drop(CalcState& s) {
+    s.reg_y = s.reg_z;
+    s.reg_z = s.reg_t;
     finish(s);
 }
 

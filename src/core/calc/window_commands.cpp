@@ -1,5 +1,5 @@
 // Companion windows, the folded main window and help.
-#include "core/calc/common.h"
+#include "core/calc/key_entry.h"
 #include "core/calc/handlers.h"
 
 namespace zelto {

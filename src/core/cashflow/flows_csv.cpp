@@ -1,7 +1,7 @@
 #include "core/cashflow/flows_csv.h"
 
-#include "core/calc/calculator.h"
-#include "core/cashflow/date_entry.h"
+#include "core/calc/calc.h"
+#include "core/calc/date_entry.h"
 #include "core/text/strings.h"
 
 #include <algorithm>

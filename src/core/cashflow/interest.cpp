@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/calc/common.h"
-#include "core/cashflow/date_entry.h"
+#include "core/calc/errors.h"
+#include "core/calc/key_entry.h"
+#include "core/calc/display.h"
+#include "core/calc/date_entry.h"
 #include "core/cashflow/rate_search.h"
 #include "core/cashflow/register.h"
 

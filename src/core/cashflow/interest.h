@@ -2,7 +2,7 @@
 // Interest on the register, compounded daily, and the run that solves for the
 // one quantity missing: the rate, the last amount or the first amount.
 
-#include "core/calc/calculator.h"
+#include "core/calc/calc.h"
 
 namespace zelto {
 

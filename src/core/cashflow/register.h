@@ -2,7 +2,7 @@
 // The cash-flow register: movements keyed as pairs of a date (or a day count)
 // and an amount, in either order, and browsed one at a time.
 
-#include "core/calc/calculator.h"
+#include "core/calc/calc.h"
 
 namespace zelto {
 

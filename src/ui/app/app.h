@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/calc/calculator.h"
+#include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
 #include "ui/platform/qt_platform.h"
 

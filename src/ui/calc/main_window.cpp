@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "core/calc/keyboard_map.h"
+#include "core/commands/keyboard_map.h"
 #include "ui/app/twips.h"
 #include "ui/calc/main_layout.h"
 #include "ui/shell/colours.h"

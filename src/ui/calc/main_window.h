@@ -9,7 +9,7 @@
 #include <map>
 
 #include "core/calc/calc_state.h"
-#include "core/calc/keys.h"
+#include "core/commands/keys.h"
 
 class QAction;
 class QFrame;

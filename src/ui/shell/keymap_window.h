@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/calc/calc_state.h"
-#include "core/calc/keys.h"
+#include "core/commands/keys.h"
 
 class QPlainTextEdit;
 

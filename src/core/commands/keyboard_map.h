@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/calc/calc_state.h"
-#include "core/calc/keys.h"
+#include "core/commands/keys.h"
 
 namespace zelto {
 

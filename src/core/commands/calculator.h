@@ -3,19 +3,10 @@
 // command runs to completion, changes CalcState and its display captions, and
 // asks for effects through Platform. Nothing here blocks or touches files.
 
-#include "core/calc/calc_state.h"
-#include "core/calc/keys.h"
-#include "core/platform.h"
-#include "core/text/regional.h"
+#include "core/calc/calc.h"
+#include "core/commands/keys.h"
 
 namespace zelto {
-
-// The context every command works in.
-struct Calc {
-    CalcState& st;
-    Platform& fx;
-    Regional regional;
-};
 
 // Brings a state whose settings have been read to the start of a session:
 // start values, the register captions, the date order, the language and the

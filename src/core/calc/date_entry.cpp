@@ -1,9 +1,10 @@
-#include "core/cashflow/date_entry.h"
+#include "core/calc/date_entry.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/calc/common.h"
+#include "core/calc/errors.h"
+#include "core/calc/key_entry.h"
 #include "core/text/number_format.h"
 #include "core/text/number_text.h"
 

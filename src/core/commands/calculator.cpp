@@ -1,6 +1,7 @@
-#include "core/calc/calculator.h"
+#include "core/commands/calculator.h"
 
-#include "core/calc/common.h"
+#include "core/calc/display.h"
+#include "core/calc/errors.h"
 #include "core/shell/language.h"
 
 namespace zelto {

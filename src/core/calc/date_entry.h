@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc/calculator.h"
+#include "core/calc/calc.h"
 
 namespace zelto {
 

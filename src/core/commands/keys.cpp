@@ -1,19 +1,20 @@
-#include "core/calc/keys.h"
+#include "core/commands/keys.h"
 
 #include <array>
 
-#include "core/calc/common.h"
+#include "core/calc/calc.h"
+#include "core/calc/date_entry.h"
 #include "core/calc/handlers.h"
-#include "core/cashflow/date_entry.h"
 #include "core/cashflow/interest.h"
 #include "core/cashflow/register.h"
+#include "core/commands/menus.h"
 
 namespace zelto {
 
 namespace {
 
 template <Key K> void digit(Calc& c) {
-    key_digit(c, K);
+    key_digit(c, static_cast<int>(K) - static_cast<int>(Key::digit_0));
 }
 
 constexpr KeyInfo table[] = {

@@ -1,7 +1,8 @@
 // Menu items of the main window: language, date order and key sound.
-#include "core/calc/common.h"
-#include "core/calc/handlers.h"
-#include "core/cashflow/date_entry.h"
+#include "core/commands/menus.h"
+
+#include "core/calc/date_entry.h"
+#include "core/calc/display.h"
 #include "core/shell/language.h"
 
 namespace zelto {

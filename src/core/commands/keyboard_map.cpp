@@ -1,4 +1,4 @@
-#include "core/calc/keyboard_map.h"
+#include "core/commands/keyboard_map.h"
 
 namespace zelto {
 
