@@ -43,7 +43,7 @@ void run_register(benchmark::State& bench, double first_amount) {
     for (auto _ : bench) {
         state.daily_rate = 0;
         press(calc, Key::run);
-        benchmark::DoNotOptimize(state.reg_x);
+        benchmark::DoNotOptimize(state.stack.reg_x);
     }
     bench.SetLabel(state.display.visualizzatore.text);
 }

@@ -14,7 +14,7 @@ namespace {
 using namespace zelto;
 
 bool finite_state(const CalcState& s) {
-    for (double v : {s.reg_x, s.reg_y, s.reg_z, s.reg_t, s.reg_r, s.reg_s, s.reg_u, s.reg_v,
+    for (double v : {s.stack.reg_x, s.stack.reg_y, s.stack.reg_z, s.stack.reg_t, s.stack.reg_r, s.stack.reg_s, s.stack.reg_u, s.stack.reg_v,
                      s.last_x, s.entry_value, s.mantissa_value, s.exponent})
         if (!std::isfinite(v)) return false;
     for (double m : s.memories)

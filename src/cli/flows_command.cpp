@@ -91,7 +91,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
     load_movements(state, std::get<std::vector<Movement>>(parsed));
     state.decimals = static_cast<Int16>(decimals);
     if (rate) {
-        state.reg_x = *rate; // keyed as the rate key takes it, in the start state
+        state.stack.reg_x = *rate; // keyed as the rate key takes it, in the start state
         press(calc, Key::rate);
     }
     press(calc, Key::run);
@@ -100,7 +100,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         err << (boxes.empty() ? state.display.visualizzatore.text : boxes.back()) << "\n";
         return 1;
     }
-    out << state.display.visualizzatore.text << "\n" << plain_number_text(state.reg_x) << "\n";
+    out << state.display.visualizzatore.text << "\n" << plain_number_text(state.stack.reg_x) << "\n";
     return 0;
 }
 

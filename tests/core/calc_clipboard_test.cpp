@@ -46,7 +46,7 @@ TEST(CalcClipboard, CopyMidEntryTakesTheKeyedValue) {
     f.press({Key::copy});
     EXPECT_EQ(f.fx.clipboard, " 12.5");
     f.type("6");
-    EXPECT_EQ(f.st.reg_x, 12.56);
+    EXPECT_EQ(f.st.stack.reg_x, 12.56);
 }
 
 // X holds 3 with 2, 1 and 0 above it before each paste.

@@ -114,7 +114,7 @@ TEST(CalcDisplay, SciKeyTogglesTheModeAndCaption) {
     EXPECT_EQ(f.st.sci_mode, 0);
     EXPECT_EQ(f.st.display.captions["eex"], "SCI");
     EXPECT_EQ(f.display(), "1.234,50");
-    EXPECT_EQ(f.st.reg_x, 1234.5);
+    EXPECT_EQ(f.st.stack.reg_x, 1234.5);
 }
 
 TEST(CalcDisplay, SciModeAppliesToEveryRedrawAndToNumberEntry) {

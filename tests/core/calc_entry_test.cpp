@@ -68,7 +68,7 @@ TEST(CalcEntry, DisplayWhileKeying) {
         f.st.entry_state = c.state;
         f.press(c.keys);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_DOUBLE_EQ(f.st.reg_x, c.x);
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
         EXPECT_EQ(f.st.entry_state, c.state);
     }
 }
@@ -92,12 +92,12 @@ TEST(CalcEntry, DigitThatWouldOverflowIsRefused) {
         f.st.entry_state = state;
         const std::string nines(308, '9');
         f.type(nines);
-        ASSERT_TRUE(std::isfinite(f.st.reg_x));
+        ASSERT_TRUE(std::isfinite(f.st.stack.reg_x));
         f.type("9");
         EXPECT_EQ(f.display(), refused);
         EXPECT_EQ(f.st.entry_text, nines);
-        EXPECT_TRUE(std::isfinite(f.st.reg_x));
-        EXPECT_GT(f.st.reg_x, 9e307);
+        EXPECT_TRUE(std::isfinite(f.st.stack.reg_x));
+        EXPECT_GT(f.st.stack.reg_x, 9e307);
     }
 }
 
@@ -132,15 +132,15 @@ TEST(CalcEntry, MemoryPrefixes) {
         }
         // The next number lifts the stack.
         f.press({Key::digit_5});
-        EXPECT_EQ(f.st.reg_x, 5);
-        EXPECT_EQ(f.st.reg_y, 4);
+        EXPECT_EQ(f.st.stack.reg_x, 5);
+        EXPECT_EQ(f.st.stack.reg_y, 4);
     }
 }
 
 TEST(CalcEntry, MemoryPrefixFromNumberEntryReturnsToIt) {
     CalcFixture f;
     f.st.entry_state = EntryState::number_entry;
-    f.st.reg_x = 4;
+    f.st.stack.reg_x = 4;
     f.press({Key::store, Key::digit_3});
     EXPECT_EQ(f.memory(3), 4);
     EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
@@ -164,7 +164,7 @@ TEST(CalcEntry, LeavingAPrefix) {
         SCOPED_TRACE(testing::Message() << key_info(c.prefix).token << " from " << static_cast<int>(c.from)
                                         << " exits " << c.exit_10 << c.exit_11);
         CalcFixture f;
-        f.st.reg_x = 4;
+        f.st.stack.reg_x = 4;
         f.st.entry_state = c.from;
         f.st.mem_exit_10 = c.exit_10;
         f.st.mem_exit_11 = c.exit_11;
@@ -177,12 +177,12 @@ TEST(CalcEntry, LeavingAPrefix) {
 TEST(CalcEntry, MemDivideByZeroKeepsThePrefixPending) {
     CalcFixture f;
     f.st.memories[6] = 10;
-    f.st.reg_x = 0;
+    f.st.stack.reg_x = 0;
     f.press({Key::store, Key::divide, Key::digit_5});
     EXPECT_EQ(f.display(), "Errore");
     EXPECT_EQ(f.memory(5), 10);
     EXPECT_EQ(f.st.entry_state, EntryState::store_divide);
-    EXPECT_EQ(f.st.reg_x, 0);
+    EXPECT_EQ(f.st.stack.reg_x, 0);
     // Still pending: a second digit is refused the same way.
     f.press({Key::digit_5});
     EXPECT_EQ(f.display(), "Errore");
@@ -204,12 +204,12 @@ TEST(CalcEntry, RecallLiftsEvenAfterEnter) {
         f.set_levels({7, 1, 2, 3, 0, 0, 0, 0});
         f.st.memories[6] = 42;
         f.press(c.before);
-        const double x = f.st.reg_x, y = f.st.reg_y, z = f.st.reg_z;
+        const double x = f.st.stack.reg_x, y = f.st.stack.reg_y, z = f.st.stack.reg_z;
         f.press({Key::recall, Key::digit_5});
-        EXPECT_EQ(f.st.reg_x, 42);
-        EXPECT_EQ(f.st.reg_y, x);
-        EXPECT_EQ(f.st.reg_z, y);
-        EXPECT_EQ(f.st.reg_t, z);
+        EXPECT_EQ(f.st.stack.reg_x, 42);
+        EXPECT_EQ(f.st.stack.reg_y, x);
+        EXPECT_EQ(f.st.stack.reg_z, y);
+        EXPECT_EQ(f.st.stack.reg_t, z);
         EXPECT_EQ(f.display(), "42,00");
         EXPECT_EQ(f.st.entry_state, EntryState::start);
         EXPECT_EQ(f.memory(5), 42);
@@ -238,12 +238,12 @@ TEST(CalcEntry, DecimalsPrefix) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display);
         CalcFixture f;
-        f.st.reg_x = 1234.5;
+        f.st.stack.reg_x = 1234.5;
         f.press({Key::decimals, c.digit});
         EXPECT_EQ(f.st.decimals, c.decimals);
         EXPECT_EQ(f.display(), c.display);
         EXPECT_EQ(f.st.entry_state, EntryState::start);
-        EXPECT_EQ(f.st.reg_x, 1234.5);
+        EXPECT_EQ(f.st.stack.reg_x, 1234.5);
     }
 }
 
@@ -284,8 +284,8 @@ TEST(CalcEntry, OperatorInDecimalsPrefixIsRefused) {
         EXPECT_EQ(f.display(), c.text);
         EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
         EXPECT_EQ(f.st.decimals, 2);
-        EXPECT_EQ(f.st.reg_x, 4);
-        EXPECT_EQ(f.st.reg_y, 2);
+        EXPECT_EQ(f.st.stack.reg_x, 4);
+        EXPECT_EQ(f.st.stack.reg_y, 2);
         EXPECT_EQ(f.st.last_x, 1);
         EXPECT_EQ(f.st.new_entry, 1);
         EXPECT_EQ(f.st.lift_disabled, 1);
@@ -297,15 +297,15 @@ TEST(CalcEntry, ClearXThenDigitStartsAFreshNumber) {
     f.press({Key::enter});
     f.type("12");
     f.press({Key::clear_x});
-    EXPECT_EQ(f.st.reg_x, 0);
+    EXPECT_EQ(f.st.stack.reg_x, 0);
     EXPECT_EQ(f.display(), "0,00");
     EXPECT_EQ(f.st.entry_text, "0");
     EXPECT_EQ(f.st.entry_state, EntryState::start);
-    const double y = f.st.reg_y;
+    const double y = f.st.stack.reg_y;
     f.type("5");
     EXPECT_EQ(f.display(), "5");
-    EXPECT_EQ(f.st.reg_x, 5);
-    EXPECT_EQ(f.st.reg_y, y);
+    EXPECT_EQ(f.st.stack.reg_x, 5);
+    EXPECT_EQ(f.st.stack.reg_y, y);
     f.type("3");
     EXPECT_EQ(f.display(), "53");
 }
@@ -313,9 +313,9 @@ TEST(CalcEntry, ClearXThenDigitStartsAFreshNumber) {
 TEST(CalcEntry, ClearXOutsideTheStartStateGoesToNumberEntry) {
     CalcFixture f;
     f.st.entry_state = EntryState::store;
-    f.st.reg_x = 8;
+    f.st.stack.reg_x = 8;
     f.press({Key::clear_x});
-    EXPECT_EQ(f.st.reg_x, 0);
+    EXPECT_EQ(f.st.stack.reg_x, 0);
     EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
 }
 
@@ -324,23 +324,23 @@ TEST(CalcEntry, ChangeSign) {
     CalcFixture f;
     f.set_levels({2, 7, 30, 40, 0, 0, 0, 0});
     f.press({Key::add, Key::change_sign});
-    EXPECT_EQ(f.st.reg_x, -9);
+    EXPECT_EQ(f.st.stack.reg_x, -9);
     EXPECT_EQ(f.display(), "-9,00");
     EXPECT_EQ(f.st.last_x, 2);
     f.type("4");
-    EXPECT_EQ(f.st.reg_x, 4);
-    EXPECT_EQ(f.st.reg_y, 30);
-    EXPECT_EQ(f.st.reg_z, 40);
+    EXPECT_EQ(f.st.stack.reg_x, 4);
+    EXPECT_EQ(f.st.stack.reg_y, 30);
+    EXPECT_EQ(f.st.stack.reg_z, 40);
 
     // During entry: the text stays unsigned, so the next digit makes X positive.
     CalcFixture g;
     g.press({Key::enter});
     g.type("12");
     g.press({Key::change_sign});
-    EXPECT_EQ(g.st.reg_x, -12);
+    EXPECT_EQ(g.st.stack.reg_x, -12);
     EXPECT_EQ(g.display(), "-12,00");
     g.type("3");
-    EXPECT_EQ(g.st.reg_x, 123);
+    EXPECT_EQ(g.st.stack.reg_x, 123);
     EXPECT_EQ(g.display(), "123,");
 }
 
@@ -349,9 +349,9 @@ TEST(CalcEntry, ChangeSignOnlyInNumberEntryStates) {
         SCOPED_TRACE(static_cast<int>(state));
         CalcFixture f;
         f.st.entry_state = state;
-        f.st.reg_x = 8;
+        f.st.stack.reg_x = 8;
         f.press({Key::change_sign});
-        EXPECT_EQ(f.st.reg_x, 8);
+        EXPECT_EQ(f.st.stack.reg_x, 8);
         EXPECT_EQ(f.st.entry_state, state);
     }
 }
@@ -380,7 +380,7 @@ TEST(CalcEntry, DeleteLastCharacter) {
         f.st.entry_state = c.state;
         f.press(c.keys);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_EQ(f.st.reg_x, c.x);
+        EXPECT_EQ(f.st.stack.reg_x, c.x);
     }
 }
 
@@ -389,7 +389,7 @@ TEST(CalcEntry, DeleteLastDoesNothingAfterAnOperation) {
     f.set_levels({2, 7, 0, 0, 0, 0, 0, 0});
     f.st.entry_state = EntryState::number_entry;
     f.press({Key::add, Key::delete_last});
-    EXPECT_EQ(f.st.reg_x, 9);
+    EXPECT_EQ(f.st.stack.reg_x, 9);
     EXPECT_EQ(f.display(), "9,00");
 }
 
@@ -420,7 +420,7 @@ TEST(CalcEntry, PrefixCancel) {
             EXPECT_EQ(f.st.prefix_origin, PrefixOrigin::none);
             // The next digit keys a number instead of recalling memory 3.
             f.press({Key::digit_3});
-            EXPECT_EQ(f.st.reg_x, 3);
+            EXPECT_EQ(f.st.stack.reg_x, 3);
         }
     }
 }
@@ -454,7 +454,7 @@ TEST(CalcEntry, ExponentEntry) {
         f.press({Key::enter});
         f.type("50");
         f.press({Key::percent_total});
-        ASSERT_EQ(f.st.reg_x, 25);
+        ASSERT_EQ(f.st.stack.reg_x, 25);
         ASSERT_EQ(f.st.entry_state, EntryState::number_entry);
         f.press({Key::exponent_entry});
         EXPECT_EQ(f.st.display.captions["esp"], "nor");
@@ -465,7 +465,7 @@ TEST(CalcEntry, ExponentEntry) {
         EXPECT_EQ(f.st.mantissa_value, 25);
         f.press(c.keys);
         EXPECT_EQ(f.st.display.esponente.text, c.exponent_caption);
-        EXPECT_DOUBLE_EQ(f.st.reg_x, c.x);
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
     }
 }
 
@@ -483,11 +483,11 @@ TEST(CalcEntry, MantissaLabel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         CalcFixture f;
-        f.st.reg_x = c.x;
+        f.st.stack.reg_x = c.x;
         f.st.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry});
         EXPECT_EQ(f.st.display.mantissa.text, c.text);
-        EXPECT_EQ(f.st.reg_x, c.x);
+        EXPECT_EQ(f.st.stack.reg_x, c.x);
     }
 }
 
@@ -495,7 +495,7 @@ TEST(CalcEntry, ExponentEntryEndsWithAPrefixKey) {
     for (Key key : {Key::store, Key::recall}) {
         SCOPED_TRACE(key_info(key).token);
         CalcFixture f;
-        f.st.reg_x = 25;
+        f.st.stack.reg_x = 25;
         f.st.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry, Key::digit_3, key});
         EXPECT_EQ(f.st.exp_entry, 0);
@@ -504,7 +504,7 @@ TEST(CalcEntry, ExponentEntryEndsWithAPrefixKey) {
         EXPECT_FALSE(f.st.display.esponente.visible);
         EXPECT_FALSE(f.st.display.mantissa.visible);
         f.press({Key::digit_4});
-        EXPECT_EQ(key == Key::store ? f.memory(4) : f.st.reg_x, key == Key::store ? 25000 : 0);
+        EXPECT_EQ(key == Key::store ? f.memory(4) : f.st.stack.reg_x, key == Key::store ? 25000 : 0);
     }
 }
 
@@ -534,20 +534,20 @@ TEST(CalcEntry, ClearRegister) {
 
 TEST(CalcEntry, ExponentThatWouldOverflowLeavesXFinite) {
     CalcFixture f;
-    f.st.reg_x = 25;
+    f.st.stack.reg_x = 25;
     f.st.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::digit_1, Key::digit_2});
-    EXPECT_TRUE(std::isfinite(f.st.reg_x)) << f.st.reg_x;
+    EXPECT_TRUE(std::isfinite(f.st.stack.reg_x)) << f.st.stack.reg_x;
     EXPECT_TRUE(f.display() == refused || !f.fx.message_boxes().empty())
         << "nothing reported; display " << f.display();
 }
 
 TEST(CalcEntry, ExponentEntrySwitchedOff) {
     CalcFixture f;
-    f.st.reg_x = 25;
+    f.st.stack.reg_x = 25;
     f.st.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::exponent_entry});
-    EXPECT_EQ(f.st.reg_x, 25000);
+    EXPECT_EQ(f.st.stack.reg_x, 25000);
     EXPECT_EQ(f.display(), "25.000,");
     EXPECT_EQ(f.st.entry_state, EntryState::start);
     EXPECT_EQ(f.st.exp_entry, 0);
@@ -559,11 +559,11 @@ TEST(CalcEntry, ExponentEntrySwitchedOff) {
 
 TEST(CalcEntry, ExponentEntryEndsWithEnter) {
     CalcFixture f;
-    f.st.reg_x = 25;
+    f.st.stack.reg_x = 25;
     f.st.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::enter});
-    EXPECT_EQ(f.st.reg_x, 25000);
-    EXPECT_EQ(f.st.reg_y, 25000);
+    EXPECT_EQ(f.st.stack.reg_x, 25000);
+    EXPECT_EQ(f.st.stack.reg_y, 25000);
     EXPECT_EQ(f.display(), "25.000,00");
     EXPECT_EQ(f.st.exp_entry, 0);
     EXPECT_EQ(f.st.display.captions["esp"], "esp");
@@ -576,8 +576,8 @@ TEST(CalcEntry, DigitDuringExponentEntryInStartStateIsRefused) {
     f.type("7");
     f.press({Key::enter, Key::exponent_entry, Key::digit_5});
     EXPECT_EQ(f.display(), refused);
-    EXPECT_EQ(f.st.reg_x, 7);
-    EXPECT_EQ(f.st.reg_y, 7);
+    EXPECT_EQ(f.st.stack.reg_x, 7);
+    EXPECT_EQ(f.st.stack.reg_y, 7);
     EXPECT_EQ(f.st.exponent, 0);
 }
 

@@ -25,13 +25,13 @@ TEST(CalcErrors, NextDigitReplacesTheMessageWithoutLifting) {
     f.type("0");
     f.press({Key::divide});
     ASSERT_EQ(f.display(), "Errore");
-    EXPECT_EQ(f.st.reg_x, 0);
-    EXPECT_EQ(f.st.reg_y, 5);
+    EXPECT_EQ(f.st.stack.reg_x, 0);
+    EXPECT_EQ(f.st.stack.reg_y, 5);
     f.type("7");
     EXPECT_EQ(f.display(), "7");
     EXPECT_EQ(f.levels(), (Levels{7, 5, 9, 0, 20, 0, 0, 0}));
     f.press({Key::add});
-    EXPECT_EQ(f.st.reg_x, 12);
+    EXPECT_EQ(f.st.stack.reg_x, 12);
 }
 
 TEST(CalcErrors, RefusalTexts) {

@@ -52,11 +52,11 @@ struct CalcFixture {
     const std::string& display() const { return st.display.visualizzatore.text; }
 
     void set_levels(const Levels& v) {
-        st.reg_x = v[0], st.reg_y = v[1], st.reg_z = v[2], st.reg_t = v[3];
-        st.reg_r = v[4], st.reg_s = v[5], st.reg_u = v[6], st.reg_v = v[7];
+        st.stack.reg_x = v[0], st.stack.reg_y = v[1], st.stack.reg_z = v[2], st.stack.reg_t = v[3];
+        st.stack.reg_r = v[4], st.stack.reg_s = v[5], st.stack.reg_u = v[6], st.stack.reg_v = v[7];
     }
     Levels levels() const {
-        return {st.reg_x, st.reg_y, st.reg_z, st.reg_t, st.reg_r, st.reg_s, st.reg_u, st.reg_v};
+        return {st.stack.reg_x, st.stack.reg_y, st.stack.reg_z, st.stack.reg_t, st.stack.reg_r, st.stack.reg_s, st.stack.reg_u, st.stack.reg_v};
     }
     double memory(int k) const { return st.memories[k + 1]; }
 };

@@ -68,10 +68,10 @@ TEST(CalcOperations, Results) {
         f.set_levels({c.x, c.y, z0, t0, 5, 6, 7, 8});
         f.st.last_x = last0;
         f.press({c.key});
-        EXPECT_DOUBLE_EQ(f.st.reg_x, c.want_x);
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.want_x);
         EXPECT_EQ(f.st.last_x, c.want_last_x);
-        const Levels rest{f.st.reg_y, f.st.reg_z, f.st.reg_t, f.st.reg_r,
-                          f.st.reg_s, f.st.reg_u, f.st.reg_v, 0};
+        const Levels rest{f.st.stack.reg_y, f.st.stack.reg_z, f.st.stack.reg_t, f.st.stack.reg_r,
+                          f.st.stack.reg_s, f.st.stack.reg_u, f.st.stack.reg_v, 0};
         if (c.stack == Stack::drops)
             EXPECT_EQ(rest, (Levels{z0, t0, t0, 5, 6, 7, 8, 0}));
         else
@@ -89,8 +89,8 @@ TEST(CalcOperations, ResultIsShownAndTheNextNumberLifts) {
     f.press({Key::divide});
     EXPECT_EQ(f.display(), "3,50");
     f.type("4");
-    EXPECT_EQ(f.st.reg_x, 4);
-    EXPECT_EQ(f.st.reg_y, 3.5);
+    EXPECT_EQ(f.st.stack.reg_x, 4);
+    EXPECT_EQ(f.st.stack.reg_y, 3.5);
     EXPECT_EQ(f.display(), "4");
 }
 
@@ -275,7 +275,7 @@ TEST(CalcOperations, OverflowIsAnUnexpectedFailure) {
         f.press({c.key});
         EXPECT_EQ(f.fx.message_boxes(),
                   std::vector<std::string>{"Errore imprevisto. \r\nErrore  6: Overflow"});
-        EXPECT_EQ(f.st.reg_x, c.x);
+        EXPECT_EQ(f.st.stack.reg_x, c.x);
         for (double level : f.levels())
             EXPECT_TRUE(std::isfinite(level));
     }

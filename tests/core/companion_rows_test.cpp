@@ -166,7 +166,7 @@ TEST(CompanionMemoryRows, NamesAndValues) {
     EXPECT_EQ(memories_window_height(f.st), 4260);
 
     // The same 10^13 is shown in fixed form by the main display.
-    f.st.reg_x = 1e13;
+    f.st.stack.reg_x = 1e13;
     f.press({Key::enter});
     EXPECT_EQ(f.display(), "10.000.000.000.000,00");
 }

@@ -77,7 +77,7 @@ TEST(DateEntry, KeyedDates) {
         DateFixture f(c.order);
         f.key(c.keys);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_DOUBLE_EQ(f.st.reg_x, c.x);
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
         EXPECT_EQ(f.st.date_text1, c.text1);
         EXPECT_EQ(f.st.date_text2, c.text2);
         EXPECT_EQ(f.st.date_text_year, c.year_text);
@@ -104,7 +104,7 @@ TEST(DateEntry, ANumberKeyedAfterADateIsANumberAgain) {
     f.press({Key::enter});
     f.key("12345678901");
     EXPECT_EQ(f.st.date_keyed, 0);
-    EXPECT_EQ(f.st.reg_x, 12345678901);
+    EXPECT_EQ(f.st.stack.reg_x, 12345678901);
     EXPECT_EQ(f.display(), "12.345.678.901,");
 }
 
@@ -136,12 +136,12 @@ TEST(DateEntry, RefusedDates) {
         EXPECT_EQ(f.display(), c.before);
         f.press({keys.back()});
         EXPECT_EQ(f.display(), c.message);
-        EXPECT_DOUBLE_EQ(f.st.reg_x, c.x);
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
         EXPECT_EQ(f.st.date_invalid, c.invalid);
         // The entry is abandoned: the next digit starts a new number in X.
         f.key("7");
         EXPECT_EQ(f.display(), "7");
-        EXPECT_EQ(f.st.reg_x, 7);
+        EXPECT_EQ(f.st.stack.reg_x, 7);
     }
 }
 
@@ -160,13 +160,13 @@ TEST(DateEntry, DeleteOverAKeyedDate) {
     EXPECT_EQ(f.display(), "31/08/188");
     EXPECT_EQ(f.st.entry_text, "31/08/188");
     // X loses the last digit of its own number text.
-    EXPECT_DOUBLE_EQ(f.st.reg_x, 31.08188);
+    EXPECT_DOUBLE_EQ(f.st.stack.reg_x, 31.08188);
     EXPECT_EQ(f.st.date_day[0], 31);
     EXPECT_EQ(f.st.date_month[0], 8);
     EXPECT_EQ(f.st.date_year[0], 1880);
     f.key("9");
     EXPECT_EQ(f.display(), "31/08/1889");
-    EXPECT_DOUBLE_EQ(f.st.reg_x, 31.081889);
+    EXPECT_DOUBLE_EQ(f.st.stack.reg_x, 31.081889);
 }
 
 struct PasteCase {
@@ -194,8 +194,8 @@ TEST(DateEntry, PastedDates) {
         f.fx.clipboard = c.text;
         f.press({Key::paste});
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_DOUBLE_EQ(f.st.reg_x, c.x);
-        EXPECT_EQ(f.st.reg_y, 3);
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.stack.reg_y, 3);
         EXPECT_EQ(f.st.date_day[0], c.day);
         EXPECT_EQ(f.st.date_month[0], c.month);
         EXPECT_EQ(f.st.date_year[0], c.year);
@@ -237,7 +237,7 @@ TEST(DateEntry, SwitchingTheOrderWhileKeying) {
         EXPECT_EQ(f.display(), c.shown);
         EXPECT_EQ(f.st.entry_text, c.shown);
         EXPECT_EQ(f.st.display.fin_data.text, c.shown);
-        EXPECT_DOUBLE_EQ(f.st.reg_x, c.x);
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
     }
 }
 
@@ -247,7 +247,7 @@ TEST(DateEntry, SwitchingTheOrderOutsideTheStartStateLeavesTheDate) {
     f.st.entry_state = EntryState::number_entry;
     f.press({Key::menu_us_dates});
     EXPECT_EQ(f.display(), "31/08/1889");
-    EXPECT_DOUBLE_EQ(f.st.reg_x, 31.081889);
+    EXPECT_DOUBLE_EQ(f.st.stack.reg_x, 31.081889);
 }
 
 TEST(DateEntry, FormatDateText) {

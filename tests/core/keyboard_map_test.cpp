@@ -166,7 +166,7 @@ TEST(KeyboardMap, TypingACalculation) {
         ASSERT_TRUE(key) << ch;
         f.press({*key});
     }
-    EXPECT_EQ(f.st.reg_x, 22.5);
+    EXPECT_EQ(f.st.stack.reg_x, 22.5);
     EXPECT_EQ(f.display(), "22,50");
 }
 

@@ -213,7 +213,7 @@ TEST(RunKey, FindsTheRateOfAKeyedRegister) {
         f.press({Key::run});
         const double root = present_value_root(flows);
         SCOPED_TRACE(root);
-        EXPECT_NEAR(f.st.reg_x, root, 1e-6);
+        EXPECT_NEAR(f.st.stack.reg_x, root, 1e-6);
         EXPECT_EQ(f.display(), two_decimals(root));
         EXPECT_NEAR(std::pow(1 + f.st.daily_rate, 365), 1 + root / 100, 1e-9);
         EXPECT_EQ(f.st.display.movimento.text, before.display.movimento.text);
@@ -238,7 +238,7 @@ TEST(RunKey, CountsDaysBetweenCalendarDates) {
     f.st.flow_amount[2] = -1100;
     f.press({Key::run});
     EXPECT_EQ(f.st.flow_days[2], 366);
-    EXPECT_NEAR(f.st.reg_x, 100 * (std::pow(1.1, 365.0 / 366) - 1), 1e-6);
+    EXPECT_NEAR(f.st.stack.reg_x, 100 * (std::pow(1.1, 365.0 / 366) - 1), 1e-6);
     EXPECT_EQ(f.display(), "9,97");
 }
 
@@ -258,11 +258,11 @@ TEST(RunKey, RefusalsLeaveTheRegisterRateAndXAsTheyWere) {
         SCOPED_TRACE(c.message);
         CalcFixture f;
         load(f.st, c.flows);
-        f.st.reg_x = 42;
+        f.st.stack.reg_x = 42;
         const CalcState before = f.st;
         f.press({Key::run});
         EXPECT_EQ(f.display(), c.message);
-        EXPECT_EQ(f.st.reg_x, 42);
+        EXPECT_EQ(f.st.stack.reg_x, 42);
         EXPECT_EQ(f.st.daily_rate, 0);
         EXPECT_EQ(f.st.flow_amount, before.flow_amount);
         EXPECT_EQ(f.st.flow_date, before.flow_date);
@@ -281,7 +281,7 @@ TEST(RunKey, LastAndFirstAmountForAGivenRate) {
     };
     for (const auto& c : cases) {
         CalcFixture f;
-        f.st.reg_x = 5;
+        f.st.stack.reg_x = 5;
         f.press({Key::rate});
         f.st.flow_date[1] = 1.012000;
         f.st.flow_date[2] = 1.012001;
@@ -290,7 +290,7 @@ TEST(RunKey, LastAndFirstAmountForAGivenRate) {
         f.press({Key::run});
         const auto k = static_cast<std::size_t>(c.shown);
         EXPECT_NEAR(f.st.flow_amount[k], c.expected, 1e-9);
-        EXPECT_NEAR(f.st.reg_x, c.expected, 1e-9);
+        EXPECT_NEAR(f.st.stack.reg_x, c.expected, 1e-9);
         EXPECT_EQ(f.st.display.fin_n.text, std::to_string(c.shown));
         EXPECT_EQ(f.st.display.fin_data.text, c.shown == 1 ? "01/01/2000" : "01/01/2001");
         EXPECT_EQ(f.st.display.movimento.text, f.display());
@@ -303,7 +303,7 @@ TEST(RunKey, AmountsSolvedForBalanceTheRegister) {
     const Flows flows{{0, -300, 450, -200, 0}, {0, 31, 59, 90, 120}};
     for (std::size_t solved : {std::size_t{0}, flows.amounts.size() - 1}) {
         CalcFixture f;
-        f.st.reg_x = 7.5;
+        f.st.stack.reg_x = 7.5;
         f.press({Key::rate});
         Flows keyed = flows;
         keyed.amounts[solved == 0 ? keyed.amounts.size() - 1 : 0] = solved == 0 ? -1000 : 1000;
@@ -321,27 +321,27 @@ TEST(RunKey, AmountsSolvedForBalanceTheRegister) {
 
 TEST(RateKey, SetsAndRecallsTheRate) {
     CalcFixture f;
-    f.st.reg_x = 0;
+    f.st.stack.reg_x = 0;
     f.press({Key::rate});
     EXPECT_EQ(f.st.daily_rate, 0);
-    f.st.reg_x = 5;
+    f.st.stack.reg_x = 5;
     f.press({Key::rate});
     EXPECT_NEAR(std::pow(1 + f.st.daily_rate, 365), 1.05, 1e-12);
-    EXPECT_EQ(f.st.reg_x, 5);
-    f.st.reg_x = 99;
+    EXPECT_EQ(f.st.stack.reg_x, 5);
+    f.st.stack.reg_x = 99;
     f.press({Key::recall, Key::rate});
     // Half a unit of the sixth decimal added, cut at the seventh: 5.0000005.
-    EXPECT_EQ(f.st.reg_x, 5.0000005);
+    EXPECT_EQ(f.st.stack.reg_x, 5.0000005);
     EXPECT_EQ(f.st.entry_state, EntryState::start);
     EXPECT_EQ(f.display(), "5,00");
 }
 
 TEST(RateKey, NoDailyRateBelowMinus100Percent) {
     CalcFixture f;
-    f.st.reg_x = 5;
+    f.st.stack.reg_x = 5;
     f.press({Key::rate});
     const double held = f.st.daily_rate;
-    f.st.reg_x = -150;
+    f.st.stack.reg_x = -150;
     f.press({Key::rate});
     EXPECT_EQ(f.st.daily_rate, held);
     ASSERT_FALSE(f.fx.events.empty());

@@ -190,7 +190,7 @@ TEST(Register, Browsing) {
             // Shown and positioned so that the next pair replaces it.
             const int k = std::stoi(c.shown);
             const double amount = k <= c.dated ? 100.0 * k : 0;
-            EXPECT_EQ(f.st.reg_x, amount);
+            EXPECT_EQ(f.st.stack.reg_x, amount);
             EXPECT_EQ(f.st.flow_index, k - 1);
             EXPECT_EQ(f.st.flow_half, 0);
             EXPECT_EQ(f.st.display.fin_data.text, k <= c.dated ? " 30" : " 0");

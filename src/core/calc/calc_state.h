@@ -66,6 +66,24 @@ struct MainDisplay {
     int keymap_height_twips = 0;  // likewise for the keyboard-map window
 };
 
+// The eight levels of the stack: X, Y, Z and T, which the keys move, and R, S,
+// U and V above them, which only ENTER fills.
+struct Stack {
+    double reg_x = 0, reg_y = 0, reg_t = 0, reg_z = 0;
+    double reg_r = 0, reg_s = 0, reg_u = 0, reg_v = 0;
+    double swap_temp = 0; // scratch cell of the moves; carried by the state file
+
+    // X, Y and Z move up one level; T is lost.
+    void lift();
+    // Z falls to Y and T to Z; X keeps the result put there.
+    void drop();
+    // Y, Z and T fall one level and X goes round to T.
+    void roll_down();
+    void swap_xy();
+    // ENTER: all eight levels move up and X stays; V is lost.
+    void push();
+};
+
 struct CalcState {
     // Main calculator, in the order of the record.
     std::string window_title = "Zelto";
@@ -78,10 +96,8 @@ struct CalcState {
     double mantissa_value = 0;
     double exponent = 0;
     std::string key_text;
-    double swap_temp = 0; // scratch cell of exchange, roll down and lift; carried by the state file
-    double reg_x = 0, reg_y = 0, reg_t = 0, reg_z = 0;
+    Stack stack;
     double last_x = 0;
-    double reg_r = 0, reg_s = 0, reg_u = 0, reg_v = 0;
     bool upper_view_toggle = false, upper_view = false; // the registers window shows R..V
     std::array<double, 11> memories{}; // memory k is cell k + 1
     double mem_value = 0;

@@ -12,7 +12,7 @@ namespace zelto {
 
 void key_copy(Calc& c) {
     key_sound(c);
-    c.fx.clipboard_set_text(plain_number_text(c.st.reg_x));
+    c.fx.clipboard_set_text(plain_number_text(c.st.stack.reg_x));
 }
 
 void key_paste(Calc& c) {
@@ -35,7 +35,7 @@ void key_paste(Calc& c) {
         report_error(c, 0);
         return;
     }
-    s.reg_x = v;
+    s.stack.reg_x = v;
     redraw_display(c);
 }
 

@@ -12,10 +12,10 @@ std::array<CompanionRow, 5> register_rows(const CalcState& s, const Regional& re
                             format_companion(upper ? upper_value : lower_value, s, regional)};
     };
     return {
-        row("regT", "T", "V", s.reg_t, s.reg_v),
-        row("regZ", "Z", "U", s.reg_z, s.reg_u),
-        row("Regy", "Y", "S", s.reg_y, s.reg_s),
-        row("Regx", "X", "R", s.reg_x, s.reg_r),
+        row("regT", "T", "V", s.stack.reg_t, s.stack.reg_v),
+        row("regZ", "Z", "U", s.stack.reg_z, s.stack.reg_u),
+        row("Regy", "Y", "S", s.stack.reg_y, s.stack.reg_s),
+        row("Regx", "X", "R", s.stack.reg_x, s.stack.reg_r),
         CompanionRow{"last_x", "Ult   x", format_companion(s.last_x, s, regional)},
     };
 }

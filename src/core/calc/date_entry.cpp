@@ -171,7 +171,7 @@ bool parse_entry_date(Calc& c, DateStage stage) {
     s.date_day[2] = static_cast<Int16>(day);
     s.date_month[2] = month;
     s.date_year[2] = year;
-    s.reg_x = pack_date(first, second, year);
+    s.stack.reg_x = pack_date(first, second, year);
 
     if (year == 0) return true;
     if (month < 0 || month > 12) {
@@ -197,10 +197,10 @@ void delete_in_keyed_date(Calc& c) {
     std::replace(s.entry_text.begin(), s.entry_text.end(), ',', '.'); // "." is the entry's point
 
     // X loses the last character of its number text, not of the date shown.
-    std::string x_text = plain_number_text(s.reg_x);
+    std::string x_text = plain_number_text(s.stack.reg_x);
     x_text.pop_back();
     const double x = value_of_text(x_text);
-    s.reg_x = x;
+    s.stack.reg_x = x;
     if (!holds_packed_date(x)) {
         s.entry_value = x;
         return;
@@ -233,7 +233,7 @@ void paste_date(Calc& c, std::string_view text) {
     s.date_month[0] = second;
     s.date_year[0] = year;
     s.display.visualizzatore.text = date_text(first, second, year, "000#", c.regional);
-    s.reg_x = pack_date(first, second, year);
+    s.stack.reg_x = pack_date(first, second, year);
 }
 
 void swap_date_fields(Calc& c) {
@@ -241,11 +241,11 @@ void swap_date_fields(Calc& c) {
     if (std::string& t = s.display.fin_data.text; is_day_month_year(t)) swap_first_fields(t);
     if (std::string& t = s.display.visualizzatore.text; is_day_month_year(t)) {
         swap_first_fields(t);
-        s.reg_x = packed_from_text(t);
+        s.stack.reg_x = packed_from_text(t);
     }
     if (std::string& t = s.entry_text; is_day_month_year(t)) {
         swap_first_fields(t);
-        s.reg_x = packed_from_text(t);
+        s.stack.reg_x = packed_from_text(t);
     }
 }
 

@@ -71,7 +71,7 @@ void redraw_display(Calc& c) {
     auto& s = c.st;
     s.entry_sci_shown = false;
     s.display.visualizzatore.text =
-        format_for_display(s.reg_x, s.decimals, s.sci_mode, main_threshold, c.regional);
+        format_for_display(s.stack.reg_x, s.decimals, s.sci_mode, main_threshold, c.regional);
 }
 
 void key_sci(Calc& c) {

@@ -94,7 +94,7 @@ void take_start_entry(Calc& c) {
         return;
     }
     s.entry_value = value_of_text(s.entry_text);
-    s.reg_x = s.entry_value;
+    s.stack.reg_x = s.entry_value;
 }
 
 void digit_in_start_state(Calc& c, int key) {
@@ -104,10 +104,7 @@ void digit_in_start_state(Calc& c, int key) {
     if (s.display.visualizzatore.text.starts_with(zero_point) && s.entry_text == "0")
         s.entry_text.clear();
     s.display.nom_giorno.visible = false;
-    if (!s.lift_disabled) {
-        lift(s);
-        s.lift_disabled = true;
-    }
+    lift_once(s);
     if (s.new_entry) {
         s.display.visualizzatore.text.clear();
         s.new_entry = false;
@@ -121,10 +118,7 @@ void digit_in_start_state(Calc& c, int key) {
 
 void digit_in_number_entry(Calc& c, int key) {
     auto& s = c.st;
-    if (!s.lift_disabled) {
-        lift(s);
-        s.lift_disabled = true;
-    }
+    lift_once(s);
     if (s.new_entry) {
         s.display.visualizzatore.text.clear();
         s.new_entry = false;
@@ -150,7 +144,7 @@ void digit_in_number_entry(Calc& c, int key) {
         return;
     }
     s.entry_text += key_text;
-    s.reg_x = v;
+    s.stack.reg_x = v;
     s.prefix_origin = PrefixOrigin::entry;
     show_entry(c);
 }
@@ -183,7 +177,7 @@ void digit_in_memory_prefix(Calc& c, int k) {
     double& m = memory(s, k);
     switch (s.entry_state) {
     case EntryState::store:
-        m = s.reg_x;
+        m = s.stack.reg_x;
         finish(s);
         if (s.date_keyed) {
             s.date_keyed = false;
@@ -197,16 +191,16 @@ void digit_in_memory_prefix(Calc& c, int k) {
             leave_prefix(s);
         }
         return;
-    case EntryState::store_add: m = checked(m + s.reg_x); break;
-    case EntryState::store_subtract: m = checked(m - s.reg_x); break;
-    case EntryState::store_multiply: m = checked(m * s.reg_x); break;
+    case EntryState::store_add: m = checked(m + s.stack.reg_x); break;
+    case EntryState::store_subtract: m = checked(m - s.stack.reg_x); break;
+    case EntryState::store_multiply: m = checked(m * s.stack.reg_x); break;
     case EntryState::store_divide:
         if (s.date_keyed) return;
-        if (s.reg_x == 0) {
+        if (s.stack.reg_x == 0) {
             report_error(c, 1);
             return;
         }
-        m = checked(m / s.reg_x);
+        m = checked(m / s.stack.reg_x);
         break;
     }
     after_memory_arithmetic(c);
@@ -217,7 +211,7 @@ void show_recalled_date(Calc& c) {
     auto& s = c.st;
     s.entry_state = EntryState::recalled_date;
     s.entry_text.clear();
-    const double x = s.reg_x;
+    const double x = s.stack.reg_x;
     if (!holds_packed_date(x)) {
         s.display.visualizzatore.text = format_number(x, "#,###", c.regional);
         return;
@@ -240,7 +234,7 @@ void digit_in_recall_prefix(Calc& c, int k) {
     auto& s = c.st;
     s.display.nom_giorno.visible = false;
     lift(s);
-    s.reg_x = memory(s, k);
+    s.stack.reg_x = memory(s, k);
     finish(s);
     if (s.date_keyed) {
         show_recalled_date(c);
@@ -262,7 +256,7 @@ void delete_in_start_entry(Calc& c) {
     s.entry_text.pop_back();
     s.entry_sci_shown = s.entry_text.size() > longest_fixed_entry ? 1 : 0;
     s.entry_value = value_of_text(s.entry_text);
-    s.reg_x = s.entry_value;
+    s.stack.reg_x = s.entry_value;
     if (s.entry_text.empty()) {
         s.display.visualizzatore.text = "0";
         return;
@@ -300,12 +294,12 @@ void show_entry(Calc& c) {
     auto& s = c.st;
     auto& shown = s.display.visualizzatore.text;
     if (s.sci_mode) {
-        shown = scientific_entry(s.reg_x, c.regional);
+        shown = scientific_entry(s.stack.reg_x, c.regional);
     } else if (utf8_length(shown) > longest_fixed_display || s.entry_sci_shown) {
-        shown = scientific_entry(s.reg_x, c.regional);
+        shown = scientific_entry(s.stack.reg_x, c.regional);
         s.entry_sci_shown = true;
     } else {
-        shown = grouped_entry(s.reg_x, tail_after_point(s.entry_text), c.regional);
+        shown = grouped_entry(s.stack.reg_x, tail_after_point(s.entry_text), c.regional);
     }
 }
 
@@ -377,7 +371,7 @@ void key_delete_last(Calc& c) {
         return;
     }
     if (!s.entry_text.empty()) s.entry_text.pop_back();
-    s.reg_x = value_of_text(s.entry_text);
+    s.stack.reg_x = value_of_text(s.entry_text);
     s.lift_disabled = true;
     show_entry(c);
 }
@@ -391,7 +385,7 @@ void key_change_sign(Calc& c) {
     if (s.exp_entry) {
         set_exponent(c, -s.exponent, signed_exponent_pattern);
     } else {
-        s.reg_x = -s.reg_x;
+        s.stack.reg_x = -s.stack.reg_x;
     }
     s.lift_disabled = true;
     redraw_display(c);
@@ -401,7 +395,7 @@ void key_clear_x(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.reg_x = 0;
+    s.stack.reg_x = 0;
     s.entry_text = "0";
     s.new_entry = true;
     s.lift_disabled = true;
@@ -439,8 +433,8 @@ void key_exponent_entry(Calc& c) {
         s.exp_entry_used = true;
         d.captions["esp"] = "nor";
         s.new_entry = false;
-        s.mantissa_value = s.reg_x;
-        d.mantissa.text = format_number(s.reg_x, mantissa_pattern, c.regional);
+        s.mantissa_value = s.stack.reg_x;
+        d.mantissa.text = format_number(s.stack.reg_x, mantissa_pattern, c.regional);
         s.exponent = 0;
         d.esponente.text = "000";
         s.entry_text.clear();
@@ -453,7 +447,7 @@ void key_exponent_entry(Calc& c) {
     d.captions["esp"] = "esp";
     s.lift_disabled = true;
     s.new_entry = false;
-    d.visualizzatore.text = plain_number_text(s.reg_x);
+    d.visualizzatore.text = plain_number_text(s.stack.reg_x);
     show_entry(c);
     d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = false;
     d.esponente.visible = false;
@@ -501,7 +495,7 @@ void reset_exponent_view(CalcState& s) {
 void set_exponent(Calc& c, double exponent, std::string_view pattern) {
     auto& s = c.st;
     // Refused before anything changes when the number would overflow.
-    s.reg_x = checked(s.mantissa_value * std::pow(10.0, exponent));
+    s.stack.reg_x = checked(s.mantissa_value * std::pow(10.0, exponent));
     s.exponent = exponent;
     s.display.esponente.text = format_number(exponent, pattern, c.regional);
 }

@@ -12,13 +12,7 @@ void key_enter(Calc& c) {
     key_sound(c);
     s.entry_sci_shown = false;
     s.entry_state = EntryState::start;
-    s.reg_v = s.reg_u;
-    s.reg_u = s.reg_s;
-    s.reg_s = s.reg_r;
-    s.reg_r = s.reg_t;
-    s.reg_t = s.reg_z;
-    s.reg_z = s.reg_y;
-    s.reg_y = s.reg_x;
+    s.stack.push();
     s.new_entry = true;
     s.lift_disabled = true;
     s.entry_text.clear();
@@ -38,9 +32,7 @@ void key_swap_xy(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.swap_temp = s.reg_x;
-    s.reg_x = s.reg_y;
-    s.reg_y = s.swap_temp;
+    s.stack.swap_xy();
     after_rearrange(c);
 }
 
@@ -49,11 +41,7 @@ void key_roll_down(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    s.swap_temp = s.reg_x;
-    s.reg_x = s.reg_y;
-    s.reg_y = s.reg_z;
-    s.reg_z = s.reg_t;
-    s.reg_t = s.swap_temp;
+    s.stack.roll_down();
     after_rearrange(c);
 }
 
@@ -61,27 +49,62 @@ void key_last_x(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (!s.lift_disabled) {
-        lift(s);
-        s.lift_disabled = true;
-    }
-    s.reg_x = s.last_x;
+    lift_once(s);
+    s.stack.reg_x = s.last_x;
     reset_exponent_view(s);
     redraw_display(c);
     finish(s);
 }
 
+void Stack::lift() {
+    swap_temp = reg_t;
+    reg_t = reg_z;
+    reg_z = reg_y;
+    reg_y = reg_x;
+}
+
+void Stack::drop() {
+    reg_y = reg_z;
+    reg_z = reg_t;
+}
+
+void Stack::roll_down() {
+    swap_temp = reg_x;
+    reg_x = reg_y;
+    reg_y = reg_z;
+    reg_z = reg_t;
+    reg_t = swap_temp;
+}
+
+void Stack::swap_xy() {
+    swap_temp = reg_x;
+    reg_x = reg_y;
+    reg_y = swap_temp;
+}
+
+void Stack::push() {
+    reg_v = reg_u;
+    reg_u = reg_s;
+    reg_s = reg_r;
+    reg_r = reg_t;
+    reg_t = reg_z;
+    reg_z = reg_y;
+    reg_y = reg_x;
+}
+
 void lift(CalcState& s) {
-    s.swap_temp = s.reg_t;
-    s.reg_t = s.reg_z;
-    s.reg_z = s.reg_y;
-    s.reg_y = s.reg_x;
+    s.stack.lift();
     s.new_entry = true;
 }
 
+void lift_once(CalcState& s) {
+    if (s.lift_disabled) return;
+    lift(s);
+    s.lift_disabled = true;
+}
+
 void drop(CalcState& s) {
-    s.reg_y = s.reg_z;
-    s.reg_z = s.reg_t;
+    s.stack.drop();
     finish(s);
 }
 

@@ -56,7 +56,7 @@ void solve_rate(Calc& c, int n) {
     case RateOutcome::found: break;
     }
     const double g = checked(daily_rate_of(r.percent));
-    s.reg_x = r.percent;
+    s.stack.reg_x = r.percent;
     s.daily_rate = g;
     redraw_display(c);
 }
@@ -69,7 +69,7 @@ void solve_last_amount(Calc& c, int n) {
     for (int k = 2; k <= n; ++k)
         v = v * std::pow(base, s.flow_days[cell(k)]) - s.flow_amount[cell(k)];
     v = checked(v);
-    s.reg_x = v;
+    s.stack.reg_x = v;
     redraw_display(c);
     s.flow_amount[cell(n)] = v;
     s.flow_index = static_cast<Int16>(n);
@@ -89,7 +89,7 @@ void solve_first_amount(Calc& c, int n) {
         v = v * std::pow(base, -s.flow_days[cell(k)]) - s.flow_amount[cell(k - 1)];
     v = checked(v);
     s.flow_amount[1] = v;
-    s.reg_x = v;
+    s.stack.reg_x = v;
     show_movement(c, 1);
 }
 
@@ -124,12 +124,12 @@ void key_rate(Calc& c) {
     if (s.cashflow_keys && s.entry_state == EntryState::recall) s.entry_state = EntryState::rate_recall;
     if (s.cashflow_keys && s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::store) s.entry_state = EntryState::start;
     if (s.entry_state == EntryState::start) {
-        if (s.reg_x == 0) {
+        if (s.stack.reg_x == 0) {
             s.daily_rate = 0;
             return;
         }
         // Below -100 % there is no daily rate: an invalid argument, as for any power.
-        const double g = checked(daily_rate_of(s.reg_x));
+        const double g = checked(daily_rate_of(s.stack.reg_x));
         s.lift_disabled = true;
         s.new_entry = true;
         redraw_display(c);
@@ -140,7 +140,7 @@ void key_rate(Calc& c) {
         const double scale = std::pow(10.0, s.decimals + 5);
         const double x =
             std::floor(scale * (annual + 0.5 * std::pow(10.0, -(s.decimals + 4)))) / scale;
-        s.reg_x = checked(x);
+        s.stack.reg_x = checked(x);
         s.entry_state = EntryState::start;
         // The next number keyed lifts the rate, as after any recall.
         finish(s);

@@ -109,13 +109,13 @@ void key_date_days(Calc& c) {
     if (full_date)
         d.fin_data.text = s.date_text1 + "/" + s.date_text2 + "/" + s.date_text_year;
     else
-        d.fin_data.text = plain_number_text(s.reg_x);
+        d.fin_data.text = plain_number_text(s.stack.reg_x);
     s.entry_text.clear();
     d.visualizzatore.text.clear();
     if (!advance_pair(c)) return;
 
     const std::size_t k = cell(s.flow_index);
-    double stored = s.reg_x;
+    double stored = s.stack.reg_x;
     if (full_date && s.us_date_format) // the register keeps dates day-first
         stored = (s.date_day[2] * 1000000.0 + s.date_month[2] * 10000 + s.date_year[2]) / 1000000;
     s.flow_date[k] = stored;
@@ -124,8 +124,8 @@ void key_date_days(Calc& c) {
     s.lift_disabled = false;
     if (s.flow_half == 1) {
         // Re-keying a movement: its amount comes back into X.
-        s.reg_x = s.flow_amount[k];
-        if (s.reg_x != 0) {
+        s.stack.reg_x = s.flow_amount[k];
+        if (s.stack.reg_x != 0) {
             redraw_display(c);
             d.movimento.text = d.visualizzatore.text;
             d.visualizzatore.text.clear();
@@ -162,7 +162,7 @@ void key_payment(Calc& c) {
     if (!advance_pair(c)) return;
 
     const std::size_t k = cell(s.flow_index);
-    s.flow_amount[k] = s.reg_x;
+    s.flow_amount[k] = s.stack.reg_x;
     d.fin_n.text = std::to_string(s.flow_index);
     if (s.flow_half == 1) {
         d.fin_data.text.clear();
@@ -178,7 +178,7 @@ void show_movement(Calc& c, int k) {
     s.flow_index = static_cast<Int16>(i - 1);
     s.flow_half = 0;
     s.entry_text = plain_number_text(s.flow_amount[i]);
-    s.reg_x = value_of_text(s.entry_text);
+    s.stack.reg_x = value_of_text(s.entry_text);
     redraw_display(c);
     d.movimento.text = d.visualizzatore.text;
     d.fin_n.text = std::to_string(i);
