@@ -51,7 +51,8 @@ private:
     void build_frame(QWidget* central);
     void build_menus();
     QPushButton* add_key(QWidget* parent, CplxKey key, const layout::Place& place);
-    QAction* add_action(QMenu* menu, CplxKey key, bool checkable);
+    // A menu or menu-bar action that presses key, kept by its object name.
+    QAction* add_action(QWidget* menu, CplxKey key, bool checkable);
     void press(CplxKey key);
     void leave_focused_field();
     void apply_size();
