@@ -133,7 +133,14 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
     QFont small = key_frame_->font();
     small.setPointSizeF(7.5);
     key_frame_->setFont(small);
+    // Tab moves through the controls in the order they are made.
+    build_keys(small);
+    build_fields();
+    build_marks();
+    build_options();
+}
 
+void ComplexCalculatorWindow::build_keys(const QFont& small) {
     for (const auto& p : cl::keys) {
         const auto key = cplx_key_by_object_name(p.name);
         if (key) add_key(key_frame_, *key, p);
@@ -145,7 +152,9 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
     for (const char* name : {"entra", "esci", "ultimo", "display"})
         keys_.at(name)->setFont(bold);
     keys_.at("piccolo")->setFocusPolicy(Qt::NoFocus);
+}
 
+void ComplexCalculatorWindow::build_fields() {
     for (const auto& p : cl::fields) {
         auto* edit = new QLineEdit(key_frame_);
         place(edit, p);
@@ -171,6 +180,9 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
         paint(twin, QPalette::Window, level_background);
         labels_.emplace(std::string(p.name), twin);
     }
+}
+
+void ComplexCalculatorWindow::build_marks() {
     for (const auto& p : cl::marks) {
         auto* label = new QLabel(key_frame_);
         place(label, p);
@@ -185,7 +197,9 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
     QFont underlined = labels_.at("Label2")->font();
     underlined.setUnderline(true);
     labels_.at("Label2")->setFont(underlined);
+}
 
+void ComplexCalculatorWindow::build_options() {
     auto* options = new QFrame(key_frame_);
     place(options, cl::option_frame);
     options->setAutoFillBackground(true);

@@ -12,6 +12,7 @@
 #include "ui/calc/main_layout.h"
 
 class QAction;
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,12 @@ protected:
 private:
     void build_stack(QWidget* central);
     void build_frame(QWidget* central);
+    void build_keys(const QFont& small);
+    // The operand fields and their read-only twins.
+    void build_fields();
+    void build_marks();
+    // The polar/cartesian choice and the degrees-minutes-seconds box.
+    void build_options();
     void build_menus();
     QPushButton* add_key(QWidget* parent, CplxKey key, const layout::Place& place);
     // A menu or menu-bar action that presses key, kept by its object name.
