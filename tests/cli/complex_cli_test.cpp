@@ -11,10 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/cli/case_names.h"
 #include "tests/cli/run_cli.h"
 
 namespace {
 
+using zelto::testing_support::case_name;
 using zelto::testing_support::zelto_cli;
 using cplx = std::complex<double>;
 using nlohmann::json;
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return std::pow(cplx(2), cplx(3)); }},
         // Ln works with the angle as keyed, a whole turn included.
         ResultCase{"vettore=1 angolo=360 Ln", "6.28318530717959 90", [] { return 2 * pi * i; }}),
-    [](const testing::TestParamInfo<ResultCase>& info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<ResultCase>& info) {
+        return case_name(info.index, info.param.args);
+    });
 
 TEST(ComplexCli, SineOfOnePlusIHasTheseParts) {
     const auto j = complex_json("cart reale=1 immaginario=1 sen");
@@ -177,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Numero troppo grande.\r\nErrore  Nr.:  6: Overflow", 1000, 0},
                     RefusalCase{"vettore=0 Ln", "Logaritmo numero nullo o negativo", 0, 0},
                     RefusalCase{"vettore=0 entra vettore=3 y^x", "Potenza di base zero", 3, 0}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+        return case_name(info.index, info.param.args);
+    });
 
 TEST(ComplexCli, HyperbolicCotangentLeavesTheCartesianForm) {
     const auto j = complex_json("vettore=1 hCot");

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "tests/cli/case_names.h"
 #include "tests/cli/run_cli.h"
 
 namespace {
 
+using zelto::testing_support::case_name;
 using zelto::testing_support::zelto_cli;
 
 struct DisplayCase {
@@ -35,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"--separators ., 00 000", "0,"},
                     DisplayCase{"--separators ., --clipboard ' 12.5' incolla", "12,50"},
                     DisplayCase{"--separators ., 3 1 : 0 8 : 1 8 8 9", "31/08/1889"}),
-    [](const testing::TestParamInfo<DisplayCase>& info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<DisplayCase>& info) {
+        return case_name(info.index, info.param.args);
+    });
 
 TEST(KeysCli, UnknownTokenIsRefusedBeforeAnythingRuns) {
     const auto run = zelto_cli("keys --json 1 frobnicate", true);

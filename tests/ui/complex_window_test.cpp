@@ -15,9 +15,13 @@
 #include <complex>
 
 #include "ui/app/app.h"
+#include "ui/app/twips.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
+#include "ui/complex/complex_layout.h"
 #include "ui/shell/settings_store.h"
+
+#include "menu_outline.h"
 
 using namespace zelto;
 
@@ -214,6 +218,48 @@ private slots:
         open();
         QCOMPARE(app->complex_state().height_twips, 3960);
         QCOMPARE(app->complex_state().frame_top_twips, 0);
+    }
+
+    void every_control_stands_where_the_layout_puts_it() {
+        open();
+        namespace cl = complex_layout;
+        const auto expect_at = [this](std::string_view name, const layout::Place& p) {
+            const QString object_name =
+                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            const auto* widget = window()->findChild<QWidget*>(object_name);
+            QVERIFY2(widget, qPrintable(object_name));
+            QCOMPARE(widget->geometry(), twips_rect(p.left, p.top, p.width, p.height));
+        };
+        for (const auto& p : cl::keys)
+            expect_at(p.name, p);
+        for (int k = 0; k < 24; ++k)
+            expect_at(cplx_key_info(function_key(k)).object_name, cl::function_place(k));
+        for (const auto& p : cl::fields)
+            expect_at(p.name, p);
+        for (const auto& p : cl::twins)
+            expect_at(p.name, p);
+        for (const auto& p : cl::marks)
+            expect_at(p.name, p);
+        for (const auto& p :
+             {cl::option_frame, cl::polar_option, cl::cartesian_option, cl::dms_check})
+            expect_at(p.name, p);
+        expect_at("Frame2", {"", 0, 0, cplx_size::width, cl::stack_height});
+        for (int i = 0; i < ComplexCalc::levels; ++i) {
+            const int top = cl::level_top(i);
+            const std::string number = "Label" + std::to_string(10 - i);
+            expect_at(number, {"", cl::number_left, top, cl::number_width, cl::label_height});
+            const std::string x = "stac" + std::to_string(i) + "x";
+            expect_at(x, {"", cl::modulus_left, top, cl::label_width, cl::label_height});
+            const std::string y = "stac" + std::to_string(i) + "y";
+            expect_at(y, {"", cl::angle_left, top, cl::label_width, cl::label_height});
+        }
+    }
+
+    void menus_hold_their_commands_with_their_check_marks() {
+        open();
+        QCOMPARE(menu_outline(window()->menuBar()), QString("piano> ingombro suono>"));
+        QCOMPARE(menu_outline(window()->findChild<QMenu*>("piano")), QString("primo*"));
+        QCOMPARE(menu_outline(window()->findChild<QMenu*>("suono")), QString("suo1* suo* suo2*"));
     }
 
     void captions_follow_the_language() {

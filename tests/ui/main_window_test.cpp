@@ -10,10 +10,14 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <vector>
+
 #include "ui/app/app.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/shell/settings_store.h"
+
+#include "menu_outline.h"
 
 using namespace zelto;
 
@@ -88,6 +92,40 @@ private slots:
         QVERIFY(app->main_window().findChild<QAction*>("eng")->isChecked());
         trigger("ita");
         QCOMPARE(giu->text(), QString("GIU"));
+    }
+
+    void menus_hold_their_commands_in_order_with_their_check_marks() {
+        auto& window = app->main_window();
+        const auto outline = [&window](const char* menu) {
+            return menu_outline(window.findChild<QMenu*>(menu));
+        };
+        QCOMPARE(menu_outline(window.menuBar()),
+                 QString("menu> M_colore> suono> tastiera> info aiuto"));
+        QCOMPARE(outline("menu"), QString("ling> gui formato> piano* cal importa esporta fine"));
+        QCOMPARE(outline("ling"), QString("ita* eng* deu* spa*"));
+        QCOMPARE(outline("formato"), QString("eur* usa*"));
+        QCOMPARE(outline("M_colore"), QString("disp> calc>"));
+        QCOMPARE(outline("disp"), QString("sfo pri"));
+        QCOMPARE(outline("calc"), QString("sfo_c"));
+        QCOMPARE(outline("suono"), QString("suo1* suo* suo2*"));
+        QCOMPARE(outline("tastiera"), QString("tasti*"));
+        QCOMPARE(window.findChild<QAction*>("aiuto")->text(), QString("?"));
+    }
+
+    void menu_commands_press_their_keys_or_ask_the_host() {
+        // A window of its own: the application's would open a file dialog.
+        const CalcState state;
+        std::vector<Key> pressed;
+        MainWindow window(state, [&pressed](Key key) { pressed.push_back(key); });
+        QSignalSpy imports(&window, &MainWindow::import_requested);
+        QSignalSpy exports(&window, &MainWindow::export_requested);
+        for (const char* name : {"eng", "info", "aiuto", "gui", "sfo_c", "esporta", "importa"})
+            window.findChild<QAction*>(name)->trigger();
+        const std::vector<Key> keys = {Key::menu_english, Key::menu_about, Key::help, Key::help,
+                                       Key::menu_keypad_back_colour};
+        QVERIFY(pressed == keys);
+        QCOMPARE(exports.count(), 1);
+        QCOMPARE(imports.count(), 1);
     }
 
     void folding_survives_a_restart_with_the_position() {

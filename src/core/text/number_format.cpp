@@ -166,65 +166,96 @@ struct DigitRun {
     int last(int i) const { return length - placeholders + i; }
 };
 
-std::string format_section(double magnitude, std::string_view section, const Regional& regional,
-                           bool minus) {
-    std::string out;
-    if (section.empty()) {
-        // No layout to follow: the plain text, without its leading blank.
-        out = plain_number_text(magnitude);
-        if (minus)
-            out[0] = '-';
-        else
-            out.erase(0, 1);
-        return out;
-    }
+// With no section to follow: the plain text, without its leading blank.
+std::string plain_section(double magnitude, bool minus) {
+    std::string out = plain_number_text(magnitude);
+    if (minus)
+        out[0] = '-';
+    else
+        out.erase(0, 1);
+    return out;
+}
 
-    const Layout l = analyse(section);
+// The value as a layout shows it: rounded to the digits the layout has room
+// for and, in a scientific layout, scaled so that the integer placeholders
+// hold the leading digits.
+struct Scaled {
     Decimal number;
     int exponent = 0;
-    if (magnitude != 0) {
-        number = digits15(magnitude);
-        if (l.scientific) {
-            const int integer_digits = l.integer_count > 0 ? l.integer_count : 1;
-            round_to(number, integer_digits + l.fraction_count);
-            exponent = number.top - (integer_digits - 1);
-            number.top = integer_digits - 1;
-        } else {
-            round_to(number, number.top + 1 + l.fraction_count);
-        }
+};
+
+Scaled scale_to(const Layout& l, double magnitude) {
+    Scaled s;
+    if (magnitude == 0) return s;
+    s.number = digits15(magnitude);
+    if (l.scientific) {
+        const int integer_digits = l.integer_count > 0 ? l.integer_count : 1;
+        round_to(s.number, integer_digits + l.fraction_count);
+        s.exponent = s.number.top - (integer_digits - 1);
+        s.number.top = integer_digits - 1;
+    } else {
+        round_to(s.number, s.number.top + 1 + l.fraction_count);
     }
+    return s;
+}
 
+// The digits of an exponent's magnitude, least significant first; none for 0.
+struct ExponentDigits {
+    char digit[8]{};
+    int length = 0;
+
+    explicit ExponentDigits(int exponent) {
+        for (int x = exponent < 0 ? -exponent : exponent; x > 0; x /= 10)
+            digit[length++] = static_cast<char>('0' + x % 10);
+    }
+};
+
+// How many digits each run of placeholders shows.
+struct Shown {
+    DigitRun integer;
+    int fraction; // trailing zeros past the rightmost "0" are left out
+    DigitRun exponent;
+};
+
+Shown shown_digits(const Layout& l, const Decimal& number, const ExponentDigits& exponent) {
     const int integer_length = number.integer_length();
-    const DigitRun integer{integer_length > l.integer_min ? integer_length : l.integer_min,
-                           l.integer_count};
-    int fraction_shown = l.fraction_count;
-    while (fraction_shown > l.fraction_min && number.at_weight(-fraction_shown) == '0')
-        --fraction_shown;
-
-    char exponent_text[8];
-    int exponent_length = 0;
-    for (int x = exponent < 0 ? -exponent : exponent; x > 0; x /= 10)
-        exponent_text[exponent_length++] = static_cast<char>('0' + x % 10);
+    int fraction = l.fraction_count;
+    while (fraction > l.fraction_min && number.at_weight(-fraction) == '0')
+        --fraction;
     // Without placeholders the exponent still shows a digit.
     const int exponent_floor = l.exponent_count > 0 ? l.exponent_min : 1;
-    const DigitRun exponent_run{exponent_length > exponent_floor ? exponent_length : exponent_floor,
-                                l.exponent_count};
+    return {
+        {integer_length > l.integer_min ? integer_length : l.integer_min, l.integer_count},
+        fraction,
+        {exponent.length > exponent_floor ? exponent.length : exponent_floor, l.exponent_count}};
+}
 
-    out.reserve(section.size() + integer.length + integer.length / 3 * regional.grouping.size() +
-                regional.decimal.size() + 8);
+std::string format_section(double magnitude, std::string_view section, const Regional& regional,
+                           bool minus) {
+    if (section.empty()) return plain_section(magnitude, minus);
+
+    const Layout l = analyse(section);
+    const Scaled value = scale_to(l, magnitude);
+    const Decimal& number = value.number;
+    const ExponentDigits exponent_digits(value.exponent);
+    const Shown shown = shown_digits(l, number, exponent_digits);
+
+    std::string out;
+    out.reserve(section.size() + shown.integer.length +
+                shown.integer.length / 3 * regional.grouping.size() + regional.decimal.size() + 8);
     if (minus) out += '-';
 
     const auto put_integer = [&](int from, int to) {
         for (int p = from < 0 ? 0 : from; p <= to; ++p) {
-            const int weight = integer.length - 1 - p;
+            const int weight = shown.integer.length - 1 - p;
             out += number.at_weight(weight);
             if (l.grouping && weight > 0 && weight % 3 == 0) out += regional.grouping;
         }
     };
     const auto put_exponent = [&](int from, int to) {
         for (int p = from < 0 ? 0 : from; p <= to; ++p) {
-            const int i = exponent_run.length - 1 - p;
-            out += i < exponent_length ? exponent_text[i] : '0';
+            const int i = shown.exponent.length - 1 - p;
+            out += i < exponent_digits.length ? exponent_digits.digit[i] : '0';
         }
     };
 
@@ -232,7 +263,7 @@ std::string format_section(double magnitude, std::string_view section, const Reg
     // the separator or the exponent.
     bool integer_pending = l.integer_count == 0;
     const auto flush_integer = [&] {
-        if (integer_pending) put_integer(0, integer.length - 1);
+        if (integer_pending) put_integer(0, shown.integer.length - 1);
         integer_pending = false;
     };
 
@@ -242,15 +273,15 @@ std::string format_section(double magnitude, std::string_view section, const Reg
     classify_section(section, [&](Role role, char c, std::size_t) {
         switch (role) {
         case Role::integer_digit:
-            put_integer(integer.first(integer_index), integer.last(integer_index));
+            put_integer(shown.integer.first(integer_index), shown.integer.last(integer_index));
             ++integer_index;
             break;
         case Role::fraction_digit:
             ++fraction_index;
-            if (fraction_index <= fraction_shown) out += number.at_weight(-fraction_index);
+            if (fraction_index <= shown.fraction) out += number.at_weight(-fraction_index);
             break;
         case Role::exponent_digit:
-            put_exponent(exponent_run.first(exponent_index), exponent_run.last(exponent_index));
+            put_exponent(shown.exponent.first(exponent_index), shown.exponent.last(exponent_index));
             ++exponent_index;
             break;
         case Role::point:
@@ -260,11 +291,11 @@ std::string format_section(double magnitude, std::string_view section, const Reg
         case Role::exponent:
             flush_integer();
             out += c;
-            if (exponent < 0)
+            if (value.exponent < 0)
                 out += '-';
             else if (l.exponent_always_signed)
                 out += '+';
-            if (l.exponent_count == 0) put_exponent(0, exponent_run.length - 1);
+            if (l.exponent_count == 0) put_exponent(0, shown.exponent.length - 1);
             break;
         case Role::literal: out += c; break;
         case Role::comma:

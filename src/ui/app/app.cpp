@@ -12,6 +12,7 @@
 #include "core/calc/companion_rows.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/text/strings.h"
+#include "core/text/text_ids.h"
 #include "ui/app/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
@@ -92,8 +93,8 @@ App::App(Regional regional)
     if (const auto folded = stored_flag("pic")) {
         state_.main_compact = *folded ? -1 : 0;
     } else {
-        platform_.message_box(std::string(load_text(4000, state_.lang_offset)) + "form1",
-                              Buttons::ok);
+        platform_.message_box(
+            std::string(load_text(text_id::load_error, state_.lang_offset)) + "form1", Buttons::ok);
     }
     main_->move(twips(position_twips("orrizzontale")), twips(position_twips("verticale")));
     main_->render();
@@ -240,7 +241,8 @@ void App::open_complex() {
         const auto compact = stored_flag("picc_c");
         const auto minimized = stored_flag("piccom");
         if (!compact || !minimized)
-            platform_.message_box(std::string(load_text(4000, state_.lang_offset)) + " form31",
+            platform_.message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) +
+                                      " form31",
                                   Buttons::ok);
         cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
     }
@@ -302,7 +304,6 @@ void App::on_main_closing() {
 }
 
 namespace {
-constexpr int cannot_open_text = 4025;
 constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
 } // namespace
 
@@ -312,7 +313,8 @@ void App::import_movements() {
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > largest_csv) {
-        platform_.message_box(load_text(cannot_open_text, state_.lang_offset), Buttons::ok);
+        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
+                              Buttons::ok);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -331,7 +333,8 @@ void App::export_movements() {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit())
-        platform_.message_box(load_text(cannot_open_text, state_.lang_offset), Buttons::ok);
+        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
+                              Buttons::ok);
 }
 
 } // namespace zelto

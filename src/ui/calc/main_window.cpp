@@ -12,6 +12,7 @@
 
 #include "core/commands/keyboard_map.h"
 #include "ui/app/twips.h"
+#include "ui/app/widgets.h"
 #include "ui/calc/main_layout.h"
 #include "ui/shell/colours.h"
 
@@ -45,12 +46,6 @@ QString caption_of(const CalcState& state, std::string_view name, std::string_vi
     const auto it = captions.find(name);
     const std::string_view text = it != captions.end() ? std::string_view(it->second) : design;
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void place(QWidget* widget, const layout::Place& p) {
-    widget->setObjectName(
-        QString::fromLatin1(p.name.data(), static_cast<qsizetype>(p.name.size())));
-    widget->setGeometry(twips_rect(p.left, p.top, p.width, p.height));
 }
 
 } // namespace
@@ -124,14 +119,10 @@ void MainWindow::build_keypad(QWidget* central) {
     entra_->setFocus();
 }
 
-QAction* MainWindow::add_action(QMenu* menu, Key key, bool checkable) {
-    const auto& info = key_info(key);
-    auto* action = menu->addAction(QString());
-    action->setObjectName(QString::fromLatin1(info.object_name.data(),
-                                              static_cast<qsizetype>(info.object_name.size())));
-    action->setCheckable(checkable);
-    connect(action, &QAction::triggered, this, [this, key] { on_key_(key); });
-    actions_.emplace(std::string(info.object_name), action);
+QAction* MainWindow::add_action(QWidget* menu, Key key, bool checkable) {
+    const auto& name = key_info(key).object_name;
+    auto* action = add_named_action(menu, name, checkable, [this, key] { on_key_(key); });
+    actions_.emplace(std::string(name), action);
     return action;
 }
 
@@ -159,10 +150,8 @@ void MainWindow::build_menus() {
     add_action(main_menu, Key::menu_calendar);
     for (const auto& [name, signal] : {std::pair{"importa", &MainWindow::import_requested},
                                        std::pair{"esporta", &MainWindow::export_requested}}) {
-        auto* action = main_menu->addAction(QString());
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, signal);
-        actions_.emplace(name, action);
+        const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
+        actions_.emplace(name, add_named_action(main_menu, name, false, ask_host));
     }
     add_action(main_menu, Key::menu_exit);
 
@@ -180,13 +169,9 @@ void MainWindow::build_menus() {
     auto* keyboard = add_menu(bar, nullptr, "tastiera");
     add_action(keyboard, Key::menu_keymap, true);
 
-    auto* about = bar->addAction(QString());
-    about->setObjectName("info");
-    connect(about, &QAction::triggered, this, [this] { on_key_(Key::menu_about); });
-    actions_.emplace("info", about);
-    auto* help = bar->addAction("?");
-    help->setObjectName("aiuto");
-    connect(help, &QAction::triggered, this, [this] { on_key_(Key::help); });
+    add_action(bar, Key::menu_about);
+    const auto help = [this] { on_key_(Key::help); };
+    add_named_action(bar, "aiuto", false, help, "?");
 }
 
 void MainWindow::render() {
@@ -248,18 +233,13 @@ void MainWindow::render() {
 }
 
 void MainWindow::apply_colours() {
-    auto paint = [](QWidget* widget, QPalette::ColorRole role, float colour) {
-        QPalette palette = widget->palette();
-        const QColor wanted = colour_from_number(colour);
-        if (palette.color(role) == wanted) return;
-        palette.setColor(role, wanted);
-        widget->setPalette(palette);
-    };
-    paint(labels_.at("Label1"), QPalette::Window, state_.display_back_colour);
-    paint(labels_.at("Picture1"), QPalette::Window, state_.display_back_colour);
-    paint(frame_, QPalette::Window, state_.keypad_back_colour);
+    const QColor display_back = colour_from_number(state_.display_back_colour);
+    const QColor display_fore = colour_from_number(state_.display_fore_colour);
+    paint(labels_.at("Label1"), QPalette::Window, display_back);
+    paint(labels_.at("Picture1"), QPalette::Window, display_back);
+    paint(frame_, QPalette::Window, colour_from_number(state_.keypad_back_colour));
     for (const char* name : {"an", "indica", "slv", "controll", "indicatore"})
-        paint(labels_.at(name), QPalette::WindowText, state_.display_fore_colour);
+        paint(labels_.at(name), QPalette::WindowText, display_fore);
 }
 
 bool MainWindow::handle_key(QKeyEvent* event) {

@@ -44,7 +44,8 @@ private:
     void build_strip(QWidget* central);
     void build_keypad(QWidget* central);
     void build_menus();
-    QAction* add_action(class QMenu* menu, Key key, bool checkable = false);
+    // A menu or menu-bar action that presses key, kept by its object name.
+    QAction* add_action(QWidget* menu, Key key, bool checkable = false);
     bool handle_key(QKeyEvent* event);
     void apply_colours();
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "ui/app/twips.h"
+#include "ui/app/widgets.h"
 #include "ui/complex/complex_layout.h"
 
 namespace zelto {
@@ -34,18 +35,6 @@ const QColor small_label_text(0xC0, 0x00, 0x00);
 
 QString qt_text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void place(QWidget* widget, const layout::Place& p) {
-    if (!p.name.empty()) widget->setObjectName(qt_text(p.name));
-    widget->setGeometry(twips_rect(p.left, p.top, p.width, p.height));
-}
-
-void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    if (palette.color(role) == colour) return;
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
 }
 
 std::string_view field_name(OperandField f) {
@@ -96,8 +85,7 @@ ComplexCalculatorWindow::ComplexCalculatorWindow(CplxSession& session, QWidget* 
 
 void ComplexCalculatorWindow::build_stack(QWidget* central) {
     stack_frame_ = new QFrame(central);
-    stack_frame_->setObjectName("Frame2");
-    stack_frame_->setGeometry(twips_rect(0, 0, cplx_size::width, cl::stack_height));
+    place(stack_frame_, {"Frame2", 0, 0, cplx_size::width, cl::stack_height});
     stack_frame_->setAutoFillBackground(true);
     paint(stack_frame_, QPalette::Window, stack_background);
     QFont font = stack_frame_->font();
@@ -106,8 +94,8 @@ void ComplexCalculatorWindow::build_stack(QWidget* central) {
     for (int i = 0; i < ComplexCalc::levels; ++i) {
         const int top = cl::level_top(i);
         auto* number = new QLabel(QString::number(i), stack_frame_);
-        number->setObjectName(QString("Label%1").arg(10 - i));
-        number->setGeometry(twips_rect(cl::number_left, top, cl::number_width, cl::label_height));
+        const std::string number_name = "Label" + std::to_string(10 - i);
+        place(number, {number_name, cl::number_left, top, cl::number_width, cl::label_height});
         number->setAlignment(Qt::AlignCenter);
         number->setAutoFillBackground(true);
         paint(number, QPalette::Window, number_background);
@@ -116,8 +104,7 @@ void ComplexCalculatorWindow::build_stack(QWidget* central) {
                                            std::pair{'y', cl::angle_left}}) {
             auto* label = new QLabel(stack_frame_);
             const std::string name = "stac" + std::to_string(i) + suffix;
-            label->setObjectName(QString::fromStdString(name));
-            label->setGeometry(twips_rect(left, top, cl::label_width, cl::label_height));
+            place(label, {name, left, top, cl::label_width, cl::label_height});
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setAutoFillBackground(true);
             paint(label, QPalette::Window, i == 0 ? level0_background : level_background);
@@ -140,14 +127,20 @@ QPushButton* ComplexCalculatorWindow::add_key(QWidget* parent, CplxKey key,
 
 void ComplexCalculatorWindow::build_frame(QWidget* central) {
     key_frame_ = new QFrame(central);
-    key_frame_->setObjectName("Frame3");
-    key_frame_->setGeometry(
-        twips_rect(0, cplx_size::designed_frame_top, cplx_size::width, cl::frame_height));
+    place(key_frame_,
+          {"Frame3", 0, cplx_size::designed_frame_top, cplx_size::width, cl::frame_height});
     key_frame_->setAutoFillBackground(true);
     QFont small = key_frame_->font();
     small.setPointSizeF(7.5);
     key_frame_->setFont(small);
+    // Tab moves through the controls in the order they are made.
+    build_keys(small);
+    build_fields();
+    build_marks();
+    build_options();
+}
 
+void ComplexCalculatorWindow::build_keys(const QFont& small) {
     for (const auto& p : cl::keys) {
         const auto key = cplx_key_by_object_name(p.name);
         if (key) add_key(key_frame_, *key, p);
@@ -159,7 +152,9 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
     for (const char* name : {"entra", "esci", "ultimo", "display"})
         keys_.at(name)->setFont(bold);
     keys_.at("piccolo")->setFocusPolicy(Qt::NoFocus);
+}
 
+void ComplexCalculatorWindow::build_fields() {
     for (const auto& p : cl::fields) {
         auto* edit = new QLineEdit(key_frame_);
         place(edit, p);
@@ -185,6 +180,9 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
         paint(twin, QPalette::Window, level_background);
         labels_.emplace(std::string(p.name), twin);
     }
+}
+
+void ComplexCalculatorWindow::build_marks() {
     for (const auto& p : cl::marks) {
         auto* label = new QLabel(key_frame_);
         place(label, p);
@@ -199,7 +197,9 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
     QFont underlined = labels_.at("Label2")->font();
     underlined.setUnderline(true);
     labels_.at("Label2")->setFont(underlined);
+}
 
+void ComplexCalculatorWindow::build_options() {
     auto* options = new QFrame(key_frame_);
     place(options, cl::option_frame);
     options->setAutoFillBackground(true);
@@ -218,13 +218,10 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
     connect(dms_, &QCheckBox::clicked, this, [this] { press(CplxKey::dms); });
 }
 
-QAction* ComplexCalculatorWindow::add_action(QMenu* menu, CplxKey key, bool checkable) {
-    const auto& info = cplx_key_info(key);
-    auto* action = menu ? menu->addAction(QString()) : menuBar()->addAction(QString());
-    action->setObjectName(qt_text(info.object_name));
-    action->setCheckable(checkable);
-    connect(action, &QAction::triggered, this, [this, key] { press(key); });
-    actions_.emplace(std::string(info.object_name), action);
+QAction* ComplexCalculatorWindow::add_action(QWidget* menu, CplxKey key, bool checkable) {
+    const auto& name = cplx_key_info(key).object_name;
+    auto* action = add_named_action(menu, name, checkable, [this, key] { press(key); });
+    actions_.emplace(std::string(name), action);
     return action;
 }
 
@@ -240,7 +237,7 @@ void ComplexCalculatorWindow::build_menus() {
         return menu;
     };
     add_action(add_menu("piano"), CplxKey::always_on_top, true);
-    add_action(nullptr, CplxKey::minimize, false);
+    add_action(bar, CplxKey::minimize, false);
     auto* sound = add_menu("suono");
     for (CplxKey k : {CplxKey::sound_own, CplxKey::sound_system, CplxKey::sound_off})
         add_action(sound, k, true);

@@ -12,6 +12,7 @@
 #include "ui/calc/main_layout.h"
 
 class QAction;
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -49,9 +50,16 @@ protected:
 private:
     void build_stack(QWidget* central);
     void build_frame(QWidget* central);
+    void build_keys(const QFont& small);
+    // The operand fields and their read-only twins.
+    void build_fields();
+    void build_marks();
+    // The polar/cartesian choice and the degrees-minutes-seconds box.
+    void build_options();
     void build_menus();
     QPushButton* add_key(QWidget* parent, CplxKey key, const layout::Place& place);
-    QAction* add_action(QMenu* menu, CplxKey key, bool checkable);
+    // A menu or menu-bar action that presses key, kept by its object name.
+    QAction* add_action(QWidget* menu, CplxKey key, bool checkable);
     void press(CplxKey key);
     void leave_focused_field();
     void apply_size();

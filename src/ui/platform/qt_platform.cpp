@@ -6,13 +6,12 @@
 #include <QMimeData>
 
 #include "core/text/strings.h"
+#include "core/text/text_ids.h"
 #include "ui/shell/settings_store.h"
 
 namespace zelto {
 
 namespace {
-constexpr int not_available_text = 9001;
-
 QString qt_text(std::string_view text) {
     QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace("\r\n", "\n");
@@ -56,7 +55,7 @@ void QtPlatform::store_setting(SettingRecord record) {
 }
 
 void QtPlatform::not_available(std::string_view command) {
-    QString text = qt_text(load_text(not_available_text, state_.lang_offset));
+    QString text = qt_text(load_text(text_id::not_available, state_.lang_offset));
     if (!command.empty()) text += QString(" (%1)").arg(qt_text(command));
     QMessageBox::information(host_.main_widget(), QString::fromStdString(state_.window_title),
                              text);
