@@ -57,9 +57,9 @@ RateResult search(const Flows& f, int decimals) {
     return search_rate(s.flow_amount, s.flow_days, static_cast<int>(f.amounts.size()), decimals);
 }
 
-// The search as written, one power per movement: the fast evaluation must take
+// The plain search, one power per movement: the fast evaluation must take
 // the same decisions and so find the very same double.
-double written_search(const Flows& f, int decimals) {
+double plain_search(const Flows& f, int decimals) {
     const std::size_t n = f.amounts.size();
     const double a1 = f.amounts[0], an = f.amounts[n - 1];
     const double sign = a1 != 0 ? (a1 > 0 ? 1 : -1) : (an > 0 ? -1 : 1);
@@ -151,7 +151,7 @@ TEST(RateSearch, AgreesWithThePresentValueRoot) {
 TEST(RateSearch, FindsTheSameRateAsOnePowerPerMovement) {
     for (const auto& c : rate_cases()) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(search(c.flows, c.decimals).percent, written_search(c.flows, c.decimals));
+        EXPECT_EQ(search(c.flows, c.decimals).percent, plain_search(c.flows, c.decimals));
     }
 }
 

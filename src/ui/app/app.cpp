@@ -91,7 +91,7 @@ App::App(Regional regional)
     connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);
 
     if (const auto folded = stored_flag("pic")) {
-        state_.main_compact = *folded ? -1 : 0;
+        state_.main_compact = *folded;
     } else {
         platform_.message_box(
             std::string(load_text(text_id::load_error, state_.lang_offset)) + "form1", Buttons::ok);

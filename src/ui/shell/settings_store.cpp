@@ -43,7 +43,7 @@ void first_run_settings(CalcState& s) {
     case QLocale::C: s.lang_code = "it"; break;
     default: s.lang_code = "en"; break;
     }
-    s.us_date_format = locale.territory() == QLocale::UnitedStates ? 1 : 0;
+    s.us_date_format = locale.territory() == QLocale::UnitedStates;
     s.sound_mode = SoundMode::own;
     s.display_back_colour = colour_number(214, 226, 206);
     s.keypad_back_colour = colour_number(96, 104, 120);
