@@ -14,8 +14,9 @@ namespace {
 using namespace zelto;
 
 bool finite_state(const CalcState& s) {
-    for (double v : {s.stack.reg_x, s.stack.reg_y, s.stack.reg_z, s.stack.reg_t, s.stack.reg_r, s.stack.reg_s, s.stack.reg_u, s.stack.reg_v,
-                     s.last_x, s.entry_value, s.mantissa_value, s.exponent})
+    for (double v :
+         {s.stack.reg_x, s.stack.reg_y, s.stack.reg_z, s.stack.reg_t, s.stack.reg_r, s.stack.reg_s,
+          s.stack.reg_u, s.stack.reg_v, s.last_x, s.entry_value, s.mantissa_value, s.exponent})
         if (!std::isfinite(v)) return false;
     for (double m : s.memories)
         if (!std::isfinite(m)) return false;

@@ -9,8 +9,8 @@
 
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
-#include "core/commands/calculator.h"
 #include "core/cashflow/flows_csv.h"
+#include "core/commands/calculator.h"
 #include "core/text/number_text.h"
 
 namespace zelto::cli {
@@ -100,7 +100,8 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         err << (boxes.empty() ? state.display.visualizzatore.text : boxes.back()) << "\n";
         return 1;
     }
-    out << state.display.visualizzatore.text << "\n" << plain_number_text(state.stack.reg_x) << "\n";
+    out << state.display.visualizzatore.text << "\n"
+        << plain_number_text(state.stack.reg_x) << "\n";
     return 0;
 }
 

@@ -99,8 +99,9 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
     const auto& d = s.display;
     json j;
     j["display"] = d.visualizzatore.text;
-    j["stack"] = {{"X", s.stack.reg_x}, {"Y", s.stack.reg_y}, {"Z", s.stack.reg_z}, {"T", s.stack.reg_t},
-                  {"R", s.stack.reg_r}, {"S", s.stack.reg_s}, {"U", s.stack.reg_u}, {"V", s.stack.reg_v}};
+    j["stack"] = {{"X", s.stack.reg_x}, {"Y", s.stack.reg_y}, {"Z", s.stack.reg_z},
+                  {"T", s.stack.reg_t}, {"R", s.stack.reg_r}, {"S", s.stack.reg_s},
+                  {"U", s.stack.reg_u}, {"V", s.stack.reg_v}};
     j["last_x"] = number(s.last_x);
     json memories = json::array();
     for (std::size_t k = 1; k <= 10; ++k)

@@ -57,8 +57,8 @@ void RecordingPlatform::apply_always_on_top() {
     events.push_back({"always_on_top", ""});
 }
 void RecordingPlatform::set_topmost(TopWindow window, bool topmost) {
-    events.push_back({topmost ? "topmost" : "not_topmost",
-                      window == TopWindow::main ? "main" : "complex"});
+    events.push_back(
+        {topmost ? "topmost" : "not_topmost", window == TopWindow::main ? "main" : "complex"});
 }
 void RecordingPlatform::open_complex() {
     events.push_back({"open_complex", ""});

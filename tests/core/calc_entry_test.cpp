@@ -50,7 +50,8 @@ TEST(CalcEntry, DisplayWhileKeying) {
         {start, number_keys("1") + std::vector<Key>{Key::triple_zero}, "1.000,", 1000},
         {start, number_keys("5") + std::vector<Key>{Key::double_zero, Key::triple_zero}, "500.000,",
          500000},
-        {start, number_keys("1234567890,123456789"), "1.234.567.890,123456789", 1234567890.123456789},
+        {start, number_keys("1234567890,123456789"), "1.234.567.890,123456789",
+         1234567890.123456789},
         {start, number_keys("1234567890,1234567890"), "1,23E+09", 1234567890.123456789},
         {start, number_keys("123456789012345678901"), "1,23E+20", 123456789012345678901.0},
         {start, number_keys("1234567890123456789012"), "1,23E+21", 1234567890123456789012.0},
@@ -59,7 +60,8 @@ TEST(CalcEntry, DisplayWhileKeying) {
         {number_entry, number_keys(",5"), "0,5", 0.5},
         {stored_number_entry, number_keys("1234,5"), "1.234,5", 1234.5},
         {number_entry, number_keys("1234567890123456789"), "1,23E+18", 1234567890123456789.0},
-        {number_entry, number_keys("1,23456789012345678901234"), "1,23E+00", 1.23456789012345678901234},
+        {number_entry, number_keys("1,23456789012345678901234"), "1,23E+00",
+         1.23456789012345678901234},
     };
     for (const KeyedCase& c : cases) {
         SCOPED_TRACE(c.display);
@@ -155,14 +157,21 @@ TEST(CalcEntry, LeavingAPrefix) {
         bool exit_10, exit_11;
         EntryState want;
     } const cases[] = {
-        {number_entry, Key::store, 0, 0, number_entry},      {number_entry, Key::recall, 0, 0, number_entry},  {number_entry, Key::decimals, 0, 0, number_entry},
-        {stored_number_entry, Key::store, 0, 0, number_entry},     {number_entry, Key::store, 0, 1, stored_number_entry},  {number_entry, Key::recall, 1, 0, recalled_date},
-        {number_entry, Key::decimals, 0, 1, stored_number_entry},  {start, Key::store, 0, 1, start}, {start, Key::recall, 1, 0, start},
+        {number_entry, Key::store, 0, 0, number_entry},
+        {number_entry, Key::recall, 0, 0, number_entry},
+        {number_entry, Key::decimals, 0, 0, number_entry},
+        {stored_number_entry, Key::store, 0, 0, number_entry},
+        {number_entry, Key::store, 0, 1, stored_number_entry},
+        {number_entry, Key::recall, 1, 0, recalled_date},
+        {number_entry, Key::decimals, 0, 1, stored_number_entry},
+        {start, Key::store, 0, 1, start},
+        {start, Key::recall, 1, 0, start},
         {start, Key::decimals, 1, 0, start},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << key_info(c.prefix).token << " from " << static_cast<int>(c.from)
-                                        << " exits " << c.exit_10 << c.exit_11);
+        SCOPED_TRACE(testing::Message()
+                     << key_info(c.prefix).token << " from " << static_cast<int>(c.from)
+                     << " exits " << c.exit_10 << c.exit_11);
         CalcFixture f;
         f.st.stack.reg_x = 4;
         f.st.entry_state = c.from;
@@ -363,8 +372,8 @@ TEST(CalcEntry, DeleteLastCharacter) {
         {start, number_keys("1234") + std::vector<Key>{Key::delete_last}, "123,", 123},
         {start, number_keys("12345") + std::vector<Key>{Key::delete_last}, "1.234,", 1234},
         {start, number_keys("12,5") + std::vector<Key>{Key::delete_last}, "12,", 12},
-        {start, number_keys("1234,5") + std::vector<Key>{Key::delete_last, Key::delete_last}, "1.234,",
-         1234},
+        {start, number_keys("1234,5") + std::vector<Key>{Key::delete_last, Key::delete_last},
+         "1.234,", 1234},
         {start, number_keys("1") + std::vector<Key>{Key::delete_last}, "0", 0},
         {start, number_keys("1234567890,1234567890") + std::vector<Key>{Key::delete_last},
          "1.234.567.890,123456789", 1234567890.123456789},
@@ -402,10 +411,18 @@ TEST(CalcEntry, PrefixCancel) {
         EntryState from_state;
         EntryState want_state;
     } const cases[] = {
-        {Key::swap_xy, start, start},     {Key::roll_down, start, start},    {Key::last_x, start, start},
-        {Key::clear_x, start, start},     {Key::integer_part, start, start}, {Key::sci, start, start},
-        {Key::square_root, start, start}, {Key::store, start, store},         {Key::add, start, recall},
-        {Key::multiply, start, number_entry},     {Key::swap_xy, number_entry, number_entry},        {Key::integer_part, number_entry, recall},
+        {Key::swap_xy, start, start},
+        {Key::roll_down, start, start},
+        {Key::last_x, start, start},
+        {Key::clear_x, start, start},
+        {Key::integer_part, start, start},
+        {Key::sci, start, start},
+        {Key::square_root, start, start},
+        {Key::store, start, store},
+        {Key::add, start, recall},
+        {Key::multiply, start, number_entry},
+        {Key::swap_xy, number_entry, number_entry},
+        {Key::integer_part, number_entry, recall},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(key_info(c.key).token);
@@ -504,7 +521,8 @@ TEST(CalcEntry, ExponentEntryEndsWithAPrefixKey) {
         EXPECT_FALSE(f.st.display.esponente.visible);
         EXPECT_FALSE(f.st.display.mantissa.visible);
         f.press({Key::digit_4});
-        EXPECT_EQ(key == Key::store ? f.memory(4) : f.st.stack.reg_x, key == Key::store ? 25000 : 0);
+        EXPECT_EQ(key == Key::store ? f.memory(4) : f.st.stack.reg_x,
+                  key == Key::store ? 25000 : 0);
     }
 }
 

@@ -91,7 +91,8 @@ TEST(CalcSounds, ByMode) {
         {none, {Key::decimals, Key::multiply}, {"sound error"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " " << key_info(c.keys[0]).token);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << static_cast<int>(c.mode) << " " << key_info(c.keys[0]).token);
         CalcFixture f;
         f.st.sound_mode = c.mode;
         f.fx.events.clear();

@@ -56,7 +56,8 @@ struct CalcFixture {
         st.stack.reg_r = v[4], st.stack.reg_s = v[5], st.stack.reg_u = v[6], st.stack.reg_v = v[7];
     }
     Levels levels() const {
-        return {st.stack.reg_x, st.stack.reg_y, st.stack.reg_z, st.stack.reg_t, st.stack.reg_r, st.stack.reg_s, st.stack.reg_u, st.stack.reg_v};
+        return {st.stack.reg_x, st.stack.reg_y, st.stack.reg_z, st.stack.reg_t,
+                st.stack.reg_r, st.stack.reg_s, st.stack.reg_u, st.stack.reg_v};
     }
     double memory(int k) const { return st.memories[k + 1]; }
 };

@@ -138,7 +138,8 @@ TEST(CalcOperations, EntryStateAfterwards) {
         {Key::percent_total, decimals, number_entry},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << key_info(c.key).token << " from " << static_cast<int>(c.from));
+        SCOPED_TRACE(testing::Message()
+                     << key_info(c.key).token << " from " << static_cast<int>(c.from));
         CalcFixture f;
         f.set_levels({4, 2, 0, 0, 0, 0, 0, 0});
         f.st.entry_state = c.from;

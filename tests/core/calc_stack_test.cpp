@@ -145,8 +145,12 @@ TEST(CalcStack, EntryStateAfterStackKeys) {
         EntryState start_state;
         EntryState want_state;
     } const cases[] = {
-        {Key::swap_xy, start, start},   {Key::swap_xy, store, number_entry},   {Key::swap_xy, decimals, number_entry},
-        {Key::roll_down, start, start}, {Key::roll_down, decimals, number_entry}, {Key::last_x, start, start},
+        {Key::swap_xy, start, start},
+        {Key::swap_xy, store, number_entry},
+        {Key::swap_xy, decimals, number_entry},
+        {Key::roll_down, start, start},
+        {Key::roll_down, decimals, number_entry},
+        {Key::last_x, start, start},
         {Key::last_x, decimals, decimals},
     };
     for (const Case& c : cases) {

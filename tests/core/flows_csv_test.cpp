@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/recording_platform.h"
-#include "core/commands/calculator.h"
 #include "core/cashflow/flows_csv.h"
+#include "core/commands/calculator.h"
 
 namespace zelto {
 namespace {

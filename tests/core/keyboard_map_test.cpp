@@ -147,8 +147,8 @@ TEST(KeyboardMap, Characters) {
         {'z', start, "it", std::nullopt},
     };
     for (const CharCase& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "char " << static_cast<int>(c.ch) << " state " << static_cast<int>(c.state) << " " << c.lang);
+        SCOPED_TRACE(testing::Message() << "char " << static_cast<int>(c.ch) << " state "
+                                        << static_cast<int>(c.state) << " " << c.lang);
         CalcState s;
         s.entry_state = c.state;
         s.lang_code = c.lang;

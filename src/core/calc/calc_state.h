@@ -17,18 +17,18 @@ using Int16 = std::int16_t;
 
 // What a digit key does next. The numbers are those of the state file.
 enum class EntryState : Int16 {
-    number_entry = 0,      // the digit is appended to the number being keyed
-    store = 1,             // after Mem: the digit names the memory that takes X
-    store_add = 2,         // after Mem +: memory k takes memory k + X
-    store_subtract = 3,    // after Mem -: memory k takes memory k - X
-    store_multiply = 4,    // after Mem X: memory k takes memory k x X
-    store_divide = 5,      // after Mem /: memory k takes memory k / X
-    recall = 6,            // after Ric: the digit names the memory recalled into X
-    decimals = 7,          // after dec: the digit is the number of decimals
-    recalled_date = 10,    // a recalled date is shown; digits are ignored
+    number_entry = 0,         // the digit is appended to the number being keyed
+    store = 1,                // after Mem: the digit names the memory that takes X
+    store_add = 2,            // after Mem +: memory k takes memory k + X
+    store_subtract = 3,       // after Mem -: memory k takes memory k - X
+    store_multiply = 4,       // after Mem X: memory k takes memory k x X
+    store_divide = 5,         // after Mem /: memory k takes memory k / X
+    recall = 6,               // after Ric: the digit names the memory recalled into X
+    decimals = 7,             // after dec: the digit is the number of decimals
+    recalled_date = 10,       // a recalled date is shown; digits are ignored
     stored_number_entry = 11, // number entry as 0, kept by the keys that keep the start state
-    start = 12,            // digits begin a number or a date
-    rate_recall = 13,      // after Ric i: the rate held is being shown; digits are ignored
+    start = 12,               // digits begin a number or a date
+    rate_recall = 13,         // after Ric i: the rate held is being shown; digits are ignored
 };
 
 // Where the pending prefix key (Mem, Ric, dec) was pressed. The numbers are
@@ -87,10 +87,11 @@ struct Stack {
 struct CalcState {
     // Main calculator, in the order of the record.
     std::string window_title = "Zelto";
-    bool new_entry = false;      // the next digit starts a new number
-    bool exp_entry_used = false; // exponent entry was switched on once; carried by the state file only
-    bool lift_disabled = false;  // the next number keyed or recalled replaces X instead of lifting
-    bool sci_mode = false;       // the display shows numbers in scientific form
+    bool new_entry = false; // the next digit starts a new number
+    // Exponent entry was switched on once; carried by the state file only.
+    bool exp_entry_used = false;
+    bool lift_disabled = false; // the next number keyed or recalled replaces X instead of lifting
+    bool sci_mode = false;      // the display shows numbers in scientific form
     EntryState entry_state = EntryState::start;
     std::string entry_text;
     double mantissa_value = 0;
@@ -99,7 +100,7 @@ struct CalcState {
     Stack stack;
     double last_x = 0;
     bool upper_view_toggle = false, upper_view = false; // the registers window shows R..V
-    std::array<double, 11> memories{}; // memory k is cell k + 1
+    std::array<double, 11> memories{};                  // memory k is cell k + 1
     double mem_value = 0;
     bool mem_window_open = false;
     Int16 decimals = 2;
@@ -116,7 +117,8 @@ struct CalcState {
     Int16 start_flag_b = 1; // set at start-up; carried by the state file, read by nothing
     Int16 error_code = 0;
     Int16 flow_capacity = 600;
-    bool entry_sci_shown = false; // the number being keyed no longer fits and shows in scientific form
+    // The number being keyed no longer fits and shows in scientific form.
+    bool entry_sci_shown = false;
 
     // Settings and windows.
     bool always_on_top = false;

@@ -1,11 +1,11 @@
 // Copy and paste of X through the system clipboard.
 #include <cmath>
 
-#include "core/calc/errors.h"
-#include "core/calc/stack.h"
-#include "core/calc/display.h"
-#include "core/calc/handlers.h"
 #include "core/calc/date_entry.h"
+#include "core/calc/display.h"
+#include "core/calc/errors.h"
+#include "core/calc/handlers.h"
+#include "core/calc/stack.h"
 #include "core/text/number_text.h"
 
 namespace zelto {

@@ -253,7 +253,7 @@ std::string format_date_text(double stored, const CalcState& s, const Regional& 
     if (std::trunc(stored) == stored) return plain_number_text(stored);
     const UnpackedDate d = unpack_date(stored);
     return s.us_date_format ? date_text(d.second, d.first, d.year, "####", regional)
-                                 : date_text(d.first, d.second, d.year, "####", regional);
+                            : date_text(d.first, d.second, d.year, "####", regional);
 }
 
 } // namespace zelto

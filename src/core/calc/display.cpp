@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/calc/key_entry.h"
 #include "core/calc/handlers.h"
+#include "core/calc/key_entry.h"
 #include "core/text/number_format.h"
 
 namespace zelto {

@@ -202,6 +202,7 @@ void digit_in_memory_prefix(Calc& c, int k) {
         }
         m = checked(m / s.stack.reg_x);
         break;
+    default: return; // only the memory prefixes lead here
     }
     after_memory_arithmetic(c);
 }
@@ -380,7 +381,9 @@ void key_change_sign(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.entry_state != EntryState::number_entry && s.entry_state != EntryState::stored_number_entry && s.entry_state != EntryState::start) return;
+    if (s.entry_state != EntryState::number_entry &&
+        s.entry_state != EntryState::stored_number_entry && s.entry_state != EntryState::start)
+        return;
     s.prefix_origin = PrefixOrigin::entry;
     if (s.exp_entry) {
         set_exponent(c, -s.exponent, signed_exponent_pattern);
@@ -470,7 +473,8 @@ void date_rule(CalcState& s) {
 }
 
 void state_to_zero_unless(CalcState& s, std::initializer_list<EntryState> keep) {
-    if (std::find(keep.begin(), keep.end(), s.entry_state) == keep.end()) s.entry_state = EntryState::number_entry;
+    if (std::find(keep.begin(), keep.end(), s.entry_state) == keep.end())
+        s.entry_state = EntryState::number_entry;
 }
 
 void finish(CalcState& s) {

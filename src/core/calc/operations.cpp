@@ -1,11 +1,11 @@
 // Arithmetic, percentages and the functions of X.
 #include <cmath>
 
-#include "core/calc/errors.h"
-#include "core/calc/stack.h"
-#include "core/calc/key_entry.h"
 #include "core/calc/display.h"
+#include "core/calc/errors.h"
 #include "core/calc/handlers.h"
+#include "core/calc/key_entry.h"
+#include "core/calc/stack.h"
 
 namespace zelto {
 
@@ -68,7 +68,8 @@ static void subtract_or_multiply(Calc& c, EntryState memory_state, Operation ope
     s.last_x = s.stack.reg_x;
     s.stack.reg_x = checked(operation(s.stack.reg_y, s.stack.reg_x));
     drop(s);
-    state_to_zero_unless(s, {EntryState::recalled_date, EntryState::stored_number_entry, EntryState::start});
+    state_to_zero_unless(
+        s, {EntryState::recalled_date, EntryState::stored_number_entry, EntryState::start});
     reset_exponent_view(s);
     redraw_display(c);
 }
@@ -84,7 +85,9 @@ void key_multiply(Calc& c) {
 void key_divide(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, EntryState::store_divide) || refused_in_decimals_prefix(c, error_general)) return;
+    if (chooses_memory_operation(s, EntryState::store_divide) ||
+        refused_in_decimals_prefix(c, error_general))
+        return;
     if (s.stack.reg_x == 0) {
         report_error(c, error_general);
         return;

@@ -1,6 +1,6 @@
 // Companion windows, the folded main window and help.
-#include "core/calc/key_entry.h"
 #include "core/calc/handlers.h"
+#include "core/calc/key_entry.h"
 
 namespace zelto {
 
@@ -66,8 +66,7 @@ void key_fold_main(Calc& c) {
 void key_fold_keymap(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.display.keymap_height_twips =
-        s.keymap_compact ? keymap_full_height : keymap_folded_height;
+    s.display.keymap_height_twips = s.keymap_compact ? keymap_full_height : keymap_folded_height;
     s.keymap_compact = !s.keymap_compact;
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/date_entry.h"
+#include "core/calc/display.h"
 #include "core/calc/errors.h"
 #include "core/calc/key_entry.h"
-#include "core/calc/display.h"
-#include "core/calc/date_entry.h"
 #include "core/cashflow/rate_search.h"
 #include "core/cashflow/register.h"
 
@@ -121,8 +121,11 @@ double day_count_between(CalcState& s) {
 void key_rate(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (s.cashflow_keys && s.entry_state == EntryState::recall) s.entry_state = EntryState::rate_recall;
-    if (s.cashflow_keys && s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::store) s.entry_state = EntryState::start;
+    if (s.cashflow_keys && s.entry_state == EntryState::recall)
+        s.entry_state = EntryState::rate_recall;
+    if (s.cashflow_keys && s.prefix_origin == PrefixOrigin::start &&
+        s.entry_state == EntryState::store)
+        s.entry_state = EntryState::start;
     if (s.entry_state == EntryState::start) {
         if (s.stack.reg_x == 0) {
             s.daily_rate = 0;

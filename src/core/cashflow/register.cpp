@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/date_entry.h"
+#include "core/calc/display.h"
 #include "core/calc/errors.h"
 #include "core/calc/key_entry.h"
-#include "core/calc/display.h"
-#include "core/calc/date_entry.h"
 #include "core/text/number_text.h"
 
 namespace zelto {

@@ -33,12 +33,13 @@ void press(Calc& c, Key key) {
         c.fx.not_available(info.token);
         return;
     }
-    run_guarded(c.fx, [&] { info.handler(c); },
-                [&](const std::exception& failure) {
-                    const auto* known = dynamic_cast<const RuntimeFailure*>(&failure);
-                    report_failure(c, known != nullptr ? known->number() : failure_invalid_argument,
-                                   failure.what());
-                });
+    run_guarded(
+        c.fx, [&] { info.handler(c); },
+        [&](const std::exception& failure) {
+            const auto* known = dynamic_cast<const RuntimeFailure*>(&failure);
+            report_failure(c, known != nullptr ? known->number() : failure_invalid_argument,
+                           failure.what());
+        });
 }
 
 } // namespace zelto

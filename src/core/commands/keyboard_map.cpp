@@ -38,9 +38,15 @@ constexpr CharBinding char_bindings[] = {
     {U'r', nullptr, Key::recall},
     {U'M', nullptr, Key::store},
     {U'm', nullptr, Key::store},
-    {U':', [](const CalcState& s) { return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start; },
+    {U':',
+     [](const CalcState& s) {
+         return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start;
+     },
      Key::date_separator},
-    {U'd', [](const CalcState& s) { return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start; },
+    {U'd',
+     [](const CalcState& s) {
+         return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start;
+     },
      Key::date_days},
     {U'v', in_start_state, Key::payment},
     {U'n', in_prefix_states, Key::date_days},
@@ -81,7 +87,8 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
         if (in_start_state(s)) return Key::common_log;
         break;
     case KeyCode::f8:
-        if (in_start_state(s) || (s.entry_state == EntryState::number_entry && s.tvm_ca_row == 0)) return Key::print;
+        if (in_start_state(s) || (s.entry_state == EntryState::number_entry && s.tvm_ca_row == 0))
+            return Key::print;
         break;
     case KeyCode::home:
         if (in_start_state(s)) return Key::browse_first;

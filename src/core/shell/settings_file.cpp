@@ -111,7 +111,9 @@ std::vector<std::uint8_t> write_setting(std::vector<std::uint8_t> file, SettingR
     switch (record) {
     case SettingRecord::date_order: put_int16(file, date_record, s.us_date_format ? 1 : 0); break;
     case SettingRecord::language: put_text(file, language_record, s.lang_code); break;
-    case SettingRecord::sound: put_int16(file, sound_record, static_cast<Int16>(s.sound_mode)); break;
+    case SettingRecord::sound:
+        put_int16(file, sound_record, static_cast<Int16>(s.sound_mode));
+        break;
     }
     return file;
 }

@@ -26,9 +26,9 @@ inline constexpr int unexpected_error = 11502;
 
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {
-    load_error,   zero_divisor,  out_of_range,   cannot_open_file, refused_key,
-    not_available, import_menu,  export_menu,    not_imported,     zero_base,
-    log_of_zero,  number_too_large, error_word,  unexpected_error,
+    load_error,    zero_divisor,     out_of_range, cannot_open_file, refused_key,
+    not_available, import_menu,      export_menu,  not_imported,     zero_base,
+    log_of_zero,   number_too_large, error_word,   unexpected_error,
 };
 
 } // namespace zelto::text_id
