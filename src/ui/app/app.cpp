@@ -1,12 +1,10 @@
 #include "ui/app/app.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "core/calc/companion_rows.h"
@@ -17,6 +15,7 @@
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
+#include "ui/platform/file_io.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/keymap_window.h"
@@ -311,15 +310,14 @@ void App::import_movements() {
     const QString path =
         QFileDialog::getOpenFileName(main_.get(), QString(), QString(), "CSV (*.csv *.txt);;* (*)");
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largest_csv) {
+    const auto bytes = read_file(path, largest_csv);
+    if (!bytes) {
         platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
                               Buttons::ok);
         return;
     }
-    const QByteArray bytes = file.readAll();
     import_flows(calc_,
-                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                 std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     render();
 }
 
@@ -328,11 +326,7 @@ void App::export_movements() {
         QFileDialog::getSaveFileName(main_.get(), QString(), "zelto.csv", "CSV (*.csv)");
     if (path.isEmpty()) return;
     const std::string text = write_flows_csv(state_);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit())
+    if (!save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
         platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
                               Buttons::ok);
 }

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <vector>
 
 #include "core/shell/settings_file.h"
+#include "ui/platform/file_io.h"
 #include "ui/shell/colours.h"
 
 namespace zelto {
@@ -27,11 +27,10 @@ std::vector<std::uint8_t> current_file() {
     return {bytes.begin(), bytes.end()};
 }
 
+// Written at exit and by the menus without a word on failure; the old file stays.
 void replace_file(const std::vector<std::uint8_t>& bytes) {
-    QSaveFile file(settings_path());
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    file.commit();
+    save_file(settings_path(), QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size())));
 }
 
 void first_run_settings(CalcState& s) {
