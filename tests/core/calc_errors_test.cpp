@@ -116,5 +116,35 @@ TEST(CalcSounds, PowerOverflowSoundsInEveryMode) {
     }
 }
 
+// A number too large for a day field is the overflow failure, reported as an
+// unexpected error, wherever a date is taken apart: deleting over a keyed
+// date, recalling a number over a keyed date, and counting days for a run.
+TEST(CalcErrors, DayFieldsOutOfSixteenBitsAreTheOverflow) {
+    const struct Case {
+        const char* name;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"delete over a date",
+         {Key::digit_4, Key::digit_0, Key::digit_0, Key::digit_0, Key::digit_0, Key::decimal_point,
+          Key::digit_5, Key::digit_5, Key::date_separator, Key::delete_last}},
+        {"recall over a date",
+         {Key::digit_4, Key::digit_0, Key::digit_0, Key::digit_0, Key::digit_0, Key::decimal_point,
+          Key::digit_5, Key::store, Key::digit_1, Key::date_separator, Key::recall, Key::digit_1}},
+        {"run over packed days",
+         {Key::digit_4, Key::digit_0, Key::digit_0, Key::digit_0, Key::digit_0, Key::decimal_point,
+          Key::digit_5, Key::date_days, Key::digit_1, Key::payment, Key::digit_4, Key::digit_0,
+          Key::digit_0, Key::digit_0, Key::digit_1, Key::decimal_point, Key::digit_5,
+          Key::date_days, Key::run}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcFixture f;
+        f.press(c.keys);
+        EXPECT_EQ(f.fx.message_boxes(), Lines{"Errore imprevisto. \r\nErrore  6: Overflow"});
+        for (const short day : f.st.date_day)
+            EXPECT_LT(std::abs(day), 32) << "no day was wrapped into range";
+    }
+}
+
 } // namespace
 } // namespace zelto

@@ -168,7 +168,7 @@ bool parse_entry_date(Calc& c, DateStage stage) {
     const bool us = s.us_date_format;
     const double day = us ? second : first;
     const double month = us ? first : second;
-    s.date_day[2] = static_cast<Int16>(day);
+    s.date_day[2] = to_int16(day);
     s.date_month[2] = month;
     s.date_year[2] = year;
     s.stack.reg_x = pack_date(first, second, year);
@@ -212,7 +212,7 @@ void delete_in_keyed_date(Calc& c) {
     const double day = std::trunc(x);
     const double month = std::trunc((x - day) * 100 + 0.5);
     const double year = std::trunc((x - day - month / 100) * std::pow(10.0, length) / 1000 + 0.5);
-    s.date_day[0] = static_cast<Int16>(day);
+    s.date_day[0] = to_int16(day);
     s.date_month[0] = month;
     s.date_year[0] = year;
 }
@@ -229,7 +229,7 @@ void paste_date(Calc& c, std::string_view text) {
     const double first = us ? s.date_month[2] : s.date_day[2];
     const double second = us ? s.date_day[2] : s.date_month[2];
     const double year = s.date_year[2];
-    s.date_day[0] = static_cast<Int16>(first);
+    s.date_day[0] = to_int16(first);
     s.date_month[0] = second;
     s.date_year[0] = year;
     s.display.visualizzatore.text = date_text(first, second, year, "000#", c.regional);

@@ -41,4 +41,9 @@ double checked(double v) {
     return v;
 }
 
+Int16 to_int16(double v) {
+    if (!(v > -32769.0 && v < 32768.0)) throw RuntimeFailure(failure_overflow, "Overflow");
+    return static_cast<Int16>(v);
+}
+
 } // namespace zelto

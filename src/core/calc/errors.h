@@ -28,6 +28,11 @@ constexpr int failure_division_by_zero = 11;
 // v itself, or a RuntimeFailure when arithmetic left the range of doubles.
 double checked(double v);
 
+// v without its fraction as a 16-bit integer; a value outside -32768..32767
+// (or not a number) is the overflow failure. The one way a double becomes an
+// Int16.
+Int16 to_int16(double v);
+
 // Reports error_code in the display (error 0: a plain refusal).
 void report_error(Calc& c, int code);
 // The message box of an overflowing power: "Numeri troppo grandi." or

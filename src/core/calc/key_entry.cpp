@@ -223,7 +223,7 @@ void show_recalled_date(Calc& c) {
     const double day = std::trunc(x);
     const double month = std::trunc((x - day) * 100 + 0.5);
     const double year = std::trunc(10000 * (x * 100 - std::trunc(x * 100)) + 0.5);
-    s.date_day[0] = static_cast<Int16>(day);
+    s.date_day[0] = to_int16(day);
     s.date_month[0] = month;
     s.date_year[0] = year;
     s.display.visualizzatore.text = format_number(day, "0#", c.regional) + "/" +

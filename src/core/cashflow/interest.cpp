@@ -30,7 +30,7 @@ std::size_t cell(int k) {
 void unpack_into_slot(CalcState& s, double stored, int slot) {
     const UnpackedDate d = unpack_date(stored); // day-first in the register
     const auto i = static_cast<std::size_t>(slot);
-    s.date_day[i] = static_cast<Int16>(d.first);
+    s.date_day[i] = to_int16(d.first);
     s.date_month[i] = d.second;
     s.date_year[i] = d.year;
 }
