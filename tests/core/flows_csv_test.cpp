@@ -63,6 +63,12 @@ TEST(FlowsCsv, RefusesABadLineNamingIt) {
         {"30;100\n01/02/2000;5\n", 2, CsvError::Kind::mixed_dates},
         {"0;100\n0;5\n", 2, CsvError::Kind::days},
         {"-3;100\n", 1, CsvError::Kind::date},
+        // A first line that starts with a date is a movement, not a header.
+        {"01/01/2020;-1000;x\n01/01/2021;1100\n", 1, CsvError::Kind::field_count},
+        // Nothing to import is no register.
+        {"", 0, CsvError::Kind::empty},
+        {"date;amount\n", 0, CsvError::Kind::empty},
+        {"\xEF\xBB\xBF\n\n  \n", 0, CsvError::Kind::empty},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -71,7 +77,8 @@ TEST(FlowsCsv, RefusesABadLineNamingIt) {
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->line, c.line);
         EXPECT_EQ(error->kind, c.kind);
-        EXPECT_TRUE(describe(*error).starts_with("line " + std::to_string(c.line) + ": "));
+        if (c.kind != CsvError::Kind::empty)
+            EXPECT_TRUE(describe(*error).starts_with("line " + std::to_string(c.line) + ": "));
     }
 }
 
@@ -135,6 +142,39 @@ TEST(FlowsCsv, AFailedImportLeavesTheRegisterAndSaysWhy) {
     EXPECT_TRUE(import_flows(calc, "30;1\n31;2\n"));
     EXPECT_EQ(s.flow_index, 2);
     EXPECT_EQ(s.display.fin_n.text, "2");
+}
+
+// A file without a movement, or a bad line, leaves the register as it was and
+// says why in the language of the menus.
+TEST(FlowsCsv, ImportRefusalsInTheUsersLanguage) {
+    struct Case {
+        const char* lang_item;
+        const char* text;
+        const char* message;
+    } const cases[] = {
+        {"menu:ita", "date;amount\n",
+         "Il file non è stato importato:\r\nil file non contiene alcun movimento"},
+        {"menu:eng", "", "The file was not imported:\r\nthe file holds no movement"},
+        {"menu:deu", "30;1\n31;x\n",
+         "Die Datei wurde nicht importiert:\r\nZeile 2: der Betrag ist keine Zahl mit '.' als "
+         "Dezimalpunkt"},
+        {"menu:spa", "30;1\n01/01/2000;5\n",
+         "El archivo no se importó:\r\nlínea 2: se mezclan fechas de calendario y números de días"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang_item);
+        CalcState s;
+        RecordingPlatform fx;
+        Calc calc{s, fx, italian_separators()};
+        start_up(calc);
+        press(calc, *key_by_token(c.lang_item));
+        load_movements(s, {{30, 100}, {31, -50}});
+        EXPECT_FALSE(import_flows(calc, c.text));
+        EXPECT_EQ(s.flow_amount[1], 100);
+        EXPECT_EQ(s.flow_amount[2], -50);
+        EXPECT_EQ(s.flow_index, 2);
+        EXPECT_EQ(fx.message_boxes(), std::vector<std::string>{c.message});
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -130,9 +131,12 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
 }
 
 TEST(StringTable, EmbeddedTableHoldsFourTextsPerRow) {
-    const std::vector<TextEntry> entries = parse_string_table(strings_tsv_data());
-    // 88 rows of the table and the program's own six, one entry per language.
-    EXPECT_EQ(entries.size(), 94u * 4);
+    const std::string_view data = strings_tsv_data();
+    const std::vector<TextEntry> entries = parse_string_table(data);
+    // Every row below the header line gives one entry per language.
+    const auto rows = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) - 1;
+    EXPECT_GT(rows, 90u);
+    EXPECT_EQ(entries.size(), rows * 4);
 }
 
 TEST(StringTable, MissingIdsThrowWithThatId) {

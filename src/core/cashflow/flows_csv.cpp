@@ -3,6 +3,7 @@
 #include "core/calc/calc.h"
 #include "core/calc/date_entry.h"
 #include "core/text/strings.h"
+#include "core/text/text_ids.h"
 
 #include <algorithm>
 #include <charconv>
@@ -124,7 +125,8 @@ std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view t
         const auto separator = line.find(separator_char);
         if (separator == std::string_view::npos ||
             line.find(separator_char, separator + 1) != std::string_view::npos) {
-            if (header_allowed && has_letter(line)) continue;
+            // A header names its columns; a line that starts with a date is a bad movement.
+            if (header_allowed && has_letter(line.substr(0, separator))) continue;
             return CsvError{line_number, CsvError::Kind::field_count};
         }
         const auto date_field = trim(line.substr(0, separator));
@@ -146,26 +148,23 @@ std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view t
             return CsvError{line_number, CsvError::Kind::too_many};
         movements.push_back(m);
     }
+    if (movements.empty()) return CsvError{0, CsvError::Kind::empty};
     return movements;
 }
 
-std::string describe(const CsvError& error) {
-    const char* what = "";
+std::string describe(const CsvError& error, std::int32_t lang_offset) {
+    int id = text_id::csv_field_count;
     switch (error.kind) {
-    case CsvError::Kind::field_count:
-        what = "expected a date and an amount separated by ';'";
-        break;
-    case CsvError::Kind::date:
-        what = "the date is not a valid date or a whole number of days";
-        break;
-    case CsvError::Kind::days: what = "a movement after the first needs at least one day"; break;
-    case CsvError::Kind::amount:
-        what = "the amount is not a number with '.' as decimal point";
-        break;
-    case CsvError::Kind::mixed_dates: what = "calendar dates and day counts are mixed"; break;
-    case CsvError::Kind::too_many: what = "the register holds at most 600 movements"; break;
+    case CsvError::Kind::field_count: id = text_id::csv_field_count; break;
+    case CsvError::Kind::date: id = text_id::csv_date; break;
+    case CsvError::Kind::days: id = text_id::csv_days; break;
+    case CsvError::Kind::amount: id = text_id::csv_amount; break;
+    case CsvError::Kind::mixed_dates: id = text_id::csv_mixed_dates; break;
+    case CsvError::Kind::too_many: id = text_id::csv_too_many; break;
+    case CsvError::Kind::empty: return std::string(load_text(text_id::csv_empty, lang_offset));
     }
-    return "line " + std::to_string(error.line) + ": " + what;
+    return std::string(load_text(text_id::csv_line, lang_offset)) + " " +
+           std::to_string(error.line) + ": " + std::string(load_text(id, lang_offset));
 }
 
 std::string write_flows_csv(const CalcState& s) {
@@ -193,11 +192,8 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
 bool import_flows(Calc& c, std::string_view text) {
     auto result = parse_flows_csv(text, c.st.us_date_format);
     if (const auto* error = std::get_if<CsvError>(&result)) {
-        constexpr int not_imported_text = 9004;
-        c.fx.play(Sound::error);
-        c.fx.message_box(std::string(load_text(not_imported_text, c.st.lang_offset)) + "\r\n" +
-                             describe(*error),
-                         Buttons::ok);
+        report_in_box(c.fx, std::string(load_text(text_id::not_imported, c.st.lang_offset)) +
+                                "\r\n" + describe(*error, c.st.lang_offset));
         return false;
     }
     const auto& movements = std::get<std::vector<Movement>>(result);

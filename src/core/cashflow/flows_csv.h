@@ -4,6 +4,7 @@
 // number of days since the previous movement, "." as the decimal point, UTF-8,
 // an optional header line. "," or a tab may stand for ";".
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,16 +20,18 @@ struct Movement {
 };
 
 struct CsvError {
-    enum class Kind { field_count, date, days, amount, mixed_dates, too_many };
-    int line; // counted from 1; for too_many the first line past the register's end
+    enum class Kind { field_count, date, days, amount, mixed_dates, too_many, empty };
+    int line; // counted from 1; for too_many the first line past the register's end;
+              // 0 for empty, a text without any movement
     Kind kind;
 };
 
-// The movements of a CSV text, or the first fault found.
+// The movements of a CSV text (at least one), or the first fault found.
 std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view text, bool us_order);
 
-// An English description of a fault, naming its line.
-std::string describe(const CsvError& error);
+// A description of a fault in the language at lang_offset (English unless
+// told), naming its line.
+std::string describe(const CsvError& error, std::int32_t lang_offset = 200);
 
 // The register's movements as CSV text, with a header line.
 std::string write_flows_csv(const CalcState& s);

@@ -20,15 +20,25 @@ inline constexpr int import_menu = 9002;
 inline constexpr int export_menu = 9003;
 inline constexpr int not_imported = 9004;
 inline constexpr int zero_base = 9005;
+// Why a CSV file was not imported: "line", then the fault.
+inline constexpr int csv_line = 9030;
+inline constexpr int csv_field_count = 9031;
+inline constexpr int csv_date = 9032;
+inline constexpr int csv_days = 9033;
+inline constexpr int csv_amount = 9034;
+inline constexpr int csv_mixed_dates = 9035;
+inline constexpr int csv_too_many = 9036;
+inline constexpr int csv_empty = 9037;
 inline constexpr int number_too_large = 11500;
 inline constexpr int error_word = 11501;
 inline constexpr int unexpected_error = 11502;
 
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {
-    load_error,    zero_divisor,     out_of_range, cannot_open_file, refused_key,
-    not_available, import_menu,      export_menu,  not_imported,     zero_base,
-    log_of_zero,   number_too_large, error_word,   unexpected_error,
+    load_error,  zero_divisor,     out_of_range, cannot_open_file, refused_key, not_available,
+    import_menu, export_menu,      not_imported, zero_base,        log_of_zero, number_too_large,
+    error_word,  unexpected_error, csv_line,     csv_field_count,  csv_date,    csv_days,
+    csv_amount,  csv_mixed_dates,  csv_too_many, csv_empty,
 };
 
 } // namespace zelto::text_id
