@@ -47,8 +47,14 @@ SharedOption read_shared_option(std::span<const std::string_view> args, std::siz
     if (i + 1 >= args.size()) return SharedOption::not_shared;
     if (option == "--separators") {
         const auto pair = two_characters(args[++i]);
-        if (!pair) {
-            err << "zelto-cli: --separators takes two characters, grouping then decimal\n";
+        // A digit, a sign or one character for both would make numbers unreadable.
+        const auto usable = [](const std::string& c) {
+            return c.size() > 1 ||
+                   std::string_view("0123456789+-eE").find(c[0]) == std::string_view::npos;
+        };
+        if (!pair || pair->first == pair->second || !usable(pair->first) || !usable(pair->second)) {
+            err << "zelto-cli: --separators takes two different characters, grouping then "
+                   "decimal, neither a digit nor a sign\n";
             return SharedOption::bad;
         }
         regional = {pair->first, pair->second};

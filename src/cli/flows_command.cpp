@@ -1,6 +1,8 @@
 // zelto-cli flows: loads a CSV register, runs the computation of the run key
 // and prints its result as the display shows it and at full precision.
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -17,15 +19,22 @@ namespace zelto::cli {
 
 namespace {
 
+// As much as the window imports; a device or a pipe without an end is refused
+// once it passes the limit instead of being read for ever.
+constexpr std::size_t largest_input = 1 << 20;
+
+bool read_limited(std::istream& in, std::string& text) {
+    text.resize(largest_input + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return !in.bad() && text.size() <= largest_input;
+}
+
 bool read_input(std::string_view name, std::string& text) {
-    if (name == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-        return true;
-    }
+    if (name == "-") return read_limited(std::cin, text);
+    if (std::filesystem::is_directory(std::string(name))) return false;
     std::ifstream file{std::string(name), std::ios::binary};
-    if (!file) return false;
-    text.assign(std::istreambuf_iterator<char>(file), {});
-    return true;
+    return file && read_limited(file, text);
 }
 
 // A refusal sounds the error sound; a command not there yet says so.
@@ -52,7 +61,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
             const auto v = args[++i];
             double p = 0;
             const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), p);
-            if (ec != std::errc() || end != v.data() + v.size()) {
+            if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(p)) {
                 err << "zelto-cli: --rate takes a number\n";
                 return 2;
             }
@@ -77,7 +86,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
     }
     std::string text;
     if (!read_input(*input, text)) {
-        err << "zelto-cli: cannot read " << *input << "\n";
+        err << "zelto-cli: cannot read " << *input << " (or it is larger than 1 MiB)\n";
         return 2;
     }
     const auto parsed = parse_flows_csv(text, state.us_date_format);

@@ -203,7 +203,9 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     }
 
     if (json_output)
-        out << state_json(state, platform).dump(2) << '\n';
+        out << state_json(state, platform)
+                   .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+            << '\n';
     else
         out << state.display.visualizzatore.text << '\n';
     return 0;

@@ -28,9 +28,15 @@ int main(int argc, char** argv) {
     }
     const auto command = args[0];
     args.erase(args.begin());
-    if (command == "keys") return zelto::cli::run_keys(args, std::cout, std::cerr);
-    if (command == "flows") return zelto::cli::run_flows(args, std::cout, std::cerr);
-    if (command == "complex") return zelto::cli::run_complex(args, std::cout, std::cerr);
+    // Whatever the input, a message and exit status 2, never an abort.
+    try {
+        if (command == "keys") return zelto::cli::run_keys(args, std::cout, std::cerr);
+        if (command == "flows") return zelto::cli::run_flows(args, std::cout, std::cerr);
+        if (command == "complex") return zelto::cli::run_complex(args, std::cout, std::cerr);
+    } catch (const std::exception& failure) {
+        std::cerr << "zelto-cli: " << failure.what() << "\n";
+        return 2;
+    }
     std::cerr << "zelto-cli: unknown command '" << command << "'\n";
     usage(std::cerr);
     return 2;
