@@ -82,7 +82,7 @@ App::App() : App(system_regional()) {}
 App::App(Regional regional)
     : platform_(state_, *this), calc_{state_, platform_, std::move(regional)},
       complex_session_{state_, complex_state_, platform_, calc_.regional} {
-    read_settings_file(state_);
+    settings_origin_ = read_settings_file(state_);
     start_up(calc_);
     main_ = std::make_unique<MainWindow>(state_, [this](Key key) { press(key); });
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
@@ -292,7 +292,7 @@ void App::close_program() {
 void App::on_main_closing() {
     if (closed_) return;
     closed_ = true;
-    store_exit_settings(state_);
+    store_exit_settings(state_, settings_origin_);
     const QPoint origin = main_->frameGeometry().topLeft();
     store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
     store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));

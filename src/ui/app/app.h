@@ -10,6 +10,7 @@
 #include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
 #include "ui/platform/qt_platform.h"
+#include "ui/shell/settings_store.h"
 
 namespace zelto {
 
@@ -61,6 +62,7 @@ private:
     void store_complex_place();
 
     CalcState state_;
+    SettingsOrigin settings_origin_ = SettingsOrigin::file;
     QtPlatform platform_;
     Calc calc_;
     std::unique_ptr<MainWindow> main_;

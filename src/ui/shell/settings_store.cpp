@@ -63,25 +63,31 @@ QString windows_directory() {
     return dir;
 }
 
-void read_settings_file(CalcState& s) {
+SettingsOrigin read_settings_file(CalcState& s) {
     QFile file(settings_path());
     if (!file.exists()) {
         first_run_settings(s);
-        return;
+        return SettingsOrigin::first_start;
     }
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly)) return SettingsOrigin::file;
     const QByteArray bytes = file.readAll();
     read_settings({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                    static_cast<std::size_t>(bytes.size())},
                   s);
+    return SettingsOrigin::file;
 }
 
 void store_setting_record(SettingRecord record, const CalcState& s) {
     replace_file(write_setting(current_file(), record, s));
 }
 
-void store_exit_settings(const CalcState& s) {
-    replace_file(write_exit_settings(current_file(), s));
+void store_exit_settings(const CalcState& s, SettingsOrigin origin) {
+    auto file = current_file();
+    if (origin == SettingsOrigin::first_start) {
+        file = write_setting(std::move(file), SettingRecord::date_order, s);
+        file = write_setting(std::move(file), SettingRecord::language, s);
+    }
+    replace_file(write_exit_settings(std::move(file), s));
 }
 
 QString stored_position(const char* key, const char* fallback) {

@@ -13,15 +13,20 @@ namespace zelto {
 // The directory of the settings file and of the user's own sounds.
 QString windows_directory();
 
+// How the settings of this run began.
+enum class SettingsOrigin { file, first_start };
+
 // Reads the settings file into s. Without a file, s takes the first-run
 // settings: the system's language and date order, the program's own sounds and
 // its colours. A damaged file never stops the start-up.
-void read_settings_file(CalcState& s);
+SettingsOrigin read_settings_file(CalcState& s);
 
 // Writes one record a menu item changed, or the records written at exit. A
 // failed write leaves the file that was there untouched.
 void store_setting_record(SettingRecord record, const CalcState& s);
-void store_exit_settings(const CalcState& s);
+// After a first start the language and date order it chose are written too,
+// so that the next start keeps them.
+void store_exit_settings(const CalcState& s, SettingsOrigin origin);
 
 // A text of the per-user store, and storing one.
 QString stored_position(const char* key, const char* fallback);
