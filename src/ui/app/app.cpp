@@ -11,6 +11,7 @@
 #include "core/cashflow/flows_csv.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "ui/app/placement.h"
 #include "ui/app/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
@@ -36,9 +37,7 @@ Regional system_regional() {
 
 // A stored position in twips, or the designed place when it is not a number.
 int position_twips(const char* key) {
-    bool ok = false;
-    const float value = stored_position(key, "30").toFloat(&ok);
-    return ok ? static_cast<int>(value) : default_position;
+    return stored_twips(stored_position(key, "30")).value_or(default_position);
 }
 
 // A stored flag: "-1", "0" or another number, "true" or "false".
@@ -54,9 +53,14 @@ std::optional<bool> stored_flag(const char* key) {
 
 // The complex window's stored place in twips.
 int complex_position_twips(const char* key, const char* fallback) {
-    bool ok = false;
-    const float value = stored_position(key, fallback).toFloat(&ok);
-    return ok ? static_cast<int>(value) : QString(fallback).toInt();
+    return stored_twips(stored_position(key, fallback)).value_or(QString(fallback).toInt());
+}
+
+// Moves window to a place in twips, brought onto a screen when it would open
+// mostly off every screen.
+void place_window(QWidget& window, int left_twips, int top_twips) {
+    const QRect wanted(QPoint(twips(left_twips), twips(top_twips)), window.size());
+    window.move(brought_on_screen(wanted));
 }
 
 std::vector<CompanionWindow::RowPlace> register_places() {
@@ -95,8 +99,8 @@ App::App(Regional regional)
         platform_.message_box(
             std::string(load_text(text_id::load_error, state_.lang_offset)) + "form1", Buttons::ok);
     }
-    main_->move(twips(position_twips("orrizzontale")), twips(position_twips("verticale")));
     main_->render();
+    place_window(*main_, position_twips("orrizzontale"), position_twips("verticale"));
 }
 
 App::~App() = default;
@@ -245,10 +249,10 @@ void App::open_complex() {
                                   Buttons::ok);
         cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
     }
-    complex_->move(twips(complex_position_twips("CC_orr", "0")),
-                   twips(complex_position_twips("CC_vert", "150")));
     cplx_apply_language(complex_session_);
     complex_->render();
+    place_window(*complex_, complex_position_twips("CC_orr", "0"),
+                 complex_position_twips("CC_vert", "150"));
     complex_->show();
     complex_->raise();
     complex_->activateWindow();

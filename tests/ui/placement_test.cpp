@@ -1,0 +1,74 @@
+// Where windows open: stored places that are no sensible number fall back to
+// the designed place, and a window mostly off every screen is brought back.
+#include <QtTest>
+
+#include <QSettings>
+
+#include "ui/app/app.h"
+#include "ui/app/placement.h"
+#include "ui/calc/main_window.h"
+#include "ui/shell/settings_store.h"
+
+using namespace zelto;
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stored_twips_takes_only_sensible_numbers() {
+        QCOMPARE(stored_twips("30"), std::optional<int>(30));
+        QCOMPARE(stored_twips(" -450.5 "), std::optional<int>(-450));
+        for (const char* text : {"", "abc", "nan", "inf", "-inf", "1e30", "1000001"})
+            QCOMPARE(stored_twips(text), std::nullopt);
+    }
+
+    void a_window_mostly_off_every_screen_comes_back() {
+        const QList<QRect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+        const struct Case {
+            QRect window;
+            QPoint expected;
+        } cases[] = {
+            {{100, 100, 300, 400}, {100, 100}},      // on the first screen
+            {{1800, 100, 300, 400}, {1800, 100}},    // across both
+            {{-200, 50, 300, 400}, {-200, 50}},      // a third still shows
+            {{-250, 50, 300, 400}, {0, 50}},         // less than a third shows
+            {{30584, 30584, 300, 400}, {2900, 624}}, // far away: the nearest corner
+            {{1000, 5000, 300, 400}, {1000, 680}},   // below the first screen
+            {{-5000, -5000, 3000, 3000}, {0, 0}},    // larger than any screen
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(brought_on_screen(c.window, screens), c.expected);
+        }
+    }
+
+    // A damaged store does not send the window away for good.
+    void a_damaged_stored_place_opens_on_the_screen() {
+        QDir(windows_directory()).removeRecursively();
+        QSettings store("Zelto", "Zelto");
+        store.clear();
+        store.setValue("posizione/verticale", "nan");
+        store.setValue("posizione/orrizzontale", "1e30");
+        store.sync();
+        App app(italian_separators());
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.main_window()));
+        QCOMPARE(app.main_window().pos(), QPoint(2, 2)); // 30 twips, the designed place
+        store.setValue("posizione/verticale", "30000");
+        store.setValue("posizione/orrizzontale", "30000");
+        store.sync();
+        App far(italian_separators());
+        far.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&far.main_window()));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = far.main_window().frameGeometry();
+        QVERIFY2(screen.contains(frame.topLeft()) && frame.right() < screen.right() + 40,
+                 qPrintable(QString("%1,%2 on %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"
