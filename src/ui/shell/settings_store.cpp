@@ -49,11 +49,60 @@ void first_run_settings(CalcState& s) {
     s.display_fore_colour = colour_number(0, 0, 128);
 }
 
+// The store keeps Qt's INI layout, written by our own writer so that a failed
+// write is seen before the old file is replaced.
 QSettings positions() {
-    return QSettings("Zelto", "Zelto");
+    static const QSettings::Format format =
+        QSettings::registerFormat("conf", read_store, write_store);
+    return QSettings(format, QSettings::UserScope, "Zelto", "Zelto");
 }
 
 } // namespace
+
+bool read_store(QIODevice& device, QSettings::SettingsMap& map) {
+    QString group;
+    while (!device.atEnd()) {
+        const QString line = QString::fromUtf8(device.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(';')) continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            group = line.mid(1, line.size() - 2);
+            if (group == "General") group.clear();
+            continue;
+        }
+        const auto equals = line.indexOf('=');
+        if (equals <= 0) continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2).replace("\\\"", "\"").replace("\\\\", "\\");
+        const QString key = line.left(equals).trimmed();
+        map.insert(group.isEmpty() ? key : group + '/' + key, value);
+    }
+    return true;
+}
+
+bool write_store(QIODevice& device, const QSettings::SettingsMap& map) {
+    QMap<QString, QStringList> groups;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const auto slash = it.key().lastIndexOf('/');
+        const QString group = slash < 0 ? QString("General") : it.key().left(slash);
+        QString value = it.value().toString();
+        if (value != value.trimmed() || value.contains('"') || value.contains(';'))
+            value = '"' + value.replace("\\", "\\\\").replace("\"", "\\\"") + '"';
+        groups[group].push_back(it.key().mid(slash + 1) + '=' + value);
+    }
+    QByteArray text;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        if (!text.isEmpty()) text += '\n';
+        text += '[' + it.key().toUtf8() + "]\n";
+        for (const QString& line : it.value())
+            text += line.toUtf8() + '\n';
+    }
+    if (device.write(text) != text.size()) return false;
+    // A buffered write fails only when it reaches the disk.
+    if (auto* file = qobject_cast<QFileDevice*>(&device))
+        return file->flush() && file->error() == QFileDevice::NoError;
+    return true;
+}
 
 QString windows_directory() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

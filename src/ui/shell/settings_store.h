@@ -3,6 +3,8 @@
 // directory and the window positions in the per-user store (QSettings,
 // group "posizione").
 
+#include <QIODevice>
+#include <QSettings>
 #include <QString>
 
 #include "core/calc/calc_state.h"
@@ -27,6 +29,11 @@ void store_setting_record(SettingRecord record, const CalcState& s);
 // After a first start the language and date order it chose are written too,
 // so that the next start keeps them.
 void store_exit_settings(const CalcState& s, SettingsOrigin origin);
+
+// The reader and writer of the per-user store's file: Qt's INI layout, with
+// the writer refusing, before the old file is replaced, a write that failed.
+bool read_store(QIODevice& device, QSettings::SettingsMap& map);
+bool write_store(QIODevice& device, const QSettings::SettingsMap& map);
 
 // A text of the per-user store, and storing one.
 QString stored_position(const char* key, const char* fallback);
