@@ -3,10 +3,11 @@
 #             CLI tests again under AddressSanitizer and UndefinedBehaviorSanitizer),
 #             with the format check and the core's include-ladder check among them
 # make format - format the C++ sources with clang-format
+# make soak, make fuzz - long runs under the sanitizers (DURATION=600 seconds each)
 
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-default test-asan bench install clean format
+.PHONY: deps build run test test-default test-asan bench install clean format soak fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +32,22 @@ bench: build
 
 install: build
 	cmake --install build/default
+
+# Not part of make test: long runs under the sanitizers, DURATION seconds each.
+DURATION ?= 600
+soak: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target soak
+	./build/asan/fuzz/soak $(DURATION) $${SEED:-1}
+
+fuzz: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	for target in key_sequence_fuzz complex_fuzz settings_file_fuzz text_fuzz; do \
+	  mkdir -p build/asan/fuzz/corpus/$$target && \
+	  ./build/asan/fuzz/$$target -max_total_time=$(DURATION) -max_len=256 -print_final_stats=1 \
+	    build/asan/fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 format: deps
 	bash scripts/check-format.sh --fix

@@ -1,9 +1,12 @@
 // Presses arbitrary key sequences, with arbitrary clipboard text, and checks
-// that no infinity or NaN ever reaches the stack, the memories or the display.
+// that no infinity or NaN ever reaches the stack, the memories or the display;
+// the sanitizers catch undefined behaviour on the way.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "cli/recording_platform.h"
 #include "core/commands/calculator.h"
@@ -24,28 +27,45 @@ bool finite_state(const CalcState& s) {
     return shown.find("inf") == std::string::npos && shown.find("nan") == std::string::npos;
 }
 
+void press_token(Calc& calc, RecordingPlatform& platform, std::string_view token) {
+    if (token.starts_with("clip:")) {
+        platform.clipboard = std::string(token.substr(5));
+    } else if (token.starts_with("key:") && token.size() == 5) {
+        if (auto key = key_for_char(static_cast<unsigned char>(token[4]), calc.st))
+            press(calc, *key);
+    } else if (auto key = key_by_token(token)) {
+        press(calc, *key);
+    } else {
+        for (const char ch : token) {
+            if (ch >= '0' && ch <= '9')
+                press(calc, digit_key(ch - '0'));
+            else if (ch == ',' || ch == '.')
+                press(calc, Key::decimal_point);
+        }
+    }
+}
+
 } // namespace
 
+// The input is a script of tokens separated by blanks or line breaks, as
+// zelto-cli keys takes them, so that mutations stay key sequences: a key's
+// token ("ENT", "Data/gg", "menu:usa"), a run of digits and separators keyed
+// one by one ("40000,55"), "key:C" for a typed character, and "clip:TEXT" for
+// the clipboard's text. Anything else is skipped.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CalcState state;
     RecordingPlatform platform;
     Calc calc{state, platform, italian_separators()};
     start_up(calc);
-    const std::size_t keys = key_table().size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::uint8_t byte = data[i];
-        if (byte == 0xFF && i + 1 < size) {
-            // The rest of the input becomes the clipboard text.
-            platform.clipboard =
-                std::string(reinterpret_cast<const char*>(data + i + 1), size - i - 1);
-            break;
-        }
-        if (byte >= 0xC0) {
-            if (auto key = key_for_char(static_cast<char32_t>(byte - 0xC0 + 0x20), state))
-                press(calc, *key);
-        } else {
-            press(calc, static_cast<Key>(byte % keys));
-        }
+    std::string_view script(reinterpret_cast<const char*>(data), size);
+    while (!script.empty()) {
+        const auto start = script.find_first_not_of(" \t\r\n");
+        if (start == std::string_view::npos) break;
+        script.remove_prefix(start);
+        const auto end = std::min(script.find_first_of(" \t\r\n"), script.size());
+        const std::string_view token = script.substr(0, end);
+        script.remove_prefix(end);
+        press_token(calc, platform, token);
         if (!finite_state(state)) std::abort();
     }
     press(calc, Key::paste);

@@ -52,9 +52,13 @@ SharedOption read_shared_option(std::span<const std::string_view> args, std::siz
             return c.size() > 1 ||
                    std::string_view("0123456789+-eE").find(c[0]) == std::string_view::npos;
         };
-        if (!pair || pair->first == pair->second || !usable(pair->first) || !usable(pair->second)) {
-            err << "zelto-cli: --separators takes two different characters, grouping then "
-                   "decimal, neither a digit nor a sign\n";
+        if (!pair) {
+            err << "zelto-cli: --separators takes two characters, grouping then decimal\n";
+            return SharedOption::bad;
+        }
+        if (pair->first == pair->second || !usable(pair->first) || !usable(pair->second)) {
+            err << "zelto-cli: --separators takes two different characters, neither a digit nor "
+                   "a sign\n";
             return SharedOption::bad;
         }
         regional = {pair->first, pair->second};
