@@ -1,7 +1,8 @@
 # make run  - install what is missing, configure, build and start Zelto
 # make test - install what is missing, build, run every test (and the core and
 #             CLI tests again under AddressSanitizer and UndefinedBehaviorSanitizer),
-#             with the format check and the core's include-ladder check among them
+#             with the format check and the core's include-ladder check among them,
+#             and the window tests again with the Qt program under the sanitizers
 # make format - format the C++ sources with clang-format
 # make soak, make fuzz - long runs under the sanitizers (DURATION=600 seconds each)
 
@@ -26,6 +27,9 @@ test: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	cmake --preset asan-ui >/dev/null
+	cmake --build --preset asan-ui -j $(JOBS)
+	ctest --preset asan-ui -j $(JOBS)
 
 bench: build
 	./build/default/bench/zelto_bench

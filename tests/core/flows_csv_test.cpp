@@ -177,5 +177,13 @@ TEST(FlowsCsv, ImportRefusalsInTheUsersLanguage) {
     }
 }
 
+// A number keyed as a date beyond any calendar is written as it is, never
+// taken apart into fields that do not fit.
+TEST(FlowsCsv, HugeKeyedDatesAreWrittenAsNumbers) {
+    CalcState s;
+    load_movements(s, {{3000000000.5, -100}, {31, 50}});
+    EXPECT_EQ(write_flows_csv(s), "date;amount\n3000000000.5;-100\n31;50\n");
+}
+
 } // namespace
 } // namespace zelto

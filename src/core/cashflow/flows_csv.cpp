@@ -90,7 +90,8 @@ std::string number_text(double v) {
 }
 
 std::string date_text(double stored, bool us_order) {
-    if (stored == std::trunc(stored)) return number_text(stored);
+    // A day count, or a number keyed as a date that no calendar date could be.
+    if (stored == std::trunc(stored) || !(std::fabs(stored) < 1e8)) return number_text(stored);
     const UnpackedDate date = unpack_date(stored); // stored day-first
     const int day = static_cast<int>(date.first);
     const int month = static_cast<int>(date.second);
