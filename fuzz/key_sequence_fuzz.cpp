@@ -31,7 +31,7 @@ void press_token(Calc& calc, RecordingPlatform& platform, std::string_view token
     if (token.starts_with("clip:")) {
         platform.clipboard = std::string(token.substr(5));
     } else if (token.starts_with("key:") && token.size() == 5) {
-        if (auto key = key_for_char(static_cast<unsigned char>(token[4]), calc.st))
+        if (auto key = key_for_char(static_cast<unsigned char>(token[4]), calc.st, calc.regional))
             press(calc, *key);
     } else if (auto key = key_by_token(token)) {
         press(calc, *key);

@@ -149,7 +149,7 @@ void run_step(Calc& calc, const Step& step) {
         press(calc, *key);
     } else if (const auto* code = std::get_if<KeyCode>(&step.input)) {
         if (auto key = key_for_key_down(*code, calc.st)) press(calc, *key);
-    } else if (auto key = key_for_char(std::get<char32_t>(step.input), calc.st)) {
+    } else if (auto key = key_for_char(std::get<char32_t>(step.input), calc.st, calc.regional)) {
         press(calc, *key);
     }
 }

@@ -87,7 +87,7 @@ TEST(KeyboardMap, Characters) {
         {'T', start, "it", Key::percent_total},
         {'t', recall, "it", Key::percent_total},
         {'.', start, "it", Key::decimal_point},
-        {',', start, "it", std::nullopt},
+        {',', start, "it", Key::decimal_point}, // "," is the decimal separator here
         {'*', start, "it", Key::multiply},
         {'+', start, "it", Key::add},
         {'-', number_entry, "it", Key::subtract},
@@ -153,7 +153,7 @@ TEST(KeyboardMap, Characters) {
         s.entry_state = c.state;
         s.lang_code = c.lang;
         s.keymap_shown = c.keymap_shown;
-        EXPECT_EQ(token(key_for_char(c.ch, s)), std::string(token(c.want)));
+        EXPECT_EQ(token(key_for_char(c.ch, s, italian_separators())), std::string(token(c.want)));
     }
 }
 
@@ -162,12 +162,35 @@ TEST(KeyboardMap, TypingACalculation) {
     f.type("10");
     f.press({Key::enter});
     for (char ch : std::string("12.5+")) {
-        const auto key = key_for_char(static_cast<char32_t>(ch), f.st);
+        const auto key = key_for_char(static_cast<char32_t>(ch), f.st, f.calc.regional);
         ASSERT_TRUE(key) << ch;
         f.press({*key});
     }
     EXPECT_EQ(f.st.stack.reg_x, 22.5);
     EXPECT_EQ(f.display(), "22,50");
+}
+
+// A typed "," is the decimal key where "," is the decimal separator, and
+// nothing where it groups thousands.
+TEST(KeyboardMap, TypedCommaFollowsTheRegionalSeparators) {
+    struct Case {
+        Regional regional;
+        const char* typed;
+        double x;
+    } const cases[] = {
+        {{".", ","}, "1234,5", 1234.5},
+        {{".", ","}, "1234.5", 1234.5},
+        {{",", "."}, "1,234.5", 1234.5},
+        {{",", "."}, "1234,5", 12345},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CalcFixture f;
+        for (char ch : std::string(c.typed))
+            if (const auto key = key_for_char(static_cast<char32_t>(ch), f.st, c.regional))
+                f.press({*key});
+        EXPECT_EQ(f.st.stack.reg_x, c.x);
+    }
 }
 
 TEST(KeyboardMap, FoldKeys) {

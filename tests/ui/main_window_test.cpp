@@ -132,7 +132,8 @@ private slots:
         // A window of its own: the application's would open a file dialog.
         const CalcState state;
         std::vector<Key> pressed;
-        MainWindow window(state, [&pressed](Key key) { pressed.push_back(key); });
+        MainWindow window(state, italian_separators(),
+                          [&pressed](Key key) { pressed.push_back(key); });
         QSignalSpy imports(&window, &MainWindow::import_requested);
         QSignalSpy exports(&window, &MainWindow::export_requested);
         for (const char* name : {"eng", "info", "aiuto", "gui", "sfo_c", "esporta", "importa"})

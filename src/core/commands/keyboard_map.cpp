@@ -107,16 +107,18 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
     return std::nullopt;
 }
 
-std::optional<Key> key_for_char(char32_t ch, const CalcState& s) {
+std::optional<Key> key_for_char(char32_t ch, const CalcState& s, const Regional& regional) {
     if (ch >= U'0' && ch <= U'9') return digit_key(static_cast<int>(ch - U'0'));
+    if (ch == U',' && regional.decimal == ",") return Key::decimal_point;
     for (const auto& binding : char_bindings)
         if (binding.ch == ch && (binding.when == nullptr || binding.when(s))) return binding.key;
     return std::nullopt;
 }
 
-std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s) {
+std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s,
+                                 const Regional& regional) {
     if (auto key = key_for_key_down(event.code, s)) return key;
-    if (event.ch != 0) return key_for_char(event.ch, s);
+    if (event.ch != 0) return key_for_char(event.ch, s, regional);
     return std::nullopt;
 }
 

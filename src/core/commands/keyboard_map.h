@@ -6,6 +6,7 @@
 
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
+#include "core/text/regional.h"
 
 namespace zelto {
 
@@ -16,8 +17,9 @@ enum class KeyCode { del, f1, f2, f3, f4, f5, f6, f7, f8, home, end, page_up, pa
 std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s);
 
 // The command a typed character presses in the current state, if any.
-// Backspace is character 8.
-std::optional<Key> key_for_char(char32_t ch, const CalcState& s);
+// Backspace is character 8. A "," is the decimal key where the regional
+// decimal separator is ",", as "." always is; elsewhere it is ignored.
+std::optional<Key> key_for_char(char32_t ch, const CalcState& s, const Regional& regional);
 
 // One keyboard event as the window receives it: the key and the character it
 // types, if any (0 for function and navigation keys).
@@ -28,6 +30,7 @@ struct KeyEvent {
 
 // The command a keyboard event presses: the key-down table is tested first,
 // then the typed character.
-std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s);
+std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s,
+                                 const Regional& regional);
 
 } // namespace zelto

@@ -88,7 +88,7 @@ App::App(Regional regional)
       complex_session_{state_, complex_state_, platform_, calc_.regional} {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
-    main_ = std::make_unique<MainWindow>(state_, [this](Key key) { press(key); });
+    main_ = std::make_unique<MainWindow>(state_, calc_.regional, [this](Key key) { press(key); });
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
     connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);

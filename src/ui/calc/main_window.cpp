@@ -50,8 +50,10 @@ QString caption_of(const CalcState& state, std::string_view name, std::string_vi
 
 } // namespace
 
-MainWindow::MainWindow(const CalcState& state, std::function<void(Key)> on_key, QWidget* parent)
-    : QMainWindow(parent), state_(state), on_key_(std::move(on_key)) {
+MainWindow::MainWindow(const CalcState& state, Regional regional, std::function<void(Key)> on_key,
+                       QWidget* parent)
+    : QMainWindow(parent), state_(state), regional_(std::move(regional)),
+      on_key_(std::move(on_key)) {
     setObjectName("Form1");
     auto* central = new QWidget(this);
     central->setObjectName("central");
@@ -256,7 +258,7 @@ bool MainWindow::handle_key(QKeyEvent* event) {
     if (auto code = key_code(event->key())) key_event.code = *code;
     const QString text = event->text();
     if (!text.isEmpty()) key_event.ch = static_cast<char32_t>(text.toUcs4().value(0));
-    if (auto key = key_for_event(key_event, state_)) on_key_(*key);
+    if (auto key = key_for_event(key_event, state_, regional_)) on_key_(*key);
     return key_event.code != KeyCode::other || key_event.ch != 0;
 }
 

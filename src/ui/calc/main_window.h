@@ -10,6 +10,7 @@
 
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
+#include "core/text/regional.h"
 
 class QAction;
 class QFrame;
@@ -21,7 +22,8 @@ namespace zelto {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(const CalcState& state, std::function<void(Key)> on_key, QWidget* parent = nullptr);
+    MainWindow(const CalcState& state, Regional regional, std::function<void(Key)> on_key,
+               QWidget* parent = nullptr);
 
     // Shows captions, labels, check marks, colours and the height as the state says.
     void render();
@@ -50,6 +52,7 @@ private:
     void apply_colours();
 
     const CalcState& state_;
+    Regional regional_; // which typed characters are the decimal key
     std::function<void(Key)> on_key_;
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::map<std::string, QPushButton*, std::less<>> keys_;
