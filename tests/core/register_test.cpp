@@ -79,6 +79,47 @@ TEST(Register, ABrowsedMovementIsReplacedByTheNextPair) {
     EXPECT_EQ(cells(f, 2), (Cells{20, 200}));
 }
 
+// A movement or a run's result on show is no number being keyed: a digit
+// typed next starts a new number instead of joining the shown amount.
+TEST(Register, DigitsAfterBrowsingOrARunStartANewNumber) {
+    CalcFixture browsed;
+    key_date(browsed, "1");
+    key_amount(browsed, "1000");
+    key_date(browsed, "2");
+    key_amount(browsed, "2000");
+    browsed.type("7");
+    browsed.press({Key::backward});
+    key_amount(browsed, "500");
+    EXPECT_EQ(cells(browsed, 1), (Cells{1, 500}));
+
+    for (const Key browse : {Key::browse_first, Key::browse_last, Key::forward}) {
+        SCOPED_TRACE(key_info(browse).token);
+        CalcFixture f;
+        key_date(f, "1");
+        key_amount(f, "1000");
+        key_date(f, "30");
+        key_amount(f, "1100");
+        f.press({Key::backward, Key::backward});
+        f.type("9");
+        f.press({browse});
+        f.type("9");
+        EXPECT_EQ(f.st.stack.reg_x, 9);
+    }
+
+    CalcFixture run;
+    key_date(run, "1");
+    run.type("1000");
+    run.press({Key::change_sign, Key::payment});
+    key_date(run, "365");
+    key_amount(run, "1100");
+    run.type("9");
+    run.press({Key::browse_last, Key::run});
+    ASSERT_EQ(run.display(), "10,00");
+    run.type("9");
+    EXPECT_EQ(run.st.stack.reg_x, 9);
+    EXPECT_EQ(run.display(), "9");
+}
+
 TEST(Register, ADateWithoutItsSecondSeparatorIsADayCount) {
     CalcFixture f;
     f.type("31");

@@ -176,6 +176,8 @@ void key_run(Calc& c) {
         solve_last_amount(c, n);
     else
         solve_first_amount(c, n);
+    // The result shown ends the entry: the next digit starts a new number.
+    s.new_entry = true;
 }
 
 } // namespace zelto

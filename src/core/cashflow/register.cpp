@@ -183,6 +183,8 @@ void show_movement(Calc& c, int k) {
     d.movimento.text = d.visualizzatore.text;
     d.fin_n.text = std::to_string(i);
     d.fin_data.text = format_date_text(s.flow_date[i], s, c.regional);
+    // The amount shown is no number being keyed: the next digit starts anew.
+    s.new_entry = true;
 }
 
 void key_forward(Calc& c) {
