@@ -589,14 +589,29 @@ TEST(CalcEntry, ExponentEntryEndsWithEnter) {
     EXPECT_FALSE(f.st.display.esponente.visible);
 }
 
-TEST(CalcEntry, DigitDuringExponentEntryInStartStateIsRefused) {
-    CalcFixture f;
-    f.type("7");
-    f.press({Key::enter, Key::exponent_entry, Key::digit_5});
-    EXPECT_EQ(f.display(), refused);
-    EXPECT_EQ(f.st.stack.reg_x, 7);
-    EXPECT_EQ(f.st.stack.reg_y, 7);
-    EXPECT_EQ(f.st.exponent, 0);
+// Right after a number was keyed, or after ENTER, the digits of exponent
+// entry reach the exponent as they do during number entry.
+TEST(CalcEntry, DigitsReachTheExponentInTheStartState) {
+    struct Case {
+        const char* name;
+        std::vector<Key> before;
+        double x, y;
+    } const cases[] = {
+        {"keyed", number_keys("25"), 25e12, 0},
+        {"after ENTER", number_keys("25") + std::vector<Key>{Key::enter}, 25e12, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcFixture f;
+        f.press(c.before);
+        ASSERT_EQ(f.st.entry_state, EntryState::start);
+        f.press({Key::exponent_entry, Key::digit_1, Key::digit_2});
+        EXPECT_EQ(f.st.display.esponente.text, "12");
+        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.stack.reg_y, c.y);
+        f.press({Key::exponent_entry});
+        EXPECT_EQ(f.display(), "25.000.000.000.000,");
+    }
 }
 
 } // namespace

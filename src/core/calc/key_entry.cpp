@@ -311,7 +311,13 @@ void key_digit(Calc& c, int key) {
     switch (s.entry_state) {
     case EntryState::number_entry:
     case EntryState::stored_number_entry: digit_in_number_entry(c, key); break;
-    case EntryState::start: digit_in_start_state(c, key); break;
+    case EntryState::start:
+        // Exponent entry takes its digits whatever state it began in.
+        if (s.exp_entry)
+            digit_in_number_entry(c, key);
+        else
+            digit_in_start_state(c, key);
+        break;
     case EntryState::store:
     case EntryState::store_add:
     case EntryState::store_subtract:
