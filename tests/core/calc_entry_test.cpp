@@ -614,5 +614,35 @@ TEST(CalcEntry, DigitsReachTheExponentInTheStartState) {
     }
 }
 
+// An overflowing memory operation is reported once and ends its prefix: the
+// next digit is a digit again. An exponent over a mantissa of 0 keeps X at 0.
+TEST(CalcEntry, OverflowsEndWhatTheyInterrupt) {
+    CalcFixture f;
+    f.fx.clipboard = "1e308";
+    f.press({Key::paste, Key::store, Key::digit_1, Key::store, Key::add, Key::digit_1});
+    ASSERT_EQ(f.fx.message_boxes().size(), 1u);
+    EXPECT_NE(f.st.entry_state, EntryState::store_add);
+    EXPECT_EQ(f.memory(1), 1e308);
+    f.type("5");
+    EXPECT_EQ(f.fx.message_boxes().size(), 1u);
+    EXPECT_EQ(f.st.stack.reg_x, 5);
+
+    CalcFixture zero;
+    zero.type("200");
+    zero.press({Key::enter});
+    zero.type("50");
+    zero.press({Key::percent_total});
+    zero.type("0");
+    zero.press({Key::exponent_entry, Key::digit_3, Key::digit_3, Key::digit_3});
+    EXPECT_TRUE(zero.fx.message_boxes().empty());
+    EXPECT_EQ(zero.st.stack.reg_x, 0);
+
+    CalcFixture huge;
+    huge.type("5");
+    huge.press({Key::exponent_entry, Key::digit_3, Key::digit_3, Key::digit_3});
+    EXPECT_EQ(huge.fx.message_boxes(),
+              std::vector<std::string>{"Errore imprevisto. \r\nErrore  6: Overflow"});
+}
+
 } // namespace
 } // namespace zelto

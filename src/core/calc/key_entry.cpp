@@ -162,6 +162,13 @@ void leave_prefix(CalcState& s) {
     }
 }
 
+// The result of a memory operation; one that overflows ends the prefix before
+// it is reported, so that the next digit is a digit again.
+double result_or_leave(CalcState& s, double v) {
+    if (!std::isfinite(v)) leave_prefix(s);
+    return checked(v);
+}
+
 double& memory(CalcState& s, int k) {
     return s.memories[static_cast<std::size_t>(k) + 1];
 }
@@ -191,16 +198,16 @@ void digit_in_memory_prefix(Calc& c, int k) {
             leave_prefix(s);
         }
         return;
-    case EntryState::store_add: m = checked(m + s.stack.reg_x); break;
-    case EntryState::store_subtract: m = checked(m - s.stack.reg_x); break;
-    case EntryState::store_multiply: m = checked(m * s.stack.reg_x); break;
+    case EntryState::store_add: m = result_or_leave(s, m + s.stack.reg_x); break;
+    case EntryState::store_subtract: m = result_or_leave(s, m - s.stack.reg_x); break;
+    case EntryState::store_multiply: m = result_or_leave(s, m * s.stack.reg_x); break;
     case EntryState::store_divide:
         if (s.date_keyed) return;
         if (s.stack.reg_x == 0) {
             report_error(c, 1);
             return;
         }
-        m = checked(m / s.stack.reg_x);
+        m = result_or_leave(s, m / s.stack.reg_x);
         break;
     default: return; // only the memory prefixes lead here
     }
@@ -504,8 +511,10 @@ void reset_exponent_view(CalcState& s) {
 
 void set_exponent(Calc& c, double exponent, std::string_view pattern) {
     auto& s = c.st;
-    // Refused before anything changes when the number would overflow.
-    s.stack.reg_x = checked(s.mantissa_value * std::pow(10.0, exponent));
+    // Refused before anything changes when the number would overflow; a
+    // mantissa of 0 stays 0 whatever the exponent.
+    s.stack.reg_x =
+        s.mantissa_value == 0 ? 0.0 : checked(s.mantissa_value * std::pow(10.0, exponent));
     s.exponent = exponent;
     s.display.esponente.text = format_number(exponent, pattern, c.regional);
 }
