@@ -56,8 +56,21 @@ TEST(CalcClipboard, Paste) {
         double x;
         const char* display;
     } const cases[] = {
-        {"12.5", 12.5, "12,50"}, {"1.234,56", 1.234, "1,23"}, {"  -2.5E3", -2500, "-2.500,00"},
-        {"+.75", 0.75, "0,75"},  {"abc", 0, "0,00"},          {"123/4", 123, "123,00"},
+        {"12.5", 12.5, "12,50"},
+        {"  -2.5E3", -2500, "-2.500,00"},
+        {"+.75", 0.75, "0,75"},
+        {"abc", 0, "0,00"},
+        {"123/4", 123, "123,00"},
+        // Read whole as a plain number, so taken as such.
+        {"1.234", 1.234, "1,23"},
+        // The plain reading stops short; the regional form takes the whole text.
+        {"1.234,56", 1234.56, "1.234,56"},
+        {"12,5", 12.5, "12,50"},
+        {" 1.234.567,8", 1234567.8, "1.234.567,80"},
+        {"-1.234,5E2", -123450, "-123.450,00"},
+        // Neither reading takes it whole: the plain reading stands.
+        {"1,234.56", 1, "1,00"},
+        {"1.23,4", 1.23, "1,23"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(*c.text);
@@ -103,6 +116,21 @@ TEST(CalcClipboard, PasteLiftsEvenAfterEnter) {
     f.fx.clipboard = "12.5";
     f.press({Key::paste});
     EXPECT_EQ(f.levels(), (Levels{12.5, 3, 3, 2, 0, 0, 0, 0}));
+}
+
+TEST(CalcClipboard, PasteWithEnglishSeparators) {
+    struct Case {
+        const char* text;
+        double x;
+    } const cases[] = {{"1,234.56", 1234.56}, {"12.5", 12.5}, {"1,2345", 1}, {"-3,000", -3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CalcFixture f;
+        f.calc.regional = english_separators();
+        f.fx.clipboard = c.text;
+        f.press({Key::paste});
+        EXPECT_EQ(f.st.stack.reg_x, c.x);
+    }
 }
 
 } // namespace

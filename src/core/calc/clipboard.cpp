@@ -30,7 +30,15 @@ void key_paste(Calc& c) {
         paste_date(c, *text);
         return;
     }
-    const double v = value_of_text(*text);
+    double v = value_of_text(*text);
+    // "1.234,56" as a spreadsheet or this display shows it: when the plain
+    // reading stops short, a text wholly in the regional form is that number.
+    if (number_text_length(*text) < text->size()) {
+        const auto first = text->find_first_not_of(" \t");
+        const std::string_view trimmed =
+            first == std::string::npos ? std::string_view{} : std::string_view(*text).substr(first);
+        if (const auto regional = value_of_regional_text(trimmed, c.regional)) v = *regional;
+    }
     if (!std::isfinite(v)) {
         report_error(c, 0);
         return;

@@ -79,7 +79,14 @@ std::string plain_number_text(double v) {
     return out;
 }
 
-double value_of_text(std::string_view text) {
+namespace {
+
+struct Reading {
+    double value;
+    std::size_t length;
+};
+
+Reading read_number(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && (*p == ' ' || *p == '\t'))
@@ -102,7 +109,7 @@ double value_of_text(std::string_view text) {
             break;
         }
     }
-    if (!any_digit) return 0;
+    if (!any_digit) return {0, 0};
     const char* const mantissa_end = p;
     if (!point) point = mantissa_end;
 
@@ -135,7 +142,66 @@ double value_of_text(std::string_view text) {
             value = lead + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         }
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, static_cast<std::size_t>(p - text.data())};
+}
+
+bool starts_with_digit(std::string_view text) {
+    return !text.empty() && is_digit(text.front());
+}
+
+// Moves the leading digits of text to out; how many there were.
+std::size_t take_digits(std::string_view& text, std::string& out) {
+    std::size_t n = 0;
+    while (starts_with_digit(text)) {
+        out += text.front();
+        text.remove_prefix(1);
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+double value_of_text(std::string_view text) {
+    return read_number(text).value;
+}
+
+std::size_t number_text_length(std::string_view text) {
+    return read_number(text).length;
+}
+
+std::optional<double> value_of_regional_text(std::string_view text, const Regional& regional) {
+    std::string plain;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        plain += text.front();
+        text.remove_prefix(1);
+    }
+    const std::size_t first_group = take_digits(text, plain);
+    if (first_group == 0) return std::nullopt;
+    const std::string_view grouping = regional.grouping;
+    if (!grouping.empty() && text.starts_with(grouping) && first_group <= 3) {
+        while (!grouping.empty() && text.starts_with(grouping)) {
+            text.remove_prefix(grouping.size());
+            if (take_digits(text, plain) != 3) return std::nullopt;
+        }
+    }
+    const std::string_view decimal = regional.decimal;
+    if (!decimal.empty() && text.starts_with(decimal)) {
+        text.remove_prefix(decimal.size());
+        plain += '.';
+        if (take_digits(text, plain) == 0) return std::nullopt;
+    }
+    if (!text.empty() && (text.front() == 'E' || text.front() == 'e')) {
+        plain += 'E';
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+            plain += text.front();
+            text.remove_prefix(1);
+        }
+        if (take_digits(text, plain) == 0) return std::nullopt;
+    }
+    if (!text.empty()) return std::nullopt;
+    return value_of_text(plain);
 }
 
 } // namespace zelto

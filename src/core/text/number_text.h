@@ -2,8 +2,11 @@
 // Plain number text: numbers written without regional formatting, as on the
 // clipboard, in the entry text and in stored amounts.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/text/regional.h"
 
 namespace zelto {
 
@@ -21,5 +24,15 @@ std::string plain_number_text(double v);
 // magnitude beyond the range of a double gives an infinite value, which the
 // caller must refuse.
 double value_of_text(std::string_view text);
+
+// How many characters of text the reading of value_of_text takes, leading
+// blanks included; 0 when the text has no leading number.
+std::size_t number_text_length(std::string_view text);
+
+// The whole text as a number written with the regional separators: an
+// optional sign, digits grouped in threes by the grouping separator (or not
+// grouped), the decimal separator with digits, an optional exponent. Nothing
+// when the text is anything else.
+std::optional<double> value_of_regional_text(std::string_view text, const Regional& regional);
 
 } // namespace zelto
