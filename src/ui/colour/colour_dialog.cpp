@@ -67,9 +67,9 @@ struct BoxPlace {
 
 // The boxes, right-aligned, with their labels on their left.
 constexpr std::array<BoxPlace, 6> box_places = {{
-    {ColourBox::ton, {"ton", 2280, 3360, 375, 285}, {"Label2", 1260, 3360, 975, 285}},
-    {ColourBox::sat, {"sat", 2280, 3720, 375, 285}, {"Label3", 1260, 3720, 975, 285}},
-    {ColourBox::lum, {"lum", 2280, 4080, 375, 285}, {"label5", 1260, 4080, 975, 285}},
+    {ColourBox::ton, {"ton", 2280, 3360, 375, 285}, {"Label2", 1230, 3360, 1020, 285}},
+    {ColourBox::sat, {"sat", 2280, 3720, 375, 285}, {"Label3", 1230, 3720, 1020, 285}},
+    {ColourBox::lum, {"lum", 2280, 4080, 375, 285}, {"label5", 1230, 4080, 1020, 285}},
     {ColourBox::rosso, {"ROSSO", 3360, 3360, 375, 285}, {"label6", 2700, 3360, 615, 285}},
     {ColourBox::verde, {"VERDE", 3360, 3720, 375, 285}, {"Label7", 2700, 3720, 615, 285}},
     {ColourBox::blue, {"BLUE", 3360, 4080, 375, 285}, {"Label8", 2700, 4080, 615, 285}},
@@ -198,13 +198,19 @@ void ColourDialog::build_pictures() {
 }
 
 void ColourDialog::build_boxes() {
+    // Three digits fill the narrow boxes, and the longest label fits beside them.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
     for (const auto& [box, where, label_place] : box_places) {
         auto* label = new QLabel(this);
         place(label, label_place);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFont(small);
         auto* edit = new QLineEdit(this);
         place(edit, where);
         edit->setAlignment(Qt::AlignRight);
+        edit->setFont(small);
+        edit->setTextMargins(0, 0, 0, 0);
         connect(edit, &QLineEdit::textEdited, this, [this, b = box](const QString& text) {
             type_in_box(chooser_, b, text.toStdString());
             render();
