@@ -7,9 +7,11 @@
 // here; the dialog window shows the ColourChooser after each one.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/colour/colour_model.h"

@@ -28,7 +28,7 @@ int hue_of(double r, double g, double b) {
     if (r == g) return r <= b ? 160 : 40;
     if (g == b) return g > r ? 120 : 0;
     if (b == r) return b < g ? 80 : 200;
-    // Two channels differ from the third: the distances below are never zero.
+    // All three channels differ now, so none of the distances below is zero.
     if (r >= g && g >= b) return round_half_up(40 * (g - b) / (r - b));
     if (g >= r && r >= b) return round_half_up(40 + 40 * (g - r) / (g - b));
     if (g >= b && b >= r) return round_half_up(80 + 40 * (b - r) / (g - r));
