@@ -21,6 +21,7 @@ public:
     void open_complex() override {}
     void show_about() override {}
     void close_program() override {}
+    float choose_colour(float chosen_colour) override { return chosen_colour; }
 };
 
 } // namespace zelto

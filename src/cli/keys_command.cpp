@@ -1,5 +1,6 @@
 // zelto-cli keys: presses main-calculator keys from the start-up state and
 // prints the display, or the whole state as JSON.
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -34,9 +35,48 @@ const std::map<std::string_view, Key, std::less<>> window_keys = {
     {"Enter", Key::enter}, {"Space", Key::enter}, {"Esc", Key::roll_down}};
 
 struct Step {
+    using Input = std::variant<Key, KeyCode, char32_t>;
+    Step(std::string token, Input input) : token(std::move(token)), input(input) {}
+
     std::string token;
-    std::variant<Key, KeyCode, char32_t> input;
+    Input input;
+    // A Colore menu item's answer from the chooser: red, green and blue typed
+    // before OK, or nothing for cancel, which is also the answer when none is given.
+    std::optional<std::array<std::string, 3>> colour_answer;
+    bool answered = false;
 };
+
+bool is_colour_item(const Step& step) {
+    const auto* key = std::get_if<Key>(&step.input);
+    return key && (*key == Key::menu_display_back_colour || *key == Key::menu_display_fore_colour ||
+                   *key == Key::menu_keypad_back_colour);
+}
+
+// "R,G,B": three numbers as they would be typed into the boxes.
+std::optional<std::array<std::string, 3>> rgb_answer(std::string_view text) {
+    std::array<std::string, 3> rgb;
+    for (std::size_t i = 0; i < rgb.size(); ++i) {
+        const auto comma = text.find(',');
+        if ((comma == std::string_view::npos) != (i + 1 == rgb.size())) return std::nullopt;
+        rgb[i] = std::string(text.substr(0, comma));
+        if (rgb[i].empty() || rgb[i].find_first_not_of("0123456789.+-") != std::string::npos)
+            return std::nullopt;
+        if (comma != std::string_view::npos) text.remove_prefix(comma + 1);
+    }
+    return rgb;
+}
+
+// colour:R,G,B or colour:cancel, right after a Colore menu item.
+bool add_colour_answer(std::string_view answer, std::vector<Step>& steps) {
+    if (steps.empty() || !is_colour_item(steps.back()) || steps.back().answered) return false;
+    Step& item = steps.back();
+    if (answer != "cancel") {
+        item.colour_answer = rgb_answer(answer);
+        if (!item.colour_answer) return false;
+    }
+    item.answered = true;
+    return true;
+}
 
 bool is_digit_run(std::string_view token) {
     return !token.empty() && token.find_first_not_of("0123456789,.") == std::string_view::npos;
@@ -64,6 +104,8 @@ bool add_steps(std::string_view token, std::vector<Step>& steps) {
             steps.push_back({name, *ch});
         else
             return false;
+    } else if (token.starts_with("colour:")) {
+        return add_colour_answer(token.substr(7), steps);
     } else if (auto key = key_by_token(token)) {
         steps.push_back({name, *key});
     } else {
@@ -136,6 +178,9 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
     j["flow_index"] = s.flow_index;
     j["flow_half"] = s.flow_half;
     j["daily_rate"] = s.daily_rate;
+    j["colours"] = {{"display_back_colour", std::lround(s.display_back_colour)},
+                    {"display_fore_colour", std::lround(s.display_fore_colour)},
+                    {"keypad_back_colour", std::lround(s.keypad_back_colour)}};
     j["clipboard"] = platform.clipboard ? json(*platform.clipboard) : json();
     json events = json::array();
     for (const auto& e : platform.events)
@@ -199,6 +244,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     start_up(calc);
     for (const auto& step : steps) {
         platform.current_token = step.token;
+        platform.colour_answer = step.colour_answer;
         run_step(calc, step);
     }
 

@@ -1,5 +1,7 @@
 #include "cli/recording_platform.h"
 
+#include "core/colour/colour_chooser.h"
+
 namespace zelto {
 
 namespace {
@@ -75,6 +77,25 @@ std::vector<std::string> RecordingPlatform::message_boxes() const {
     for (const auto& e : events)
         if (e.kind == "message_box") texts.push_back(e.detail);
     return texts;
+}
+
+float RecordingPlatform::choose_colour(float chosen_colour) {
+    ColourChooser chooser;
+    open_chooser(chooser, chosen_colour);
+    activate_chooser(chooser, false);
+    if (!colour_answer) {
+        chooser_cancel(chooser);
+        events.push_back({"colour_chooser", "cancel"});
+        return chooser.chosen_colour;
+    }
+    const ColourBox boxes[] = {ColourBox::rosso, ColourBox::verde, ColourBox::blue};
+    for (std::size_t i = 0; i < 3; ++i)
+        type_in_box(chooser, boxes[i], (*colour_answer)[i]);
+    chooser_ok(chooser);
+    events.push_back({"colour_chooser", std::string(chooser.text(ColourBox::rosso)) + "," +
+                                            std::string(chooser.text(ColourBox::verde)) + "," +
+                                            std::string(chooser.text(ColourBox::blue))});
+    return chooser.chosen_colour;
 }
 
 } // namespace zelto

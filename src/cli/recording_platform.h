@@ -3,6 +3,8 @@
 // order, answers message boxes with a preset answer and keeps the clipboard in
 // memory. zelto-cli and the tests use it.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace zelto {
 struct Event {
     std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
                         // "not_available", "always_on_top", "topmost", "not_topmost",
-                        // "open_complex", "about", "close"
+                        // "open_complex", "about", "close", "colour_chooser"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 
@@ -40,6 +42,12 @@ public:
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> message_boxes() const;
+
+    // Runs the colour chooser as a user would: types colour_answer into its
+    // red, green and blue boxes and presses OK, or presses cancel when there
+    // is no answer. Records the boxes' red, green and blue, or "cancel".
+    float choose_colour(float chosen_colour) override;
+    std::optional<std::array<std::string, 3>> colour_answer;
 };
 
 } // namespace zelto

@@ -68,6 +68,11 @@ public:
 
     // A command that later work provides; the host tells the user it is not there yet.
     virtual void not_available(std::string_view command) = 0;
+
+    // Shows the colour chooser modally with chosen_colour handed in, a colour
+    // number (red + 256 x green + 65536 x blue). Returns the colour picked with
+    // OK, or chosen_colour itself when the chooser was cancelled.
+    virtual float choose_colour(float chosen_colour) = 0;
 };
 
 } // namespace zelto

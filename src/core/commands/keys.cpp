@@ -7,6 +7,7 @@
 #include "core/calc/handlers.h"
 #include "core/cashflow/interest.h"
 #include "core/cashflow/register.h"
+#include "core/commands/colour_menus.h"
 #include "core/commands/menus.h"
 
 namespace zelto {
@@ -103,9 +104,9 @@ constexpr KeyInfo table[] = {
     {Key::menu_about, "info", "&Zelto", "menu:info", menu_about},
     {Key::menu_exit, "fine", "E&xit", "menu:fine", key_off},
     {Key::menu_calendar, "cal", "Calen&dario", "menu:cal", nullptr},
-    {Key::menu_display_back_colour, "sfo", "&Sfondo", "menu:sfo", nullptr},
-    {Key::menu_display_fore_colour, "pri", "&Primopiano", "menu:pri", nullptr},
-    {Key::menu_keypad_back_colour, "sfo_c", "&Sfondo", "menu:sfo_c", nullptr},
+    {Key::menu_display_back_colour, "sfo", "&Sfondo", "menu:sfo", menu_display_back_colour},
+    {Key::menu_display_fore_colour, "pri", "&Primopiano", "menu:pri", menu_display_fore_colour},
+    {Key::menu_keypad_back_colour, "sfo_c", "&Sfondo", "menu:sfo_c", menu_keypad_back_colour},
     {Key::switch_register_view, "", "", "cambia", key_switch_register_view},
     {Key::close_keymap, "", "EXIT", "", key_close_keymap},
     {Key::about_ok, "", "O.K.", "", key_sound},

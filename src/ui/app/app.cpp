@@ -15,6 +15,7 @@
 #include "ui/app/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
+#include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/platform/file_io.h"
 #include "ui/shell/about_dialog.h"
@@ -333,6 +334,12 @@ void App::export_movements() {
     if (!save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
         platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
                               Buttons::ok);
+}
+
+float App::choose_colour(float chosen_colour) {
+    ColourDialog chooser(chosen_colour, state_.lang_offset, state_.always_on_top, main_.get());
+    chooser.exec();
+    return chooser.chosen_colour();
 }
 
 } // namespace zelto

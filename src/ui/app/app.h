@@ -50,6 +50,7 @@ public:
     void show_about() override;
     void open_help(std::string_view help_file) override;
     void close_program() override;
+    float choose_colour(float chosen_colour) override;
 
 private:
     void on_main_closing();

@@ -22,6 +22,9 @@ public:
     virtual void show_about() = 0;
     virtual void open_help(std::string_view help_file) = 0;
     virtual void close_program() = 0;
+    // The colour chooser, shown modally: the colour picked with OK, or
+    // chosen_colour when it was cancelled.
+    virtual float choose_colour(float chosen_colour) = 0;
 };
 
 class QtPlatform : public Platform {
@@ -48,6 +51,7 @@ public:
     void open_complex() override { host_.open_complex(); }
     void show_about() override { host_.show_about(); }
     void close_program() override { host_.close_program(); }
+    float choose_colour(float chosen_colour) override { return host_.choose_colour(chosen_colour); }
 
 private:
     const CalcState& state_;
