@@ -5,22 +5,16 @@
 
 #include "core/complex/complex_math.h"
 #include "core/complex/complex_memory.h"
-#include "core/text/strings.h"
+#include "core/effects.h"
 #include "core/text/number_text.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
 
 namespace zelto {
 
 namespace {
 
-// Texts of the refusal message box, by error_kind.
-constexpr int zero_divisor_text = 4001;
-constexpr int log_of_zero_text = 4002;
-constexpr int zero_base_text = 9005;
-constexpr int out_of_range_text = 4014;
-constexpr int too_large_text = 11500;
-constexpr int error_word_text = 11501;
-constexpr int unforeseen_error_text = 11502;
-constexpr int load_error_text = 4000;
+// The error number the overflow box names.
 constexpr int overflow_number = 6;
 
 // Keys whose caption follows the language: object name and text id.
@@ -29,10 +23,11 @@ struct LanguageCaption {
     int id;
 };
 constexpr LanguageCaption language_captions[] = {
-    {"altro", 60},     {"incolla1", 58}, {"incolla2", 58},   {"incolla3", 58}, {"incolla4", 58},
-    {"copia1", 57},    {"copia2", 57},   {"copia3", 57},     {"copia4", 57},   {"ric", 13},
-    {"entra", 90},     {"esci", 91},     {"ultimo", 15},     {"suono", 37},    {"suo", 38},
-    {"suo1", 39},      {"suo2", 40},     {"piano", 56},      {"primo", 56},    {"ingombro", 92},
+    {"altro", 60},      {"incolla1", 58},   {"incolla2", 58},   {"incolla3", 58},
+    {"incolla4", 58},   {"copia1", 57},     {"copia2", 57},     {"copia3", 57},
+    {"copia4", 57},     {"ric", 13},        {"entra", 90},      {"esci", 91},
+    {"ultimo", 15},     {"suono", 37},      {"suo", 38},        {"suo1", 39},
+    {"suo2", 40},       {"piano", 56},      {"primo", 56},      {"ingombro", 92},
     {"Command1_0", 75}, {"Command1_4", 88}, {"Command1_8", 89}, {"Command1_12", 87},
 };
 
@@ -58,10 +53,7 @@ constexpr std::pair<std::string_view, std::string_view> fixed_captions[] = {
 };
 
 void key_sound(CplxSession& s) {
-    if (s.st.sound_mode == SoundMode::own)
-        s.fx.play(Sound::key);
-    else if (s.st.sound_mode != SoundMode::none)
-        s.fx.beep();
+    play_key_sound(s.fx, s.st.sound_mode);
 }
 
 void sync_display(CplxSession& s) {
@@ -73,14 +65,13 @@ void refresh(CplxSession& s) {
 }
 
 void report_overflow(CplxSession& s) {
-    s.fx.play(Sound::error);
-    std::string text(load_text(too_large_text, s.st.lang_offset));
+    std::string text(load_text(text_id::number_too_large, s.st.lang_offset));
     text += "\r\n";
-    text += load_text(error_word_text, s.st.lang_offset);
+    text += load_text(text_id::error_word, s.st.lang_offset);
     text += " Nr.: ";
     text += plain_number_text(overflow_number);
     text += ": Overflow";
-    s.fx.message_box(text, Buttons::ok);
+    report_in_box(s.fx, text);
 }
 
 // The start of every computing key: the commit rewrites the fields, so that a
@@ -150,19 +141,19 @@ void toggle_on_top(CplxSession& s) {
     }
 }
 
+// Own sounds are heard in the new mode, the system beep in the old one; no
+// sound is silent.
 void choose_sound(CplxSession& s, CplxKey item) {
+    SoundMode chosen = SoundMode::system;
     switch (item) {
-    case CplxKey::sound_off: s.st.sound_mode = SoundMode::none; break;
+    case CplxKey::sound_off: chosen = SoundMode::none; break;
     case CplxKey::sound_own:
-        s.st.sound_mode = SoundMode::own;
-        key_sound(s);
+        chosen = SoundMode::own;
+        play_key_sound(s.fx, chosen);
         break;
-    default:
-        key_sound(s);
-        s.st.sound_mode = SoundMode::system;
-        break;
+    default: key_sound(s); break;
     }
-    s.fx.store_setting(SettingRecord::sound);
+    store_sound_mode(s.st.sound_mode, chosen, s.fx);
 }
 
 void run(CplxSession& s, CplxKey key) {
@@ -241,7 +232,7 @@ void run(CplxSession& s, CplxKey key) {
         break;
     case CplxKey::minimize:
         c.minimized_size = c.minimized_size != 0 ? 0 : -1;
-        s.w.height_twips = c.minimized_size != 0 ? cplx_size::menu_bar_height
+        s.w.height_twips = c.minimized_size != 0   ? cplx_size::menu_bar_height
                            : c.compact_layout != 0 ? cplx_size::compact_height
                                                    : cplx_size::full_by_minimize;
         break;
@@ -250,49 +241,75 @@ void run(CplxSession& s, CplxKey key) {
     }
 }
 
-// Runs one step; whatever fails inside is reported and the window goes on.
-// A value beyond the range of doubles leaves the calculator as it was before
-// the step. A failure while loading names the window instead of the failure.
-template <typename Step> void guarded(CplxSession& s, Step step, bool loading = false) {
+// What failed: a command or an event of the open window, or loading it.
+enum class Stage { running, loading };
+
+void report_step_failure(CplxSession& s, const std::exception& failure, Stage stage) {
+    if (dynamic_cast<const CplxOverflow*>(&failure) != nullptr) {
+        // The refused text is no longer an edit waiting to be taken over.
+        s.w.calc.entry_edited = 0;
+        report_overflow(s);
+    } else if (stage == Stage::loading) {
+        // Names the window instead of the failure, without a sound.
+        s.fx.message_box(std::string(load_text(text_id::load_error, s.st.lang_offset)) + " form31",
+                         Buttons::ok);
+    } else {
+        report_unexpected(s.fx, s.st.lang_offset, failure.what());
+    }
+}
+
+// Runs one step; whatever fails inside is reported and the window goes on,
+// with the calculator as it was before the step.
+template <typename Step> void guarded(CplxSession& s, Step step, Stage stage = Stage::running) {
     const ComplexCalc before = s.w.calc;
-    try {
-        try {
+    bool settled = false; // stays false only when even the report failed
+    run_guarded(
+        s.fx,
+        [&] {
             sync_display(s);
             step();
-        } catch (const CplxOverflow&) {
+            settled = true;
+        },
+        [&](const std::exception& failure) {
             s.w.calc = before;
-            s.w.calc.entry_edited = 0;
-            report_overflow(s);
-        } catch (const std::exception& failure) {
-            s.w.calc = before;
-            std::string text;
-            if (loading) {
-                text = std::string(load_text(load_error_text, s.st.lang_offset)) + " form31";
-            } else {
-                s.fx.play(Sound::error);
-                text = std::string(load_text(unforeseen_error_text, s.st.lang_offset)) + "\r\n" +
-                       failure.what();
-            }
-            s.fx.message_box(text, Buttons::ok);
-        }
-    } catch (...) {
-        s.w.calc = before;
-        s.fx.message_box("Unforeseen error.", Buttons::ok);
+            report_step_failure(s, failure, stage);
+            settled = true;
+        });
+    if (!settled) s.w.calc = before;
+}
+
+void load(CplxSession& s, bool compact_layout, bool minimized_size) {
+    auto& w = s.w;
+    auto& c = w.calc;
+    w.loaded = true;
+    w.view = ComplexView{};
+    sync_display(s);
+    c.lift_armed = 0;
+    c.entry_edited = 0;
+    c.more_functions = 0;
+    c.compact_layout = compact_layout ? -1 : 0;
+    c.minimized_size = minimized_size ? -1 : 0;
+    w.height_twips = cplx_size::designed_height;
+    w.frame_top_twips = cplx_size::designed_frame_top;
+    if (compact_layout) {
+        w.frame_top_twips = 0;
+        w.height_twips = cplx_size::compact_height;
     }
+    if (minimized_size) w.height_twips = cplx_size::menu_bar_height;
+    cplx_apply_language(s);
 }
 
 } // namespace
 
 void cplx_report_error(CplxSession& s, CplxError error) {
-    int id = out_of_range_text;
+    int id = text_id::out_of_range;
     switch (error) {
-    case CplxError::zero_divisor: id = zero_divisor_text; break;
-    case CplxError::log_of_zero: id = log_of_zero_text; break;
-    case CplxError::zero_base: id = zero_base_text; break;
+    case CplxError::zero_divisor: id = text_id::zero_divisor; break;
+    case CplxError::log_of_zero: id = text_id::log_of_zero; break;
+    case CplxError::zero_base: id = text_id::zero_base; break;
     default: break;
     }
-    s.fx.play(Sound::error);
-    s.fx.message_box(load_text(id, s.st.lang_offset), Buttons::ok);
+    report_in_box(s.fx, load_text(id, s.st.lang_offset));
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
@@ -300,26 +317,8 @@ CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& r
 }
 
 void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
-    guarded(s, [&] {
-        auto& w = s.w;
-        auto& c = w.calc;
-        w.loaded = true;
-        w.view = ComplexView{};
-        sync_display(s);
-        c.lift_armed = 0;
-        c.entry_edited = 0;
-        c.more_functions = 0;
-        c.compact_layout = compact_layout ? -1 : 0;
-        c.minimized_size = minimized_size ? -1 : 0;
-        w.height_twips = cplx_size::designed_height;
-        w.frame_top_twips = cplx_size::designed_frame_top;
-        if (compact_layout) {
-            w.frame_top_twips = 0;
-            w.height_twips = cplx_size::compact_height;
-        }
-        if (minimized_size) w.height_twips = cplx_size::menu_bar_height;
-        cplx_apply_language(s);
-    }, true);
+    guarded(
+        s, [&] { load(s, compact_layout, minimized_size); }, Stage::loading);
 }
 
 void cplx_activate(CplxSession& s) {
