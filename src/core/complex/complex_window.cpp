@@ -3,8 +3,6 @@
 #include <array>
 #include <exception>
 
-#include "core/complex/complex_math.h"
-#include "core/complex/complex_memory.h"
 #include "core/effects.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
@@ -52,193 +50,8 @@ constexpr std::pair<std::string_view, std::string_view> fixed_captions[] = {
     {"suono", "&Suono"},
 };
 
-void key_sound(CplxSession& s) {
-    play_key_sound(s.fx, s.st.sound_mode);
-}
-
 void sync_display(CplxSession& s) {
     s.w.view.display = cplx_display_settings(s.st, s.regional);
-}
-
-void refresh(CplxSession& s) {
-    cplx_refresh_view(s.w.calc, s.w.view);
-}
-
-void report_overflow(CplxSession& s) {
-    std::string text(load_text(text_id::number_too_large, s.st.lang_offset));
-    text += "\r\n";
-    text += load_text(text_id::error_word, s.st.lang_offset);
-    text += " Nr.: ";
-    text += plain_number_text(overflow_number);
-    text += ": Overflow";
-    report_in_box(s.fx, text);
-}
-
-// The start of every computing key: the commit rewrites the fields, so that a
-// refused key shows the committed entry. The operation's own commit then
-// finds the same texts.
-void commit_for_key(CplxSession& s) {
-    auto& c = s.w.calc;
-    c.lift_armed = 0;
-    cplx_commit_entry(c, s.w.view.fields.form);
-    cplx_show_operand(c, s.w.view);
-}
-
-// The end of every computing key: the result shown, or the refusal reported
-// with the stack labels as they were.
-void show_outcome(CplxSession& s, CplxError error) {
-    if (error == CplxError::none)
-        refresh(s);
-    else if (error == CplxError::overflow)
-        report_overflow(s);
-    else
-        cplx_report_error(s, error);
-}
-
-using Operation = CplxError (*)(ComplexCalc&, EntryForm);
-
-void compute(CplxSession& s, Operation op) {
-    commit_for_key(s);
-    show_outcome(s, op(s.w.calc, s.w.view.fields.form));
-}
-
-void function_key_pressed(CplxSession& s, int k) {
-    auto& c = s.w.calc;
-    auto& v = s.w.view;
-    const auto f = static_cast<CplxFunction>(k);
-    commit_for_key(s);
-    if (f == CplxFunction::coth) {
-        // Through the stack: the cartesian option button, Enter and ÷, each
-        // with its own key sound.
-        if (v.fields.form != EntryForm::cartesian) key_sound(s);
-        key_sound(s);
-        key_sound(s);
-    }
-    EntryForm form = v.fields.form;
-    const CplxError error = cplx_function(c, form, f);
-    if (form != v.fields.form) cplx_select_form(c, v, form);
-    // A refused hCot has already moved the stack through Enter and ÷.
-    if (error != CplxError::none && f == CplxFunction::coth) refresh(s);
-    show_outcome(s, error);
-}
-
-void set_compact(ComplexWindow& w, bool compact) {
-    w.calc.compact_layout = compact ? -1 : 0;
-    w.frame_top_twips = compact ? 0 : cplx_size::full_frame_top;
-    w.height_twips = compact ? cplx_size::compact_height : cplx_size::full_by_compact_key;
-}
-
-void toggle_on_top(CplxSession& s) {
-    auto& w = s.w;
-    w.on_top_checked = !w.on_top_checked;
-    const bool main_on_top = s.st.always_on_top;
-    if (w.on_top_checked) {
-        if (main_on_top) s.fx.set_topmost(TopWindow::main, true);
-        s.fx.set_topmost(TopWindow::complex, true);
-    } else {
-        s.fx.set_topmost(TopWindow::complex, false);
-        if (main_on_top) s.fx.set_topmost(TopWindow::main, true);
-    }
-}
-
-// Own sounds are heard in the new mode, the system beep in the old one; no
-// sound is silent.
-void choose_sound(CplxSession& s, CplxKey item) {
-    SoundMode chosen = SoundMode::system;
-    switch (item) {
-    case CplxKey::sound_off: chosen = SoundMode::none; break;
-    case CplxKey::sound_own:
-        chosen = SoundMode::own;
-        play_key_sound(s.fx, chosen);
-        break;
-    default: key_sound(s); break;
-    }
-    store_sound_mode(s.st.sound_mode, chosen, s.fx);
-}
-
-void run(CplxSession& s, CplxKey key) {
-    auto& c = s.w.calc;
-    auto& v = s.w.view;
-    if (const auto k = function_index(key)) {
-        key_sound(s);
-        function_key_pressed(s, *k);
-        return;
-    }
-    // Commands without the key sound.
-    switch (key) {
-    case CplxKey::dms: cplx_show_dms(v, !v.fields.dms); return;
-    case CplxKey::always_on_top: toggle_on_top(s); return;
-    case CplxKey::sound_system:
-    case CplxKey::sound_own:
-    case CplxKey::sound_off: choose_sound(s, key); return;
-    default: break;
-    }
-    key_sound(s);
-    switch (key) {
-    case CplxKey::enter:
-        cplx_enter(c, v.fields.form);
-        refresh(s);
-        break;
-    case CplxKey::add: compute(s, cplx_add); break;
-    case CplxKey::subtract: compute(s, cplx_subtract); break;
-    case CplxKey::multiply: compute(s, cplx_multiply); break;
-    case CplxKey::divide: compute(s, cplx_divide); break;
-    case CplxKey::reciprocal: compute(s, cplx_reciprocal); break;
-    case CplxKey::square: compute(s, cplx_square); break;
-    case CplxKey::square_root: compute(s, cplx_square_root); break;
-    case CplxKey::power: compute(s, cplx_power); break;
-    case CplxKey::exp: compute(s, cplx_exp); break;
-    case CplxKey::ln: compute(s, cplx_ln); break;
-    case CplxKey::log10: compute(s, cplx_log10); break;
-    case CplxKey::swap:
-        cplx_exchange(c);
-        refresh(s);
-        break;
-    case CplxKey::roll_down:
-        cplx_roll_key(c);
-        refresh(s);
-        break;
-    case CplxKey::last_value:
-        cplx_last_value(c);
-        refresh(s);
-        break;
-    case CplxKey::clear_entry: cplx_clear_entry(c, v); break;
-    case CplxKey::polar: cplx_select_form(c, v, EntryForm::polar); break;
-    case CplxKey::cartesian: cplx_select_form(c, v, EntryForm::cartesian); break;
-    case CplxKey::store_prefix: cplx_mem_prefix(c, v, CplxMemMode::store); break;
-    case CplxKey::recall_prefix: cplx_mem_prefix(c, v, CplxMemMode::recall); break;
-    case CplxKey::memory_a:
-    case CplxKey::memory_b:
-    case CplxKey::memory_c:
-    case CplxKey::memory_d:
-        cplx_memory_key(c, v, static_cast<int>(key) - static_cast<int>(CplxKey::memory_a));
-        break;
-    case CplxKey::copy_modulus: cplx_copy(c, v, CplxPart::modulus, s.fx); break;
-    case CplxKey::copy_angle: cplx_copy(c, v, CplxPart::angle, s.fx); break;
-    case CplxKey::copy_real: cplx_copy(c, v, CplxPart::real, s.fx); break;
-    case CplxKey::copy_imag: cplx_copy(c, v, CplxPart::imag, s.fx); break;
-    case CplxKey::paste_modulus: cplx_paste(c, v, CplxPart::modulus, s.fx); break;
-    case CplxKey::paste_angle: cplx_paste(c, v, CplxPart::angle, s.fx); break;
-    case CplxKey::paste_real: cplx_paste(c, v, CplxPart::real, s.fx); break;
-    case CplxKey::paste_imag: cplx_paste(c, v, CplxPart::imag, s.fx); break;
-    case CplxKey::more_functions:
-        c.more_functions = c.more_functions != 0 ? 0 : -1;
-        cplx_focus_entry(v);
-        break;
-    case CplxKey::compact:
-        set_compact(s.w, c.compact_layout == 0);
-        cplx_focus_entry(v);
-        c.minimized_size = 0;
-        break;
-    case CplxKey::minimize:
-        c.minimized_size = c.minimized_size != 0 ? 0 : -1;
-        s.w.height_twips = c.minimized_size != 0   ? cplx_size::menu_bar_height
-                           : c.compact_layout != 0 ? cplx_size::compact_height
-                                                   : cplx_size::full_by_minimize;
-        break;
-    case CplxKey::exit: cplx_unload(s); break;
-    default: break;
-    }
 }
 
 // What failed: a command or an event of the open window, or loading it.
@@ -248,7 +61,7 @@ void report_step_failure(CplxSession& s, const std::exception& failure, Stage st
     if (dynamic_cast<const CplxOverflow*>(&failure) != nullptr) {
         // The refused text is no longer an edit waiting to be taken over.
         s.w.calc.entry_edited = 0;
-        report_overflow(s);
+        cplx_report_overflow(s);
     } else if (stage == Stage::loading) {
         // Names the window instead of the failure, without a sound.
         s.fx.message_box(std::string(load_text(text_id::load_error, s.st.lang_offset)) + " form31",
@@ -301,6 +114,16 @@ void load(CplxSession& s, bool compact_layout, bool minimized_size) {
 
 } // namespace
 
+void cplx_report_overflow(CplxSession& s) {
+    std::string text(load_text(text_id::number_too_large, s.st.lang_offset));
+    text += "\r\n";
+    text += load_text(text_id::error_word, s.st.lang_offset);
+    text += " Nr.: ";
+    text += plain_number_text(overflow_number);
+    text += ": Overflow";
+    report_in_box(s.fx, text);
+}
+
 void cplx_report_error(CplxSession& s, CplxError error) {
     int id = text_id::out_of_range;
     switch (error) {
@@ -347,7 +170,7 @@ void cplx_unload(CplxSession& s) {
 }
 
 void cplx_press(CplxSession& s, CplxKey key) {
-    guarded(s, [&] { run(s, key); });
+    guarded(s, [&] { cplx_key_info(key).handler(s); });
 }
 
 TextSelection cplx_on_field_entered(CplxSession& s, OperandField field) {
