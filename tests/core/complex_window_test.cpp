@@ -222,8 +222,8 @@ TEST(ComplexWindow, SizeKeysSetHeightAndFrame) {
             win.press({key});
         EXPECT_EQ(win.w.height_twips, k.height);
         EXPECT_EQ(win.w.frame_top_twips, k.frame_top);
-        EXPECT_EQ(win.w.calc.compact_layout != 0, k.compact);
-        EXPECT_EQ(win.w.calc.minimized_size != 0, k.minimized);
+        EXPECT_EQ(win.w.calc.compact_layout, k.compact);
+        EXPECT_EQ(win.w.calc.minimized_size, k.minimized);
     }
 }
 

@@ -37,7 +37,7 @@ void cplx_lift(ComplexCalc& c) {
         c.cplx_modulus[i] = c.cplx_modulus[i - 1];
         c.cplx_angle[i] = c.cplx_angle[i - 1];
     }
-    c.lift_armed = 0;
+    c.lift_armed = false;
 }
 
 void cplx_drop(ComplexCalc& c) {
@@ -182,7 +182,7 @@ void cplx_normalise_from_cartesian(ComplexCalc& c, double eps) {
 void cplx_enter(ComplexCalc& c, EntryForm form) {
     cplx_commit_entry(c, form);
     cplx_lift(c);
-    c.entry_edited = 0;
+    c.entry_edited = false;
 }
 
 void cplx_exchange(ComplexCalc& c) {
@@ -196,8 +196,8 @@ void cplx_exchange(ComplexCalc& c) {
     c.text_real = cplx_text(m * std::cos(a * c.deg_to_rad));
     c.text_imag = cplx_text(m * std::sin(a * c.deg_to_rad));
     cplx_publish(c);
-    c.lift_armed = 1;
-    c.entry_edited = 0;
+    c.lift_armed = true;
+    c.entry_edited = false;
 }
 
 void cplx_roll_key(ComplexCalc& c) {
@@ -210,8 +210,8 @@ void cplx_roll_key(ComplexCalc& c) {
     c.text_imag = cplx_text(m * std::sin(a * c.deg_to_rad));
     c.text_modulus = cplx_text(m);
     c.text_angle = cplx_text(a);
-    c.lift_armed = 1;
-    c.entry_edited = 0;
+    c.lift_armed = true;
+    c.entry_edited = false;
 }
 
 void cplx_last_value(ComplexCalc& c) {
@@ -221,8 +221,8 @@ void cplx_last_value(ComplexCalc& c) {
     c.deg_to_rad = degrees_to_radians();
     cplx_normalise_from_polar(c, false);
     cplx_publish(c);
-    c.lift_armed = 1;
-    c.entry_edited = 0;
+    c.lift_armed = true;
+    c.entry_edited = false;
 }
 
 } // namespace zelto

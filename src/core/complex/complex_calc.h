@@ -11,6 +11,20 @@
 
 namespace zelto {
 
+// The prefix of the memory keys; it stays chosen until the other one is pressed.
+enum class CplxMemMode : std::int16_t { none = 0, store = 1, recall = 2 };
+
+// The refusals of the computing keys; overflow of e^x and y^x is reported but
+// not recorded.
+enum class CplxError : std::int16_t {
+    none = 0,
+    zero_divisor = 1,
+    log_of_zero = 2,
+    zero_base = 3,
+    function_failure = 15,
+    overflow = -1,
+};
+
 struct ComplexCalc {
     static constexpr int levels = 8;
     static constexpr int last = 8; // index of the last value
@@ -22,14 +36,14 @@ struct ComplexCalc {
     std::string text_angle;
     std::string text_real;
     std::string text_imag;
-    std::int16_t lift_armed = 0;
-    std::int16_t entry_edited = 0; // -1 after an edit of an operand field
-    std::int16_t mem_mode = 0;
-    std::int16_t error_kind = 0;
+    bool lift_armed = false;   // the next keyed number lifts the stack
+    bool entry_edited = false; // an operand field was edited and not yet taken over
+    CplxMemMode mem_mode = CplxMemMode::none;
+    CplxError error_kind = CplxError::none; // the last refusal
     std::array<std::pair<double, double>, 4> cplx_memories{};
-    std::int16_t compact_layout = 0;
-    std::int16_t minimized_size = 0;
-    std::int16_t more_functions = 0; // -1 while the reciprocal keys are shown
+    bool compact_layout = false;
+    bool minimized_size = false;
+    bool more_functions = false; // the reciprocal keys are shown
 };
 
 // The entry form the operand is keyed in.

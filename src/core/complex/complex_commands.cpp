@@ -19,7 +19,7 @@ void refresh(CplxSession& s) {
 // finds the same texts.
 void commit_for_key(CplxSession& s) {
     auto& c = s.w.calc;
-    c.lift_armed = 0;
+    c.lift_armed = false;
     cplx_commit_entry(c, s.w.view.fields.form);
     cplx_show_operand(c, s.w.view);
 }
@@ -49,7 +49,7 @@ void move_stack(CplxSession& s, void (*move)(ComplexCalc&)) {
 }
 
 void set_compact(ComplexWindow& w, bool compact) {
-    w.calc.compact_layout = compact ? -1 : 0;
+    w.calc.compact_layout = compact;
     w.frame_top_twips = compact ? 0 : cplx_size::full_frame_top;
     w.height_twips = compact ? cplx_size::compact_height : cplx_size::full_by_compact_key;
 }
@@ -199,25 +199,25 @@ void cplx_key_function(CplxSession& s, CplxFunction f) {
 void cplx_key_more_functions(CplxSession& s) {
     auto& c = s.w.calc;
     key_sound(s);
-    c.more_functions = c.more_functions != 0 ? 0 : -1;
+    c.more_functions = !c.more_functions;
     cplx_focus_entry(s.w.view);
 }
 
 void cplx_key_compact(CplxSession& s) {
     auto& c = s.w.calc;
     key_sound(s);
-    set_compact(s.w, c.compact_layout == 0);
+    set_compact(s.w, !c.compact_layout);
     cplx_focus_entry(s.w.view);
-    c.minimized_size = 0;
+    c.minimized_size = false;
 }
 
 void cplx_menu_minimize(CplxSession& s) {
     auto& c = s.w.calc;
     key_sound(s);
-    c.minimized_size = c.minimized_size != 0 ? 0 : -1;
-    s.w.height_twips = c.minimized_size != 0   ? cplx_size::menu_bar_height
-                       : c.compact_layout != 0 ? cplx_size::compact_height
-                                               : cplx_size::full_by_minimize;
+    c.minimized_size = !c.minimized_size;
+    s.w.height_twips = c.minimized_size   ? cplx_size::menu_bar_height
+                       : c.compact_layout ? cplx_size::compact_height
+                                          : cplx_size::full_by_minimize;
 }
 
 void cplx_menu_always_on_top(CplxSession& s) {

@@ -65,7 +65,7 @@ std::string part_text(double v) {
 }
 
 void begin(ComplexCalc& c, EntryForm form) {
-    c.lift_armed = 0;
+    c.lift_armed = false;
     cplx_commit_entry(c, form);
 }
 
@@ -75,15 +75,15 @@ void set_last_value(ComplexCalc& c) {
 }
 
 CplxError refuse(ComplexCalc& c, CplxError e) {
-    c.error_kind = static_cast<std::int16_t>(e);
+    c.error_kind = e;
     return e;
 }
 
-void finish(ComplexCalc& c, bool drop, std::int16_t lift) {
+void finish(ComplexCalc& c, bool drop, bool lift) {
     if (drop) cplx_drop(c);
     cplx_publish(c);
     c.lift_armed = lift;
-    c.entry_edited = 0;
+    c.entry_edited = false;
 }
 
 void snap_all(ComplexCalc& c, double eps) {
@@ -102,7 +102,7 @@ CplxError add_or_subtract(ComplexCalc& c, EntryForm form, double sign) {
     c.text_real = cplx_trimmed(m1 * std::cos(a1 * r) + sign * m0 * std::cos(a0 * r));
     c.text_imag = cplx_trimmed(m1 * std::sin(a1 * r) + sign * m0 * std::sin(a0 * r));
     cplx_normalise_from_cartesian(c, snap);
-    finish(c, true, 1);
+    finish(c, true, true);
     return CplxError::none;
 }
 
@@ -126,7 +126,7 @@ CplxError logarithm(ComplexCalc& c, EntryForm form, double scale, bool decimal) 
     c.text_real = cplx_trimmed(std::log(m) / scale);
     c.text_imag = cplx_trimmed(a * c.deg_to_rad / scale);
     cplx_normalise_from_cartesian(c, snap);
-    finish(c, false, 1);
+    finish(c, false, true);
     return CplxError::none;
 }
 
@@ -385,7 +385,7 @@ CplxError cplx_multiply(ComplexCalc& c, EntryForm form) {
     cplx_axis_rule(c);
     snap_all(c, snap);
     cplx_sign_rule(c);
-    finish(c, true, 1);
+    finish(c, true, true);
     return CplxError::none;
 }
 
@@ -405,7 +405,7 @@ CplxError cplx_divide(ComplexCalc& c, EntryForm form) {
     cplx_axis_rule(c);
     snap_all(c, snap);
     cplx_sign_rule(c);
-    finish(c, true, 1);
+    finish(c, true, true);
     return CplxError::none;
 }
 
@@ -418,7 +418,7 @@ CplxError cplx_reciprocal(ComplexCalc& c, EntryForm form) {
     c.cplx_modulus[0] = 1 / m0;
     c.cplx_angle[0] = std::fabs(a0) < snap ? 0 : -a0;
     cplx_normalise_from_polar(c, true);
-    finish(c, false, 1);
+    finish(c, false, true);
     return CplxError::none;
 }
 
@@ -440,7 +440,7 @@ CplxError square_or_root(ComplexCalc& c, EntryForm form, bool root_of) {
     c.cplx_modulus[0] = m;
     c.cplx_angle[0] = a;
     cplx_normalise_from_polar(c, false);
-    finish(c, false, 1);
+    finish(c, false, true);
     return CplxError::none;
 }
 
@@ -469,13 +469,13 @@ CplxError cplx_exp(ComplexCalc& c, EntryForm form) {
     const double b = cplx_value(c.text_imag);
     const double e = std::exp(a);
     if (!std::isfinite(e) || !std::isfinite(e * std::cos(b)) || !std::isfinite(e * std::sin(b))) {
-        c.entry_edited = 0;
+        c.entry_edited = false;
         return CplxError::overflow;
     }
     c.text_real = cplx_trimmed(e * std::cos(b));
     c.text_imag = cplx_trimmed(e * std::sin(b));
     cplx_normalise_from_cartesian(c, snap);
-    finish(c, false, 1);
+    finish(c, false, true);
     return CplxError::none;
 }
 
@@ -521,7 +521,7 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
     const double re = cplx_value(c.text_real), im = cplx_value(c.text_imag);
     const double e = std::exp(re);
     if (!std::isfinite(e) || !std::isfinite(e * std::cos(im)) || !std::isfinite(e * std::sin(im))) {
-        c.entry_edited = 0;
+        c.entry_edited = false;
         return CplxError::overflow;
     }
     c.text_real = cplx_trimmed(e * std::cos(im));
@@ -542,7 +542,7 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
     cplx_zero_snap(c.text_modulus, snap);
     cplx_zero_snap(c.text_real, snap);
     cplx_zero_snap(c.text_imag, snap);
-    finish(c, true, 1);
+    finish(c, true, true);
     return CplxError::none;
 }
 
@@ -553,7 +553,7 @@ namespace {
 CplxError function_refused(ComplexCalc& c, const ComplexCalc& committed) {
     for (std::size_t i = 0; i < c.cplx_modulus.size(); ++i)
         if (!std::isfinite(c.cplx_modulus[i]) || !std::isfinite(c.cplx_angle[i])) c = committed;
-    c.entry_edited = 0;
+    c.entry_edited = false;
     return refuse(c, CplxError::function_failure);
 }
 
@@ -583,7 +583,7 @@ CplxError cplx_function(ComplexCalc& c, EntryForm& form, CplxFunction f) {
     } catch (const CplxOverflow&) {
         return function_refused(c, committed);
     }
-    finish(c, false, 0);
+    finish(c, false, false);
     return result;
 }
 

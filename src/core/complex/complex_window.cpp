@@ -60,7 +60,7 @@ enum class Stage { running, loading };
 void report_step_failure(CplxSession& s, const std::exception& failure, Stage stage) {
     if (dynamic_cast<const CplxOverflow*>(&failure) != nullptr) {
         // The refused text is no longer an edit waiting to be taken over.
-        s.w.calc.entry_edited = 0;
+        s.w.calc.entry_edited = false;
         cplx_report_overflow(s);
     } else if (stage == Stage::loading) {
         // Names the window instead of the failure, without a sound.
@@ -97,11 +97,11 @@ void load(CplxSession& s, bool compact_layout, bool minimized_size) {
     w.loaded = true;
     w.view = ComplexView{};
     sync_display(s);
-    c.lift_armed = 0;
-    c.entry_edited = 0;
-    c.more_functions = 0;
-    c.compact_layout = compact_layout ? -1 : 0;
-    c.minimized_size = minimized_size ? -1 : 0;
+    c.lift_armed = false;
+    c.entry_edited = false;
+    c.more_functions = false;
+    c.compact_layout = compact_layout;
+    c.minimized_size = minimized_size;
     w.height_twips = cplx_size::designed_height;
     w.frame_top_twips = cplx_size::designed_frame_top;
     if (compact_layout) {
@@ -202,7 +202,7 @@ bool cplx_control_visible(const ComplexWindow& w, std::string_view name) {
         return dms;
     if (const auto key = cplx_key_by_object_name(name)) {
         if (const auto k = function_index(*key)) {
-            const bool more = w.calc.more_functions != 0;
+            const bool more = w.calc.more_functions;
             if (*k >= 16) return more;
             constexpr std::array<int, 8> swapped = {0, 1, 4, 5, 8, 9, 12, 13};
             for (int i : swapped)
