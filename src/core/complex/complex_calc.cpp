@@ -76,8 +76,8 @@ PolarPair cplx_polar_of(double re, double im, double r) {
         a = 180;
         m = std::fabs(re);
     }
-    if (std::fabs(m) < 1e-10) m = 0;
-    if (std::fabs(a) < 1e-10) a = 0;
+    if (std::fabs(m) < cplx_snap_threshold) m = 0;
+    if (std::fabs(a) < cplx_snap_threshold) a = 0;
     return {m, a};
 }
 
@@ -93,7 +93,7 @@ void cplx_commit_entry(ComplexCalc& c, EntryForm form) {
             a += 180;
         }
         re = m * std::cos(a * r);
-        if (std::fabs(re) < 1e-10) re = 0;
+        if (std::fabs(re) < cplx_snap_threshold) re = 0;
         im = m * std::sin(a * r);
     } else {
         re = cplx_value(c.text_real);
@@ -141,7 +141,7 @@ namespace {
 // Trimmed text of v, left empty when v is below the snapping threshold.
 std::string part_text(double v) {
     std::string t = cplx_trimmed(v);
-    return std::fabs(cplx_value(t)) < 1e-10 ? std::string() : t;
+    return std::fabs(cplx_value(t)) < cplx_snap_threshold ? std::string() : t;
 }
 
 } // namespace
@@ -155,11 +155,11 @@ void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap) {
     c.text_real = part_text(m * std::cos(a * r));
     c.text_imag = part_text(m * std::sin(a * r));
     cplx_axis_rule(c);
-    cplx_zero_snap(c.text_angle, 1e-10);
+    cplx_zero_snap(c.text_angle, cplx_snap_threshold);
     if (with_zero_snap) {
-        cplx_zero_snap(c.text_modulus, 1e-10);
-        cplx_zero_snap(c.text_real, 1e-10);
-        cplx_zero_snap(c.text_imag, 1e-10);
+        cplx_zero_snap(c.text_modulus, cplx_snap_threshold);
+        cplx_zero_snap(c.text_real, cplx_snap_threshold);
+        cplx_zero_snap(c.text_imag, cplx_snap_threshold);
     }
     cplx_sign_rule(c);
 }

@@ -25,6 +25,9 @@ enum class CplxError : std::int16_t {
     overflow = -1,
 };
 
+// Magnitudes below this count as 0: results, commits and the display snap them.
+inline constexpr double cplx_snap_threshold = 1e-10;
+
 struct ComplexCalc {
     static constexpr int levels = 8;
     static constexpr int last = 8; // index of the last value
@@ -87,7 +90,7 @@ struct PolarPair {
 
 // The cartesian conversion of a commit: the modulus takes the sign of re
 // (0 counting as +), the angle lies within -90..90 or is 180 on the negative
-// real axis; magnitudes below 1e-10 become 0. r is deg_to_rad.
+// real axis; magnitudes below cplx_snap_threshold become 0. r is deg_to_rad.
 PolarPair cplx_polar_of(double re, double im, double r);
 
 // Makes level 0 the number in the texts of the given entry form and rewrites

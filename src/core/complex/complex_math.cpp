@@ -7,7 +7,6 @@ namespace zelto {
 
 namespace {
 
-constexpr double snap = 1e-10;
 constexpr double function_snap = 1e-7;
 
 // A run-time failure inside a computation (a pole, a branch point, a square
@@ -61,7 +60,7 @@ std::string trimmed(double v) {
 
 std::string part_text(double v) {
     std::string t = trimmed(v);
-    return std::fabs(cplx_value(t)) < snap ? std::string() : t;
+    return std::fabs(cplx_value(t)) < cplx_snap_threshold ? std::string() : t;
 }
 
 void begin(ComplexCalc& c, EntryForm form) {
@@ -101,7 +100,7 @@ CplxError add_or_subtract(ComplexCalc& c, EntryForm form, double sign) {
     const double m1 = c.cplx_modulus[1], a1 = c.cplx_angle[1];
     c.text_real = cplx_trimmed(m1 * std::cos(a1 * r) + sign * m0 * std::cos(a0 * r));
     c.text_imag = cplx_trimmed(m1 * std::sin(a1 * r) + sign * m0 * std::sin(a0 * r));
-    cplx_normalise_from_cartesian(c, snap);
+    cplx_normalise_from_cartesian(c, cplx_snap_threshold);
     finish(c, true, true);
     return CplxError::none;
 }
@@ -125,7 +124,7 @@ CplxError logarithm(ComplexCalc& c, EntryForm form, double scale, bool decimal) 
     positive_modulus(m, a);
     c.text_real = cplx_trimmed(std::log(m) / scale);
     c.text_imag = cplx_trimmed(a * c.deg_to_rad / scale);
-    cplx_normalise_from_cartesian(c, snap);
+    cplx_normalise_from_cartesian(c, cplx_snap_threshold);
     finish(c, false, true);
     return CplxError::none;
 }
@@ -217,7 +216,7 @@ Point reciprocal_of_level0(ComplexCalc& c, double scale = 1) {
     const double t = c.cplx_angle[0];
     if (m == 0) throw RunFailure{};
     const double mr = checked(scale / m);
-    const double tr = std::fabs(t) < snap ? 0 : -t;
+    const double tr = std::fabs(t) < cplx_snap_threshold ? 0 : -t;
     c.cplx_modulus[0] = mr;
     c.cplx_angle[0] = tr;
     c.text_modulus = cplx_text(mr);
@@ -383,7 +382,7 @@ CplxError cplx_multiply(ComplexCalc& c, EntryForm form) {
     c.text_modulus = cplx_trimmed(m);
     c.text_angle = cplx_trimmed(a);
     cplx_axis_rule(c);
-    snap_all(c, snap);
+    snap_all(c, cplx_snap_threshold);
     cplx_sign_rule(c);
     finish(c, true, true);
     return CplxError::none;
@@ -403,7 +402,7 @@ CplxError cplx_divide(ComplexCalc& c, EntryForm form) {
     c.text_modulus = cplx_text(m);
     c.text_angle = cplx_text(a);
     cplx_axis_rule(c);
-    snap_all(c, snap);
+    snap_all(c, cplx_snap_threshold);
     cplx_sign_rule(c);
     finish(c, true, true);
     return CplxError::none;
@@ -416,7 +415,7 @@ CplxError cplx_reciprocal(ComplexCalc& c, EntryForm form) {
     if (m0 == 0) return refuse(c, CplxError::zero_divisor);
     set_last_value(c);
     c.cplx_modulus[0] = 1 / m0;
-    c.cplx_angle[0] = std::fabs(a0) < snap ? 0 : -a0;
+    c.cplx_angle[0] = std::fabs(a0) < cplx_snap_threshold ? 0 : -a0;
     cplx_normalise_from_polar(c, true);
     finish(c, false, true);
     return CplxError::none;
@@ -436,7 +435,7 @@ CplxError square_or_root(ComplexCalc& c, EntryForm form, bool root_of) {
         m *= m;
         a *= 2;
     }
-    if (std::fabs(m) < snap) m = 0;
+    if (std::fabs(m) < cplx_snap_threshold) m = 0;
     c.cplx_modulus[0] = m;
     c.cplx_angle[0] = a;
     cplx_normalise_from_polar(c, false);
@@ -474,7 +473,7 @@ CplxError cplx_exp(ComplexCalc& c, EntryForm form) {
     }
     c.text_real = cplx_trimmed(e * std::cos(b));
     c.text_imag = cplx_trimmed(e * std::sin(b));
-    cplx_normalise_from_cartesian(c, snap);
+    cplx_normalise_from_cartesian(c, cplx_snap_threshold);
     finish(c, false, true);
     return CplxError::none;
 }
@@ -498,7 +497,7 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
             cplx_axis_rule(c);
         else
             c.text_angle = cplx_trimmed(std::atan(im / re) / r);
-        cplx_zero_snap(c.text_angle, snap);
+        cplx_zero_snap(c.text_angle, cplx_snap_threshold);
         cplx_sign_rule(c);
     }
     const double ml = cplx_value(c.text_modulus), al = cplx_value(c.text_angle);
@@ -510,11 +509,11 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
     c.cplx_angle[0] = a;
     c.text_real = cplx_trimmed(m * std::cos(a * r));
     c.text_imag = cplx_trimmed(m * std::sin(a * r));
-    if (std::fabs(a) < snap) c.cplx_angle[0] = a = 0;
+    if (std::fabs(a) < cplx_snap_threshold) c.cplx_angle[0] = a = 0;
     c.text_modulus = cplx_trimmed(m);
     c.text_angle = cplx_trimmed(a);
     cplx_axis_rule(c);
-    cplx_zero_snap(c.text_angle, snap);
+    cplx_zero_snap(c.text_angle, cplx_snap_threshold);
     cplx_sign_rule(c);
 
     // Exponential; an overflow leaves the product in level 0 and nothing dropped.
@@ -530,18 +529,18 @@ CplxError cplx_power(ComplexCalc& c, EntryForm form) {
     // Result to polar.
     const double pr = cplx_value(c.text_real), pi_ = cplx_value(c.text_imag);
     c.text_modulus = cplx_trimmed(sg(pr) * cplx_magnitude(pr, pi_));
-    if (std::fabs(pr) < snap) c.text_real.clear();
-    if (std::fabs(pi_) < snap) c.text_imag.clear();
+    if (std::fabs(pr) < cplx_snap_threshold) c.text_real.clear();
+    if (std::fabs(pi_) < cplx_snap_threshold) c.text_imag.clear();
     const double fr = cplx_value(c.text_real), fi = cplx_value(c.text_imag);
     if (fr == 0 || fi == 0)
         cplx_axis_rule(c);
     else
         c.text_angle = cplx_trimmed(std::atan(fi / fr) / r);
-    cplx_zero_snap(c.text_angle, snap);
+    cplx_zero_snap(c.text_angle, cplx_snap_threshold);
     cplx_sign_rule(c);
-    cplx_zero_snap(c.text_modulus, snap);
-    cplx_zero_snap(c.text_real, snap);
-    cplx_zero_snap(c.text_imag, snap);
+    cplx_zero_snap(c.text_modulus, cplx_snap_threshold);
+    cplx_zero_snap(c.text_real, cplx_snap_threshold);
+    cplx_zero_snap(c.text_imag, cplx_snap_threshold);
     finish(c, true, true);
     return CplxError::none;
 }

@@ -26,7 +26,7 @@ void cplx_memory_key(ComplexCalc& c, ComplexView& v, int memory) {
         // Set here too, so a recall before any conversion keeps the number.
         c.deg_to_rad = degrees_to_radians();
         double re = m * std::cos(a * c.deg_to_rad);
-        if (std::fabs(re) < 1e-10) re = 0;
+        if (std::fabs(re) < cplx_snap_threshold) re = 0;
         const double im = m * std::sin(a * c.deg_to_rad);
         c.text_real = cplx_text(re);
         c.text_imag = cplx_text(im);
