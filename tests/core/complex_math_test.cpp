@@ -261,6 +261,13 @@ TEST(ComplexArithmetic, TwoOperandKeys) {
          pow,
          CplxError::none,
          {"1", "180", nullptr, "0"}},
+        // ln y = 1e-11 lies below the threshold yet gives the angle of the product.
+        {"base next to 1",
+         {polar, "1.00000000001", "0"},
+         {polar, "-.5", "0"},
+         pow,
+         CplxError::none,
+         {".999999999995", "0", ".999999999995", "0"}},
         // The real part of the exponential is a negative residue, so the sign rule
         // turns the axis angle 90 into 270: the same number 2i.
         {"negative base",

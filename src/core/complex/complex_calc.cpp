@@ -146,7 +146,7 @@ std::string part_text(double v) {
 
 } // namespace
 
-void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap) {
+void cplx_normalise_from_polar(ComplexCalc& c, PolarSnap snap) {
     const double r = c.deg_to_rad;
     c.text_modulus = cplx_text(c.cplx_modulus[0]);
     c.text_angle = cplx_text(c.cplx_angle[0]);
@@ -156,7 +156,7 @@ void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap) {
     c.text_imag = part_text(m * std::sin(a * r));
     cplx_axis_rule(c);
     cplx_zero_snap(c.text_angle, cplx_snap_threshold);
-    if (with_zero_snap) {
+    if (snap == PolarSnap::every_text) {
         cplx_zero_snap(c.text_modulus, cplx_snap_threshold);
         cplx_zero_snap(c.text_real, cplx_snap_threshold);
         cplx_zero_snap(c.text_imag, cplx_snap_threshold);
@@ -219,7 +219,7 @@ void cplx_last_value(ComplexCalc& c) {
     c.cplx_modulus[0] = c.cplx_modulus[ComplexCalc::last];
     c.cplx_angle[0] = c.cplx_angle[ComplexCalc::last];
     c.deg_to_rad = degrees_to_radians();
-    cplx_normalise_from_polar(c, false);
+    cplx_normalise_from_polar(c, PolarSnap::angle);
     cplx_publish(c);
     c.lift_armed = true;
     c.entry_edited = false;

@@ -102,9 +102,12 @@ void cplx_axis_rule(ComplexCalc& c);
 void cplx_sign_rule(ComplexCalc& c);
 void cplx_zero_snap(std::string& text, double eps);
 
-// Result normalisation from level 0's (m, a); with_zero_snap is 1/x's and ÷'s
-// extra snap of modulus, real and imaginary text.
-void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap);
+// Which texts the result normalisation from polar snaps to 0: the angle, or
+// after 1/x every text.
+enum class PolarSnap { angle, every_text };
+
+// Result normalisation from level 0's (m, a).
+void cplx_normalise_from_polar(ComplexCalc& c, PolarSnap snap);
 // Result normalisation from text_real and text_imag.
 void cplx_normalise_from_cartesian(ComplexCalc& c, double eps);
 
