@@ -385,7 +385,7 @@ TEST(ComplexArithmetic, OneOperandKeys) {
     }
 }
 
-TEST(ComplexFunctions, IssueCases) {
+TEST(ComplexFunctions, PointsOnTheAxes) {
     struct Case {
         const char* name;
         Entry x;

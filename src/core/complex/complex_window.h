@@ -84,8 +84,8 @@ void cplx_report_error(CplxSession& s, CplxError error);
 void cplx_report_overflow(CplxSession& s);
 
 // Whether a control of the operand area, a copy or paste key or a function
-// key is shown in the current form and layout. Controls the rules do not hide
-// are always shown.
+// key is shown in the current form and layout. Every other control is always
+// shown.
 bool cplx_control_visible(const ComplexWindow& w, std::string_view object_name);
 
 // The shared display settings the window formats with.

@@ -68,7 +68,8 @@ bool is_main_field(OperandField which) {
            which == OperandField::reale || which == OperandField::immaginario;
 }
 
-// Steps 2 and 3 of an edit; paste shares them without the lift.
+// What an edit does besides the lift, which paste leaves out: the field waits
+// to be taken over and level 0's labels echo its text.
 void mark_edited(ComplexCalc& c, ComplexView& v, OperandField which) {
     c.entry_edited = true;
     switch (which) {
