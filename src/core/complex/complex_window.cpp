@@ -140,8 +140,8 @@ CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& r
 }
 
 void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
-    guarded(
-        s, [&] { load(s, compact_layout, minimized_size); }, Stage::loading);
+    const auto step = [&] { load(s, compact_layout, minimized_size); };
+    guarded(s, step, Stage::loading);
 }
 
 void cplx_activate(CplxSession& s) {
