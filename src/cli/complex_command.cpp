@@ -92,9 +92,10 @@ nlohmann::json window_json(const ComplexWindow& w, const RecordingPlatform& plat
     j["captions"] = captions;
     j["form"] = f.form == EntryForm::polar ? "polar" : "cartesian";
     j["dms"] = f.dms;
-    j["more_functions"] = c.more_functions != 0;
-    j["lift_armed"] = c.lift_armed;
-    j["error_kind"] = c.error_kind;
+    j["more_functions"] = c.more_functions;
+    // Numbers, as scripts have always read them.
+    j["lift_armed"] = c.lift_armed ? 1 : 0;
+    j["error_kind"] = static_cast<int>(c.error_kind);
     json memories = json::array();
     for (const auto& [modulus, angle] : c.cplx_memories)
         memories.push_back(polar_json(modulus, angle));
@@ -171,7 +172,7 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
     for (const auto& step : steps) {
         // After esci the next step opens the window again, as C/V does.
         if (!window.loaded) {
-            cplx_load(session, window.calc.compact_layout != 0, window.calc.minimized_size != 0);
+            cplx_load(session, window.calc.compact_layout, window.calc.minimized_size);
             cplx_activate(session);
         }
         if (step.key)

@@ -45,12 +45,12 @@ ComplexView italian_view() {
 TEST(ComplexEntry, KeyingIntoAMainFieldLiftsOnlyWhenArmedAndOnlyOnce) {
     struct Case {
         F field;
-        std::int16_t armed;
+        bool armed;
         std::array<double, 8> levels;
     } const cases[] = {
-        {F::vettore, 1, lifted},     {F::angolo, 1, lifted},    {F::reale, 1, lifted},
-        {F::immaginario, 1, lifted}, {F::vettore, 0, unlifted}, {F::reale, 0, unlifted},
-        {F::gradi, 1, unlifted},     {F::secondi, 1, unlifted},
+        {F::vettore, true, lifted},     {F::angolo, true, lifted},     {F::reale, true, lifted},
+        {F::immaginario, true, lifted}, {F::vettore, false, unlifted}, {F::reale, false, unlifted},
+        {F::gradi, true, unlifted},     {F::secondi, true, unlifted},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.field));
@@ -63,8 +63,8 @@ TEST(ComplexEntry, KeyingIntoAMainFieldLiftsOnlyWhenArmedAndOnlyOnce) {
         EXPECT_EQ(field_text(v.fields, k.field), "7");
         const bool main = k.field == F::vettore || k.field == F::angolo || k.field == F::reale ||
                           k.field == F::immaginario;
-        EXPECT_EQ(c.entry_edited, main ? -1 : 0);
-        EXPECT_EQ(c.lift_armed, main ? 0 : k.armed);
+        EXPECT_EQ(c.entry_edited, main);
+        EXPECT_EQ(c.lift_armed, !main && k.armed);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(ComplexEntry, LeavingAnEditedFieldTakesOnlyThatFieldOver) {
         cplx_field_left(c, v, k.field);
         EXPECT_NEAR(c.cplx_modulus[0], k.modulus, 1e-12);
         EXPECT_NEAR(c.cplx_angle[0], k.angle, 1e-12);
-        EXPECT_EQ(c.entry_edited, 0);
+        EXPECT_FALSE(c.entry_edited);
         // The other text of the pair stays for the next commit.
         EXPECT_EQ(c.text_angle, k.field == F::angolo ? "45" : " 30");
         EXPECT_EQ(c.text_imag, k.field == F::immaginario ? k.keyed : " 4");
@@ -146,7 +146,7 @@ TEST(ComplexEntry, LeavingAnUneditedFieldChangesNothing) {
 
 TEST(ComplexEntry, CartesianKeyingGivesThreePlusFourI) {
     auto c = numbered_stack();
-    c.lift_armed = 1;
+    c.lift_armed = true;
     auto v = italian_view();
     cplx_select_form(c, v, EntryForm::cartesian);
     EXPECT_EQ(v.focus, F::reale);
@@ -219,7 +219,7 @@ TEST(ComplexEntry, LeavingADmsFieldRebuildsTheAngle) {
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.g) + " " + k.p + " " + k.s);
         auto c = numbered_stack();
-        c.lift_armed = 1;
+        c.lift_armed = true;
         auto v = italian_view();
         v.display.regional = k.regional;
         v.fields.gradi = k.g;
@@ -228,7 +228,7 @@ TEST(ComplexEntry, LeavingADmsFieldRebuildsTheAngle) {
         cplx_field_left(c, v, F::secondi);
         EXPECT_NEAR(c.cplx_angle[0], k.angle, 1e-12);
         EXPECT_NEAR(cplx_value(c.text_angle), k.angle, 1e-12);
-        EXPECT_EQ(c.entry_edited, 0);
+        EXPECT_FALSE(c.entry_edited);
         // The changed angle field counts as a keyed edit and lifts.
         EXPECT_EQ(moduli(c), lifted);
     }
@@ -236,19 +236,19 @@ TEST(ComplexEntry, LeavingADmsFieldRebuildsTheAngle) {
 
 TEST(ComplexEntry, LeavingDmsFieldsThatMatchTheAngleDoesNotLift) {
     auto c = numbered_stack();
-    c.lift_armed = 1;
+    c.lift_armed = true;
     c.text_angle = " 45.5";
     auto v = italian_view();
     v.fields.angolo = " 45.5";
     cplx_refresh_dms(c.text_angle, v.fields);
     cplx_field_left(c, v, F::primi);
     EXPECT_EQ(moduli(c), unlifted);
-    EXPECT_EQ(c.lift_armed, 1);
+    EXPECT_TRUE(c.lift_armed);
 }
 
 TEST(ComplexEntry, ClearKeyEmptiesTheFieldsLiftsOnceAndKeepsTheTexts) {
     auto c = numbered_stack();
-    c.lift_armed = 1;
+    c.lift_armed = true;
     c.text_angle = " 30";
     auto v = italian_view();
     cplx_show_operand(c, v);
@@ -258,7 +258,7 @@ TEST(ComplexEntry, ClearKeyEmptiesTheFieldsLiftsOnceAndKeepsTheTexts) {
           &v.fields.vet, &v.fields.ang, &v.fields.ics, &v.fields.ips})
         EXPECT_EQ(*t, "");
     EXPECT_EQ(moduli(c), lifted);
-    EXPECT_EQ(c.entry_edited, -1);
+    EXPECT_TRUE(c.entry_edited);
     EXPECT_EQ(v.stack.x[0], "");
     EXPECT_EQ(v.stack.y[0], "");
     EXPECT_EQ(c.text_angle, " 30");
@@ -334,15 +334,15 @@ TEST(ComplexMemory, RecallGivesTheSameNumberInEitherForm) {
     for (const auto& k : cases) {
         ComplexCalc c;
         c.cplx_memories[1] = {-2, 30};
-        c.entry_edited = -1;
+        c.entry_edited = true;
         auto v = italian_view();
         v.fields.form = k.form;
         cplx_mem_prefix(c, v, CplxMemMode::recall);
         cplx_memory_key(c, v, 1);
         EXPECT_NEAR(c.cplx_modulus[0], k.modulus, 1e-12);
         EXPECT_NEAR(c.cplx_angle[0], k.angle, 1e-12);
-        EXPECT_EQ(c.lift_armed, 1);
-        EXPECT_EQ(c.entry_edited, 0);
+        EXPECT_TRUE(c.lift_armed);
+        EXPECT_FALSE(c.entry_edited);
         EXPECT_EQ(v.fields.reale, "-1,73");
         EXPECT_EQ(v.fields.immaginario, "-1,00");
     }
@@ -378,20 +378,20 @@ TEST(ComplexClipboard, PasteIsAnEditThatNeverLifts) {
         double modulus;
         double angle;
         const char* field;
-        std::int16_t edited;
+        bool edited;
     } const cases[] = {
-        {CplxPart::modulus, "12abc", 12, 30, " 12", -1},
-        {CplxPart::modulus, "1,5", 1, 30, " 1", -1},
-        {CplxPart::modulus, "abc", 0, 30, " 0", -1},
-        {CplxPart::angle, "-45", 100, -45, "-45", -1},
-        {CplxPart::real, "7,5", 100, 30, "7,5", -1},
-        {CplxPart::modulus, std::nullopt, 100, 30, "keyed", 0},
+        {CplxPart::modulus, "12abc", 12, 30, " 12", true},
+        {CplxPart::modulus, "1,5", 1, 30, " 1", true},
+        {CplxPart::modulus, "abc", 0, 30, " 0", true},
+        {CplxPart::angle, "-45", 100, -45, "-45", true},
+        {CplxPart::real, "7,5", 100, 30, "7,5", true},
+        {CplxPart::modulus, std::nullopt, 100, 30, "keyed", false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.clip.value_or("no text"));
         auto c = numbered_stack();
         c.cplx_angle[0] = 30;
-        c.lift_armed = 1;
+        c.lift_armed = true;
         auto v = italian_view();
         v.fields.vettore = v.fields.angolo = v.fields.reale = "keyed";
         RecordingPlatform p;
@@ -400,7 +400,7 @@ TEST(ComplexClipboard, PasteIsAnEditThatNeverLifts) {
         EXPECT_EQ(c.cplx_modulus[0], k.modulus);
         EXPECT_EQ(c.cplx_angle[0], k.angle);
         EXPECT_EQ(c.cplx_modulus[1], 101);
-        EXPECT_EQ(c.lift_armed, 1);
+        EXPECT_TRUE(c.lift_armed);
         EXPECT_EQ(c.entry_edited, k.edited);
         const F field = k.part == CplxPart::angle  ? F::angolo
                         : k.part == CplxPart::real ? F::reale

@@ -82,7 +82,7 @@ TEST(ComplexCommit, EnterStoresTheEntryInPolarForm) {
         }
         EXPECT_EQ(c.cplx_modulus[2], 101);
         EXPECT_EQ(c.cplx_modulus[7], 106);
-        EXPECT_EQ(c.lift_armed, 0);
+        EXPECT_FALSE(c.lift_armed);
     }
 }
 
@@ -155,7 +155,7 @@ TEST(ComplexStack, LastValueBringsBackTheOperand) {
     EXPECT_EQ(text(c.cplx_modulus[1]), "2");
     EXPECT_EQ(text(c.cplx_modulus[2]), "2.8284271247462");
     EXPECT_EQ(text(c.cplx_angle[2]), "135");
-    EXPECT_EQ(c.lift_armed, 1);
+    EXPECT_TRUE(c.lift_armed);
 }
 
 // Expected texts; nullptr where the case does not care.
@@ -261,6 +261,13 @@ TEST(ComplexArithmetic, TwoOperandKeys) {
          pow,
          CplxError::none,
          {"1", "180", nullptr, "0"}},
+        // ln y = 1e-11 lies below the threshold yet gives the angle of the product.
+        {"base next to 1",
+         {polar, "1.00000000001", "0"},
+         {polar, "-.5", "0"},
+         pow,
+         CplxError::none,
+         {".999999999995", "0", ".999999999995", "0"}},
         // The real part of the exponential is a negative residue, so the sign rule
         // turns the axis angle 90 into 270: the same number 2i.
         {"negative base",
@@ -293,13 +300,13 @@ TEST(ComplexArithmetic, TwoOperandKeys) {
             EXPECT_EQ(c.cplx_modulus[1], 100);
             EXPECT_EQ(c.cplx_modulus[6], 105);
             EXPECT_EQ(c.cplx_modulus[7], 105);
-            EXPECT_EQ(c.lift_armed, 1);
+            EXPECT_TRUE(c.lift_armed);
         } else {
             EXPECT_EQ(c.cplx_modulus[1], y_modulus);
             EXPECT_EQ(c.cplx_modulus[2], 100);
             EXPECT_EQ(c.cplx_modulus[ComplexCalc::last], k.last);
-            EXPECT_EQ(c.lift_armed, 0);
-            EXPECT_EQ(c.error_kind, static_cast<int>(k.error));
+            EXPECT_FALSE(c.lift_armed);
+            EXPECT_EQ(c.error_kind, k.error);
         }
     }
 }
@@ -311,52 +318,57 @@ TEST(ComplexArithmetic, OneOperandKeys) {
         Key key;
         CplxError error;
         Want want;
-        std::int16_t lift;
+        bool lift;
     };
     const auto inv = op<cplx_reciprocal>, sq = op<cplx_square>, sqr = op<cplx_square_root>,
                ex = op<cplx_exp>, ln = op<cplx_ln>, lg = op<cplx_log10>;
     const CplxError ok = CplxError::none;
     const Case cases[] = {
-        {"i squared", {polar, "1", "90"}, sq, ok, {"1", "180", "-1", ""}, 1},
-        {"-i squared", {polar, "1", "-90"}, sq, ok, {"1", "180", nullptr, nullptr}, 1},
+        {"i squared", {polar, "1", "90"}, sq, ok, {"1", "180", "-1", ""}, true},
+        {"-i squared", {polar, "1", "-90"}, sq, ok, {"1", "180", nullptr, nullptr}, true},
         {"square moves the sign first",
          {cart, "-1", "1"},
          sq,
          ok,
          {"2.00000000000001", "-90", nullptr, nullptr},
-         1},
-        {"root of -4 at 180", {polar, "4", "180"}, sqr, ok, {"2", "90", nullptr, nullptr}, 1},
-        {"root of -4 at -180", {polar, "4", "-180"}, sqr, ok, {"2", "-90", nullptr, nullptr}, 1},
-        {"reciprocal of -1", {polar, "1", "180"}, inv, ok, {"1", "180", nullptr, nullptr}, 1},
-        {"reciprocal of 2i", {cart, "0", "2"}, inv, ok, {".5", "-90", "0", "-.5"}, 1},
+         true},
+        {"root of -4 at 180", {polar, "4", "180"}, sqr, ok, {"2", "90", nullptr, nullptr}, true},
+        {"root of -4 at -180", {polar, "4", "-180"}, sqr, ok, {"2", "-90", nullptr, nullptr}, true},
+        {"reciprocal of -1", {polar, "1", "180"}, inv, ok, {"1", "180", nullptr, nullptr}, true},
+        {"reciprocal of 2i", {cart, "0", "2"}, inv, ok, {".5", "-90", "0", "-.5"}, true},
         {"reciprocal of 0",
          {polar, "0", "30"},
          inv,
          CplxError::zero_divisor,
          {"0", "30", nullptr, nullptr},
-         0},
-        {"e^(pi i)", {cart, "0", "3.14159265358979"}, ex, ok, {"1", "180", nullptr, nullptr}, 1},
+         false},
+        {"e^(pi i)", {cart, "0", "3.14159265358979"}, ex, ok, {"1", "180", nullptr, nullptr}, true},
         {"e^x overflow",
          {polar, "1000", "0"},
          ex,
          CplxError::overflow,
          {"1000", "0", nullptr, nullptr},
-         0},
-        {"Ln of -1", {polar, "1", "180"}, ln, ok, {"3.14159265358979", "90", "0", nullptr}, 1},
+         false},
+        {"Ln of -1", {polar, "1", "180"}, ln, ok, {"3.14159265358979", "90", "0", nullptr}, true},
         {"Ln keeps the angle unreduced",
          {polar, "1", "360"},
          ln,
          ok,
          {"6.28318530717959", "90", "0", "6.28318530717959"},
-         1},
-        {"Ln of 0", {polar, "0", "0"}, ln, CplxError::log_of_zero, {"0", "0", nullptr, nullptr}, 0},
-        {"Log of 10", {polar, "10", "0"}, lg, ok, {"1", "0", nullptr, nullptr}, 1},
+         true},
+        {"Ln of 0",
+         {polar, "0", "0"},
+         ln,
+         CplxError::log_of_zero,
+         {"0", "0", nullptr, nullptr},
+         false},
+        {"Log of 10", {polar, "10", "0"}, lg, ok, {"1", "0", nullptr, nullptr}, true},
         {"Log makes the modulus positive",
          {cart, "-1", "1"},
          lg,
          ok,
          {nullptr, nullptr, ".150514997831992", "1.02328226538138"},
-         1},
+         true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -368,12 +380,12 @@ TEST(ComplexArithmetic, OneOperandKeys) {
         EXPECT_EQ(c.cplx_modulus[1], 101);
         EXPECT_EQ(c.lift_armed, k.lift);
         if (k.error != CplxError::none && k.error != CplxError::overflow) {
-            EXPECT_EQ(c.error_kind, static_cast<int>(k.error));
+            EXPECT_EQ(c.error_kind, k.error);
         }
     }
 }
 
-TEST(ComplexFunctions, IssueCases) {
+TEST(ComplexFunctions, PointsOnTheAxes) {
     struct Case {
         const char* name;
         Entry x;
@@ -458,9 +470,9 @@ TEST(ComplexFunctions, IssueCases) {
         EXPECT_EQ(k.key(c, form), k.error);
         expect_level0(c, k.want);
         EXPECT_EQ(c.cplx_modulus[1], 101);
-        EXPECT_EQ(c.lift_armed, 0);
+        EXPECT_FALSE(c.lift_armed);
         if (k.error != ok) {
-            EXPECT_EQ(c.error_kind, 15);
+            EXPECT_EQ(c.error_kind, CplxError::function_failure);
         }
     }
 }
@@ -477,7 +489,7 @@ TEST(ComplexFunctions, HyperbolicCotangentWorksOnTheStack) {
     const double want[] = {101, 102, 103, 104, 105, 106, 106};
     for (int i = 1; i < 8; ++i)
         EXPECT_EQ(c.cplx_modulus[i], want[i - 1]) << "level " << i;
-    EXPECT_EQ(c.lift_armed, 0);
+    EXPECT_FALSE(c.lift_armed);
 }
 
 TEST(ComplexFunctions, FailingReciprocalLeavesThePointInLevel0) {
@@ -562,14 +574,14 @@ TEST(ComplexFunctions, LargeArgumentsGiveTheirLimits) {
         C want;
     };
     const Case cases[] = {
-        {CplxFunction::tan, {1, 400}, {0, 1}},      {CplxFunction::tan, {-2, -400}, {0, -1}},
-        {CplxFunction::cot, {1, 400}, {0, -1}},     {CplxFunction::cot, {.5, -1000}, {0, 1}},
-        {CplxFunction::tanh, {400, 1}, {1, 0}},     {CplxFunction::tanh, {-800, 0}, {-1, 0}},
-        {CplxFunction::coth, {400, 1}, {1, 0}},     {CplxFunction::coth, {-1000, 2}, {-1, 0}},
-        {CplxFunction::sec, {1, 800}, {0, 0}},      {CplxFunction::csc, {0, -750}, {0, 0}},
-        {CplxFunction::sech, {800, 1}, {0, 0}},     {CplxFunction::csch, {-720, 3}, {0, 0}},
-        {CplxFunction::tan, {.3, 354}, {0, 1}},     {CplxFunction::tanh, {360, .2}, {1, 0}},
-        {CplxFunction::sec, {.3, 705}, {0, 0}},     {CplxFunction::csch, {699, .1}, {0, 0}},
+        {CplxFunction::tan, {1, 400}, {0, 1}},  {CplxFunction::tan, {-2, -400}, {0, -1}},
+        {CplxFunction::cot, {1, 400}, {0, -1}}, {CplxFunction::cot, {.5, -1000}, {0, 1}},
+        {CplxFunction::tanh, {400, 1}, {1, 0}}, {CplxFunction::tanh, {-800, 0}, {-1, 0}},
+        {CplxFunction::coth, {400, 1}, {1, 0}}, {CplxFunction::coth, {-1000, 2}, {-1, 0}},
+        {CplxFunction::sec, {1, 800}, {0, 0}},  {CplxFunction::csc, {0, -750}, {0, 0}},
+        {CplxFunction::sech, {800, 1}, {0, 0}}, {CplxFunction::csch, {-720, 3}, {0, 0}},
+        {CplxFunction::tan, {.3, 354}, {0, 1}}, {CplxFunction::tanh, {360, .2}, {1, 0}},
+        {CplxFunction::sec, {.3, 705}, {0, 0}}, {CplxFunction::csch, {699, .1}, {0, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(k.f) << " of " << k.z);
@@ -594,9 +606,9 @@ TEST(ComplexFunctions, CotangentsNearZeroKeepTheirDigits) {
         C z;
     };
     const Case cases[] = {
-        {CplxFunction::cot, {0, 1e-8}},       {CplxFunction::cot, {1e-8, 0}},
-        {CplxFunction::cot, {3e-7, -2e-7}},   {CplxFunction::coth, {1e-8, 0}},
-        {CplxFunction::coth, {0, -1e-8}},     {CplxFunction::coth, {-4e-6, 1e-6}},
+        {CplxFunction::cot, {0, 1e-8}},     {CplxFunction::cot, {1e-8, 0}},
+        {CplxFunction::cot, {3e-7, -2e-7}}, {CplxFunction::coth, {1e-8, 0}},
+        {CplxFunction::coth, {0, -1e-8}},   {CplxFunction::coth, {-4e-6, 1e-6}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(k.f) << " of " << k.z);

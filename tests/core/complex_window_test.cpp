@@ -2,6 +2,8 @@
 // always-on-top mark, the sound items, captions, what is shown, closing and
 // reopening.
 
+#include <complex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,8 @@ TEST(ComplexWindow, KeysSoundAsTheSoundModeSays) {
     } const cases[] = {{none, {}}, {own, {key_sound}}, {system, {beep}}};
     for (const auto& k : cases) {
         for (const K key : {K::enter, K::swap, function_key(0), K::more_functions, K::cartesian}) {
-            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode) << " key " << static_cast<int>(key));
+            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode) << " key "
+                                            << static_cast<int>(key));
             Window win(k.mode);
             win.press({key});
             EXPECT_EQ(events(win.fx), k.one_key);
@@ -80,6 +83,28 @@ TEST(ComplexWindow, KeysSoundAsTheSoundModeSays) {
         Window win(k.mode);
         win.press({K::dms});
         EXPECT_EQ(events(win.fx), Events{});
+    }
+}
+
+TEST(ComplexWindow, EveryCommandButTheSilentOnesStartsWithTheKeySound) {
+    struct Case {
+        K key;
+        std::optional<std::string> first; // nullopt: no event at all
+    } const exceptions[] = {
+        {K::dms, std::nullopt},
+        {K::always_on_top, "topmost complex"},
+        {K::sound_own, key_sound}, // heard in the mode it chooses
+        {K::sound_off, sound_record},
+    };
+    for (const auto& row : cplx_key_table()) {
+        SCOPED_TRACE(row.token);
+        Window win(system);
+        win.press({row.key});
+        const Events all = events(win.fx);
+        std::optional<std::string> want = beep;
+        for (const auto& k : exceptions)
+            if (k.key == row.key) want = k.first;
+        EXPECT_EQ(all.empty() ? std::nullopt : std::optional(all.front()), want);
     }
 }
 
@@ -186,8 +211,7 @@ TEST(ComplexWindow, SizeKeysSetHeightAndFrame) {
         {"ingombro once", false, false, {K::minimize}, 630, 3345, false, true},
         {"ingombro twice", false, false, {K::minimize, K::minimize}, 7365, 3345, false, false},
         {"ingombro then piccolo", false, false, {K::minimize, K::compact}, 3960, 0, true, false},
-        {"ingombro twice when compact", true, false, {K::minimize, K::minimize}, 3960, 0, true,
-         false},
+        {"ingombro twice, compact", true, false, {K::minimize, K::minimize}, 3960, 0, true, false},
         {"loaded compact and minimized", true, true, {}, 630, 0, true, true},
     };
     for (const auto& k : cases) {
@@ -198,8 +222,8 @@ TEST(ComplexWindow, SizeKeysSetHeightAndFrame) {
             win.press({key});
         EXPECT_EQ(win.w.height_twips, k.height);
         EXPECT_EQ(win.w.frame_top_twips, k.frame_top);
-        EXPECT_EQ(win.w.calc.compact_layout != 0, k.compact);
-        EXPECT_EQ(win.w.calc.minimized_size != 0, k.minimized);
+        EXPECT_EQ(win.w.calc.compact_layout, k.compact);
+        EXPECT_EQ(win.w.calc.minimized_size, k.minimized);
     }
 }
 
@@ -254,7 +278,8 @@ TEST(ComplexWindow, SoundItemsSetTheModeAndStoreIt) {
         {own, K::sound_off, {sound_record}, none},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode) << " item " << static_cast<int>(k.item));
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode) << " item "
+                                        << static_cast<int>(k.item));
         Window win(k.mode);
         win.press({k.item});
         EXPECT_EQ(events(win.fx), k.events);
@@ -285,6 +310,46 @@ TEST(ComplexWindow, CaptionsFollowTheLanguage) {
         EXPECT_EQ(captions.at("Command1_12"), k.ahse);
         EXPECT_EQ(captions.at("entra"), k.entra);
         EXPECT_EQ(captions.at("copia1"), k.copia1);
+    }
+}
+
+// Each function key, shown or not, runs its own function on the cartesian
+// entry; the values are the principal ones where the key's branch agrees.
+TEST(ComplexWindow, EachFunctionKeyComputesItsFunction) {
+    using C = std::complex<double>;
+    const C z1{.5, .3};
+    const C z2{-1.2, -.7};
+    const C z3{.5, -.3};
+    struct Case {
+        const char* token;
+        C z;
+        C want;
+    } const cases[] = {
+        {"sen", z2, std::sin(z2)},         {"cos", z2, std::cos(z2)},
+        {"tan", z2, std::tan(z2)},         {"cot", z2, 1. / std::tan(z2)},
+        {"aSen", z2, std::asin(z2)},       {"aCos", z2, std::acos(z2)},
+        {"aTan", z2, std::atan(z2)},       {"aCot", z1, std::atan(1. / z1)},
+        {"hSen", z2, std::sinh(z2)},       {"hCos", z2, std::cosh(z2)},
+        {"hTan", z2, std::tanh(z2)},       {"hCot", z2, 1. / std::tanh(z2)},
+        {"ahSe", z2, std::asinh(z2)},      {"ahCo", z1, std::acosh(z1)},
+        {"ahtg", z2, std::atanh(z2)},      {"ahCt", z2, std::atanh(1. / z2)},
+        {"sec", z2, 1. / std::cos(z2)},    {"csc", z2, 1. / std::sin(z2)},
+        {"aSec", z1, std::acos(1. / z1)},  {"aCsc", z2, std::asin(1. / z2)},
+        {"hSec", z2, 1. / std::cosh(z2)},  {"hCsc", z2, 1. / std::sinh(z2)},
+        {"ahSc", z3, std::acosh(1. / z3)}, {"ahCs", z2, std::asinh(1. / z2)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.token);
+        const auto key = cplx_key_by_token(k.token);
+        ASSERT_TRUE(key.has_value());
+        Window win;
+        win.press({K::cartesian});
+        win.type(F::reale, cplx_trimmed(k.z.real()));
+        win.type(F::immaginario, cplx_trimmed(k.z.imag()));
+        win.press({*key});
+        EXPECT_EQ(win.fx.message_boxes(), std::vector<std::string>{});
+        EXPECT_NEAR(cplx_value(win.w.calc.text_real), k.want.real(), 1e-12);
+        EXPECT_NEAR(cplx_value(win.w.calc.text_imag), k.want.imag(), 1e-12);
     }
 }
 
@@ -351,8 +416,8 @@ TEST(ComplexWindow, EsciUnloadsAndReopeningKeepsTheNumbersOnly) {
     EXPECT_EQ(win.w.calc.cplx_angle, angles);
     EXPECT_EQ(win.w.calc.cplx_memories, memories);
     const auto& f = win.w.view.fields;
-    for (const auto* text : {&f.vettore, &f.angolo, &f.reale, &f.immaginario, &f.gradi, &f.vet,
-                             &f.ics})
+    for (const auto* text :
+         {&f.vettore, &f.angolo, &f.reale, &f.immaginario, &f.gradi, &f.vet, &f.ics})
         EXPECT_EQ(*text, "");
     EXPECT_EQ(f.form, EntryForm::polar);
     EXPECT_FALSE(f.dms);
@@ -370,14 +435,15 @@ namespace {
 // overflow message; the stack is as it was before the key, and no infinity
 // reaches a level.
 TEST(ComplexWindow, OverflowLeavesTheStackAsItWas) {
-    const std::vector<std::string> overflow = {"Numero troppo grande.\r\nErrore  Nr.:  6: Overflow"};
+    const std::vector<std::string> overflow = {
+        "Numero troppo grande.\r\nErrore  Nr.:  6: Overflow"};
     struct Case {
         const char* name;
         const char* operand; // level 0, over 1e300 and 1.7e308 in levels 1 and 2
         K key;
     } const cases[] = {
-        {"product", "1e300", K::multiply},     {"square", "1e200", K::square},
-        {"quotient", "1e-300", K::divide},     {"sum", "1.7e308", K::add},
+        {"product", "1e300", K::multiply},       {"square", "1e200", K::square},
+        {"quotient", "1e-300", K::divide},       {"sum", "1.7e308", K::add},
         {"reciprocal", "1e-309", K::reciprocal},
     };
     for (const auto& k : cases) {

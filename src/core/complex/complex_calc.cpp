@@ -37,7 +37,7 @@ void cplx_lift(ComplexCalc& c) {
         c.cplx_modulus[i] = c.cplx_modulus[i - 1];
         c.cplx_angle[i] = c.cplx_angle[i - 1];
     }
-    c.lift_armed = 0;
+    c.lift_armed = false;
 }
 
 void cplx_drop(ComplexCalc& c) {
@@ -76,8 +76,8 @@ PolarPair cplx_polar_of(double re, double im, double r) {
         a = 180;
         m = std::fabs(re);
     }
-    if (std::fabs(m) < 1e-10) m = 0;
-    if (std::fabs(a) < 1e-10) a = 0;
+    if (std::fabs(m) < cplx_snap_threshold) m = 0;
+    if (std::fabs(a) < cplx_snap_threshold) a = 0;
     return {m, a};
 }
 
@@ -93,7 +93,7 @@ void cplx_commit_entry(ComplexCalc& c, EntryForm form) {
             a += 180;
         }
         re = m * std::cos(a * r);
-        if (std::fabs(re) < 1e-10) re = 0;
+        if (std::fabs(re) < cplx_snap_threshold) re = 0;
         im = m * std::sin(a * r);
     } else {
         re = cplx_value(c.text_real);
@@ -141,12 +141,12 @@ namespace {
 // Trimmed text of v, left empty when v is below the snapping threshold.
 std::string part_text(double v) {
     std::string t = cplx_trimmed(v);
-    return std::fabs(cplx_value(t)) < 1e-10 ? std::string() : t;
+    return std::fabs(cplx_value(t)) < cplx_snap_threshold ? std::string() : t;
 }
 
 } // namespace
 
-void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap) {
+void cplx_normalise_from_polar(ComplexCalc& c, PolarSnap snap) {
     const double r = c.deg_to_rad;
     c.text_modulus = cplx_text(c.cplx_modulus[0]);
     c.text_angle = cplx_text(c.cplx_angle[0]);
@@ -155,11 +155,11 @@ void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap) {
     c.text_real = part_text(m * std::cos(a * r));
     c.text_imag = part_text(m * std::sin(a * r));
     cplx_axis_rule(c);
-    cplx_zero_snap(c.text_angle, 1e-10);
-    if (with_zero_snap) {
-        cplx_zero_snap(c.text_modulus, 1e-10);
-        cplx_zero_snap(c.text_real, 1e-10);
-        cplx_zero_snap(c.text_imag, 1e-10);
+    cplx_zero_snap(c.text_angle, cplx_snap_threshold);
+    if (snap == PolarSnap::every_text) {
+        cplx_zero_snap(c.text_modulus, cplx_snap_threshold);
+        cplx_zero_snap(c.text_real, cplx_snap_threshold);
+        cplx_zero_snap(c.text_imag, cplx_snap_threshold);
     }
     cplx_sign_rule(c);
 }
@@ -182,7 +182,7 @@ void cplx_normalise_from_cartesian(ComplexCalc& c, double eps) {
 void cplx_enter(ComplexCalc& c, EntryForm form) {
     cplx_commit_entry(c, form);
     cplx_lift(c);
-    c.entry_edited = 0;
+    c.entry_edited = false;
 }
 
 void cplx_exchange(ComplexCalc& c) {
@@ -196,8 +196,8 @@ void cplx_exchange(ComplexCalc& c) {
     c.text_real = cplx_text(m * std::cos(a * c.deg_to_rad));
     c.text_imag = cplx_text(m * std::sin(a * c.deg_to_rad));
     cplx_publish(c);
-    c.lift_armed = 1;
-    c.entry_edited = 0;
+    c.lift_armed = true;
+    c.entry_edited = false;
 }
 
 void cplx_roll_key(ComplexCalc& c) {
@@ -210,8 +210,8 @@ void cplx_roll_key(ComplexCalc& c) {
     c.text_imag = cplx_text(m * std::sin(a * c.deg_to_rad));
     c.text_modulus = cplx_text(m);
     c.text_angle = cplx_text(a);
-    c.lift_armed = 1;
-    c.entry_edited = 0;
+    c.lift_armed = true;
+    c.entry_edited = false;
 }
 
 void cplx_last_value(ComplexCalc& c) {
@@ -219,10 +219,10 @@ void cplx_last_value(ComplexCalc& c) {
     c.cplx_modulus[0] = c.cplx_modulus[ComplexCalc::last];
     c.cplx_angle[0] = c.cplx_angle[ComplexCalc::last];
     c.deg_to_rad = degrees_to_radians();
-    cplx_normalise_from_polar(c, false);
+    cplx_normalise_from_polar(c, PolarSnap::angle);
     cplx_publish(c);
-    c.lift_armed = 1;
-    c.entry_edited = 0;
+    c.lift_armed = true;
+    c.entry_edited = false;
 }
 
 } // namespace zelto

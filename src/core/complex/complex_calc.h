@@ -11,6 +11,23 @@
 
 namespace zelto {
 
+// The prefix of the memory keys; it stays chosen until the other one is pressed.
+enum class CplxMemMode : std::int16_t { none = 0, store = 1, recall = 2 };
+
+// The refusals of the computing keys; overflow of e^x and y^x is reported but
+// not recorded.
+enum class CplxError : std::int16_t {
+    none = 0,
+    zero_divisor = 1,
+    log_of_zero = 2,
+    zero_base = 3,
+    function_failure = 15,
+    overflow = -1,
+};
+
+// Magnitudes below this count as 0: results, commits and the display snap them.
+inline constexpr double cplx_snap_threshold = 1e-10;
+
 struct ComplexCalc {
     static constexpr int levels = 8;
     static constexpr int last = 8; // index of the last value
@@ -22,14 +39,14 @@ struct ComplexCalc {
     std::string text_angle;
     std::string text_real;
     std::string text_imag;
-    std::int16_t lift_armed = 0;
-    std::int16_t entry_edited = 0; // -1 after an edit of an operand field
-    std::int16_t mem_mode = 0;
-    std::int16_t error_kind = 0;
+    bool lift_armed = false;   // the next keyed number lifts the stack
+    bool entry_edited = false; // an operand field was edited and not yet taken over
+    CplxMemMode mem_mode = CplxMemMode::none;
+    CplxError error_kind = CplxError::none; // the last refusal
     std::array<std::pair<double, double>, 4> cplx_memories{};
-    std::int16_t compact_layout = 0;
-    std::int16_t minimized_size = 0;
-    std::int16_t more_functions = 0; // -1 while the reciprocal keys are shown
+    bool compact_layout = false;
+    bool minimized_size = false;
+    bool more_functions = false; // the reciprocal keys are shown
 };
 
 // The entry form the operand is keyed in.
@@ -73,7 +90,7 @@ struct PolarPair {
 
 // The cartesian conversion of a commit: the modulus takes the sign of re
 // (0 counting as +), the angle lies within -90..90 or is 180 on the negative
-// real axis; magnitudes below 1e-10 become 0. r is deg_to_rad.
+// real axis; magnitudes below cplx_snap_threshold become 0. r is deg_to_rad.
 PolarPair cplx_polar_of(double re, double im, double r);
 
 // Makes level 0 the number in the texts of the given entry form and rewrites
@@ -85,9 +102,12 @@ void cplx_axis_rule(ComplexCalc& c);
 void cplx_sign_rule(ComplexCalc& c);
 void cplx_zero_snap(std::string& text, double eps);
 
-// Result normalisation from level 0's (m, a); with_zero_snap is 1/x's and ÷'s
-// extra snap of modulus, real and imaginary text.
-void cplx_normalise_from_polar(ComplexCalc& c, bool with_zero_snap);
+// Which texts the result normalisation from polar snaps to 0: the angle, or
+// after 1/x every text.
+enum class PolarSnap { angle, every_text };
+
+// Result normalisation from level 0's (m, a).
+void cplx_normalise_from_polar(ComplexCalc& c, PolarSnap snap);
 // Result normalisation from text_real and text_imag.
 void cplx_normalise_from_cartesian(ComplexCalc& c, double eps);
 

@@ -18,7 +18,7 @@ constexpr std::array<double, 10> one_unit = {1,    1e-1, 1e-2, 1e-3, 1e-4,
 } // namespace
 
 std::string_view cplx_pattern(double v, int decimals, bool sci_mode) {
-    if (std::fabs(v) < 1e-10) v = 0;
+    if (std::fabs(v) < cplx_snap_threshold) v = 0;
     if (sci_mode) return scientific_pattern;
     const int d = std::clamp(decimals, 0, 9);
     if (v == 0) return fixed_pattern(d);
@@ -30,7 +30,7 @@ std::string_view cplx_pattern(double v, int decimals, bool sci_mode) {
 }
 
 std::string cplx_format(double v, const CplxDisplaySettings& s) {
-    if (std::fabs(v) < 1e-10) v = 0;
+    if (std::fabs(v) < cplx_snap_threshold) v = 0;
     return format_number(v, cplx_pattern(v, s.decimals, s.sci_mode), s.regional);
 }
 

@@ -22,7 +22,7 @@ struct CplxDisplaySettings {
     Regional regional;
 };
 
-// The pattern v is shown with; magnitudes below 1e-10 count as 0.
+// The pattern v is shown with; magnitudes below cplx_snap_threshold count as 0.
 std::string_view cplx_pattern(double v, int decimals, bool sci_mode);
 
 // The display text of one number.

@@ -1,13 +1,15 @@
 #pragma once
 // Every command of the complex-number window: its keys, option buttons, check
 // box and menu items. One table row per command gives its widget name, its
-// design caption and its scripting token.
+// design caption, its scripting token and the function it runs.
 
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace zelto {
+
+struct CplxSession;
 
 enum class CplxKey {
     // Stack and arithmetic.
@@ -70,11 +72,14 @@ constexpr std::optional<int> function_index(CplxKey key) {
     return k;
 }
 
+using CplxHandler = void (*)(CplxSession&);
+
 struct CplxKeyInfo {
     CplxKey key;
     std::string_view object_name; // widget or menu item name
     std::string_view caption;     // design caption, "&" marking the access key
     std::string_view token;       // name in zelto-cli scripts
+    CplxHandler handler;          // runs the command; cplx_press guards it
 };
 
 // The whole table, in the order of CplxKey.

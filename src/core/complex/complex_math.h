@@ -12,16 +12,6 @@
 
 namespace zelto {
 
-// The numbers recorded in error_kind; overflow of e^x and y^x records none.
-enum class CplxError : std::int16_t {
-    none = 0,
-    zero_divisor = 1,
-    log_of_zero = 2,
-    zero_base = 3,
-    function_failure = 15,
-    overflow = -1,
-};
-
 // The 24 function keys, in the order of their key indexes.
 enum class CplxFunction {
     sin,

@@ -5,14 +5,14 @@
 namespace zelto {
 
 void cplx_mem_prefix(ComplexCalc& c, ComplexView& v, CplxMemMode mode) {
-    c.mem_mode = static_cast<std::int16_t>(mode);
+    c.mem_mode = mode;
     cplx_focus_entry(v);
 }
 
 void cplx_memory_key(ComplexCalc& c, ComplexView& v, int memory) {
     if (memory < 0 || memory > 3) return;
     auto& slot = c.cplx_memories[static_cast<std::size_t>(memory)];
-    const auto mode = static_cast<CplxMemMode>(c.mem_mode);
+    const CplxMemMode mode = c.mem_mode;
     if (mode == CplxMemMode::store) {
         // Level 0 as it stands: an edited field is taken over only when left.
         cplx_lift(c);
@@ -26,7 +26,7 @@ void cplx_memory_key(ComplexCalc& c, ComplexView& v, int memory) {
         // Set here too, so a recall before any conversion keeps the number.
         c.deg_to_rad = degrees_to_radians();
         double re = m * std::cos(a * c.deg_to_rad);
-        if (std::fabs(re) < 1e-10) re = 0;
+        if (std::fabs(re) < cplx_snap_threshold) re = 0;
         const double im = m * std::sin(a * c.deg_to_rad);
         c.text_real = cplx_text(re);
         c.text_imag = cplx_text(im);
@@ -35,12 +35,12 @@ void cplx_memory_key(ComplexCalc& c, ComplexView& v, int memory) {
         cplx_commit_entry(c, v.fields.form);
         cplx_show_operand(c, v);
         cplx_show_stack(c, v.fields.form, v.display, v.stack);
-        c.lift_armed = 1;
+        c.lift_armed = true;
     } else {
         return;
     }
     cplx_focus_entry(v);
-    c.entry_edited = 0;
+    c.entry_edited = false;
 }
 
 void cplx_copy(const ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform) {
@@ -54,7 +54,7 @@ void cplx_copy(const ComplexCalc& c, ComplexView& v, CplxPart part, Platform& pl
 }
 
 void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform) {
-    c.lift_armed = 0;
+    c.lift_armed = false;
     if (const auto clip = platform.clipboard_text()) {
         auto& f = v.fields;
         OperandField field = OperandField::vettore;
@@ -79,10 +79,10 @@ void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platfor
             field = OperandField::immaginario;
             break;
         }
-        // lift_armed is 0 here, so the edit cannot lift.
+        // lift_armed is false here, so the edit cannot lift.
         cplx_field_edited(c, v, field, field_text(f, field));
     }
-    c.lift_armed = 1;
+    c.lift_armed = true;
     cplx_focus_entry(v);
 }
 

@@ -9,9 +9,6 @@
 
 namespace zelto {
 
-// mem_mode values: the prefix stays chosen until the other one is pressed.
-enum class CplxMemMode : std::int16_t { none = 0, store = 1, recall = 2 };
-
 void cplx_mem_prefix(ComplexCalc& c, ComplexView& v, CplxMemMode mode);
 
 // Memory key 0..3 (A..D): store or recall by the prefix; both push the stack.

@@ -65,8 +65,8 @@ void cplx_apply_language(CplxSession& s);
 // Unload: the window is closed; its size flags are what the host stores.
 void cplx_unload(CplxSession& s);
 
-// Runs a command of the window. Refusals and failures are reported through
-// the platform; nothing escapes.
+// Runs the function the key table gives the command. Refusals and failures
+// are reported through the platform; nothing escapes.
 void cplx_press(CplxSession& s, CplxKey key);
 
 // The field events as the user causes them: entering selects the whole text,
@@ -79,9 +79,13 @@ void cplx_on_field_left(CplxSession& s, OperandField field);
 // box with the text of the refusal's kind.
 void cplx_report_error(CplxSession& s, CplxError error);
 
+// A value beyond the range of doubles: the error sound, then the overflow
+// message box.
+void cplx_report_overflow(CplxSession& s);
+
 // Whether a control of the operand area, a copy or paste key or a function
-// key is shown in the current form and layout. Controls the rules do not hide
-// are always shown.
+// key is shown in the current form and layout. Every other control is always
+// shown.
 bool cplx_control_visible(const ComplexWindow& w, std::string_view object_name);
 
 // The shared display settings the window formats with.

@@ -68,9 +68,10 @@ bool is_main_field(OperandField which) {
            which == OperandField::reale || which == OperandField::immaginario;
 }
 
-// Steps 2 and 3 of an edit; paste shares them without the lift.
+// What an edit does besides the lift, which paste leaves out: the field waits
+// to be taken over and level 0's labels echo its text.
 void mark_edited(ComplexCalc& c, ComplexView& v, OperandField which) {
-    c.entry_edited = -1;
+    c.entry_edited = true;
     switch (which) {
     case OperandField::vettore:
     case OperandField::reale: v.stack.x[0] = field_text(v.fields, which); break;
@@ -84,7 +85,7 @@ void take_over_angle(ComplexCalc& c, ComplexView& v) {
     c.text_angle = v.fields.angolo;
     c.cplx_angle[0] = cplx_value(c.text_angle);
     cplx_show_stack(c, v.fields.form, v.display, v.stack);
-    c.entry_edited = 0;
+    c.entry_edited = false;
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void take_over_angle(ComplexCalc& c, ComplexView& v) {
 void cplx_field_edited(ComplexCalc& c, ComplexView& v, OperandField which, std::string text) {
     field_text(v.fields, which) = std::move(text);
     if (!is_main_field(which)) return;
-    if (c.lift_armed == 1) cplx_lift(c);
+    if (c.lift_armed) cplx_lift(c);
     mark_edited(c, v, which);
 }
 
@@ -100,17 +101,17 @@ void cplx_field_left(ComplexCalc& c, ComplexView& v, OperandField which) {
     auto& f = v.fields;
     switch (which) {
     case OperandField::vettore:
-        if (c.entry_edited != -1) return;
+        if (!c.entry_edited) return;
         c.text_modulus = f.vettore;
         c.cplx_modulus[0] = cplx_value(c.text_modulus);
         break;
     case OperandField::angolo:
-        if (c.entry_edited == -1) take_over_angle(c, v);
+        if (c.entry_edited) take_over_angle(c, v);
         cplx_refresh_dms(c.text_angle, f);
         return;
     case OperandField::reale:
     case OperandField::immaginario: {
-        if (c.entry_edited != -1) return;
+        if (!c.entry_edited) return;
         if (which == OperandField::reale)
             c.text_real = f.reale;
         else
@@ -137,7 +138,7 @@ void cplx_field_left(ComplexCalc& c, ComplexView& v, OperandField which) {
     }
     }
     cplx_show_stack(c, f.form, v.display, v.stack);
-    c.entry_edited = 0;
+    c.entry_edited = false;
 }
 
 void cplx_select_form(ComplexCalc& c, ComplexView& v, EntryForm form) {
@@ -146,7 +147,7 @@ void cplx_select_form(ComplexCalc& c, ComplexView& v, EntryForm form) {
     c.deg_to_rad = degrees_to_radians();
     cplx_show_stack(c, form, v.display, v.stack);
     cplx_focus_entry(v);
-    c.entry_edited = 0;
+    c.entry_edited = false;
 }
 
 void cplx_show_dms(ComplexView& v, bool ticked) {
