@@ -18,8 +18,8 @@ using namespace zelto;
 
 // Texts a user might type, the awkward ones first.
 constexpr std::array<std::string_view, 16> vocabulary = {
-    "1e300", "-1e-300", "1e400", "1e308", "1e-320", "0",   "-0",    "abc",
-    "355",   "710",     "-4.5",  "1,5",   "90",     "3.14159265358979", "1e-8", "-2"};
+    "1e300", "-1e-300", "1e400", "1e308", "1e-320",           "0",    "-0", "abc", "355",
+    "710",   "-4.5",    "1,5",   "90",    "3.14159265358979", "1e-8", "-2"};
 
 bool finite_text(const std::string& text) {
     return std::isfinite(value_of_text(text));
@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         if (byte >= 0x80) {
-            // A field typed over and left: the field from the low bits, the text from the next byte.
+            // A field typed over and left: the field from the low bits, the text from the next
+            // byte.
             const auto field = static_cast<OperandField>((byte & 0x7F) % 7);
             const std::uint8_t pick = i + 1 < size ? data[++i] : 0;
             cplx_on_field_entered(session, field);

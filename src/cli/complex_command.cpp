@@ -182,7 +182,9 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
     }
 
     if (json_output)
-        out << window_json(window, platform).dump(2) << '\n';
+        out << window_json(window, platform)
+                   .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+            << '\n';
     else
         out << plain(window.calc.cplx_modulus[0]) << ' ' << plain(window.calc.cplx_angle[0])
             << '\n';

@@ -72,7 +72,8 @@ const cplx i{0, 1};
 INSTANTIATE_TEST_SUITE_P(
     Keys, ComplexResult,
     testing::Values(
-        ResultCase{"cart reale=3 immaginario=4 entra", "5 53.130102354156", [] { return 3. + 4. * i; }},
+        ResultCase{"cart reale=3 immaginario=4 entra", "5 53.130102354156",
+                   [] { return 3. + 4. * i; }},
         // The modulus takes the sign of the real part; the angle stays within ±90.
         ResultCase{"cart reale=-1 immaginario=1 entra", "-1.4142135623731 -45",
                    [] { return -1. + i; }},
@@ -149,8 +150,8 @@ void expect_inverse(const Inverse& k, cplx z) {
 
 TEST(ComplexCli, InverseKeysGiveTheNumberBack) {
     for (const auto& k : inverses)
-        for (const cplx z : {cplx(0.3, 0.7), cplx(-1.5, 2.5), cplx(1.2, -0.8), cplx(0, 0.5),
-                             cplx(0, -0.5)})
+        for (const cplx z :
+             {cplx(0.3, 0.7), cplx(-1.5, 2.5), cplx(1.2, -0.8), cplx(0, 0.5), cplx(0, -0.5)})
             expect_inverse(k, z);
 }
 

@@ -77,8 +77,9 @@ TEST(FlowsCsv, RefusesABadLineNamingIt) {
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->line, c.line);
         EXPECT_EQ(error->kind, c.kind);
-        if (c.kind != CsvError::Kind::empty)
+        if (c.kind != CsvError::Kind::empty) {
             EXPECT_TRUE(describe(*error).starts_with("line " + std::to_string(c.line) + ": "));
+        }
     }
 }
 

@@ -62,9 +62,7 @@ class ComplexWindowTest : public QObject {
     }
     // Tab leaves the field for the next control.
     void leave(const char* name) { QTest::keyClick(field(name), Qt::Key_Tab); }
-    QString label(const QString& name) const {
-        return window()->findChild<QLabel*>(name)->text();
-    }
+    QString label(const QString& name) const { return window()->findChild<QLabel*>(name)->text(); }
 
 private slots:
     void init() {

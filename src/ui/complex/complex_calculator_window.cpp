@@ -50,10 +50,9 @@ std::string_view field_name(OperandField f) {
     return "vettore";
 }
 
-constexpr OperandField all_fields[] = {OperandField::vettore, OperandField::angolo,
-                                       OperandField::reale,   OperandField::immaginario,
-                                       OperandField::gradi,   OperandField::primi,
-                                       OperandField::secondi};
+constexpr OperandField all_fields[] = {
+    OperandField::vettore, OperandField::angolo, OperandField::reale,  OperandField::immaginario,
+    OperandField::gradi,   OperandField::primi,  OperandField::secondi};
 
 // Commands that leave the keyboard focus where it is.
 bool keeps_focus(CplxKey key) {
@@ -100,8 +99,8 @@ void ComplexCalculatorWindow::build_stack(QWidget* central) {
         number->setAutoFillBackground(true);
         paint(number, QPalette::Window, number_background);
         paint(number, QPalette::WindowText, Qt::white);
-        for (const auto& [suffix, left] : {std::pair{'x', cl::modulus_left},
-                                           std::pair{'y', cl::angle_left}}) {
+        for (const auto& [suffix, left] :
+             {std::pair{'x', cl::modulus_left}, std::pair{'y', cl::angle_left}}) {
             auto* label = new QLabel(stack_frame_);
             const std::string name = "stac" + std::to_string(i) + suffix;
             place(label, {name, left, top, cl::label_width, cl::label_height});
@@ -159,9 +158,9 @@ void ComplexCalculatorWindow::build_fields() {
         auto* edit = new QLineEdit(key_frame_);
         place(edit, p);
         edit->setAlignment(Qt::AlignRight);
-        const OperandField which = *std::find_if(
-            std::begin(all_fields), std::end(all_fields),
-            [&](OperandField f) { return field_name(f) == p.name; });
+        const OperandField which =
+            *std::find_if(std::begin(all_fields), std::end(all_fields),
+                          [&](OperandField f) { return field_name(f) == p.name; });
         fields_.emplace(which, edit);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
@@ -293,9 +292,10 @@ void ComplexCalculatorWindow::render() {
     const bool polar = v.fields.form == EntryForm::polar;
     for (OperandField f : {OperandField::gradi, OperandField::primi, OperandField::secondi})
         paint(fields_.at(f), QPalette::Base, polar ? QColor(Qt::white) : level_background);
-    const std::pair<const char*, const std::string*> twins[] = {
-        {"vet", &v.fields.vet}, {"ang", &v.fields.ang}, {"ics", &v.fields.ics},
-        {"ips", &v.fields.ips}};
+    const std::pair<const char*, const std::string*> twins[] = {{"vet", &v.fields.vet},
+                                                                {"ang", &v.fields.ang},
+                                                                {"ics", &v.fields.ics},
+                                                                {"ips", &v.fields.ips}};
     for (const auto& [name, text] : twins) {
         labels_.at(name)->setText(qt_text(*text));
         labels_.at(name)->setVisible(cplx_control_visible(w, name));
@@ -350,7 +350,8 @@ bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             if (type == QEvent::FocusIn) {
                 cplx_on_field_entered(session_, which);
                 // After the click that gave the focus has placed the cursor.
-                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+                QLineEdit* field = edit; // a structured binding cannot be captured by clang 14
+                QTimer::singleShot(0, field, [field] { field->selectAll(); });
             } else if (!rendering_) {
                 cplx_on_field_left(session_, which);
                 render();
