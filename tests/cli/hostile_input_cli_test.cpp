@@ -52,4 +52,10 @@ TEST(HostileInputCli, JsonReplacesBytesThatAreNotUtf8) {
     EXPECT_EQ(json["clipboard"], "\xEF\xBF\xBD");
 }
 
+TEST(HostileInputCli, ComplexJsonReplacesBytesThatAreNotUtf8) {
+    const auto run = zelto_cli("complex --json \"reale=$(printf '\377')\"");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_FALSE(nlohmann::json::parse(run.out, nullptr, false).is_discarded()) << run.out;
+}
+
 } // namespace
