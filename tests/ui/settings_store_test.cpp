@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "ui/shell/colours.h"
 #include "ui/shell/settings_store.h"
+#include <limits>
 
 using namespace zelto;
 
@@ -53,6 +55,15 @@ private slots:
         QFile full("/dev/full");
         QVERIFY(full.open(QIODevice::WriteOnly));
         QVERIFY(!write_store(full, {{"posizione/verticale", "30"}}));
+    }
+
+    // A damaged settings file may hold any float; what is no colour is black.
+    void colour_numbers_that_are_no_colour_are_black() {
+        QCOMPARE(colour_from_number(255.0f), QColor(255, 0, 0));
+        QCOMPARE(colour_from_number(colour_number(1, 2, 3)), QColor(1, 2, 3));
+        for (const float number : {std::numeric_limits<float>::quiet_NaN(),
+                                   std::numeric_limits<float>::infinity(), 1e30f, -1.0f})
+            QCOMPARE(colour_from_number(number), QColor(0, 0, 0));
     }
 
     void positions_go_through_the_store() {

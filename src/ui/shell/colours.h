@@ -7,8 +7,9 @@
 
 namespace zelto {
 
+// A number that is no colour (from a damaged settings file) is black.
 inline QColor colour_from_number(float number) {
-    const long value = std::lround(number);
+    const long value = number >= 0 && number < 16777216.0f ? std::lround(number) : 0;
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                   static_cast<int>((value >> 16) & 0xFF));
 }
