@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 #include "ui/shell/colours.h"
 #include "ui/shell/settings_store.h"
-#include <limits>
 
 using namespace zelto;
 
