@@ -504,6 +504,26 @@ TEST(ComplexFunctions, FailingReciprocalLeavesThePointInLevel0) {
 
 // Away from the branch cuts every member agrees with the principal value,
 // except where its branch rule says otherwise.
+// On the real axis the inverse functions are defined everywhere but at the
+// poles of the reciprocal ones: no real argument from -4 to 4 is refused
+// because a square root met a rounding residue below 0.
+TEST(ComplexFunctions, InverseFunctionsTakeEveryRealArgument) {
+    for (const CplxFunction f : {CplxFunction::asin, CplxFunction::acos, CplxFunction::acosh,
+                                 CplxFunction::asec, CplxFunction::acsc, CplxFunction::asech}) {
+        for (int tenth = -40; tenth <= 40; ++tenth) {
+            const bool pole = tenth == 0 && (f == CplxFunction::asec || f == CplxFunction::acsc ||
+                                             f == CplxFunction::asech);
+            if (pole) continue;
+            SCOPED_TRACE(testing::Message() << static_cast<int>(f) << " of " << tenth / 10.0);
+            ComplexCalc c;
+            c.text_real = text(tenth / 10.0);
+            c.text_imag = "0";
+            EntryForm form = cart;
+            EXPECT_EQ(cplx_function(c, form, f), CplxError::none);
+        }
+    }
+}
+
 TEST(ComplexFunctions, AgreeWithThePrincipalValues) {
     using C = std::complex<double>;
     struct Case {

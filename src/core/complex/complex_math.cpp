@@ -198,24 +198,31 @@ HalfDistances half_distances(double p, double q) {
     return {checked(r1 / 2 + r2 / 2), checked(r1 / 2 - r2 / 2)};
 }
 
+// s >= 1 and |d| <= 1 always hold; rounding can still leave 1 - d^2 or
+// s^2 - 1 a hair below 0, which is 0, not a square root of a negative number.
+double root_of_residue(double x) {
+    constexpr double rounding = 1e-12;
+    return root(x < 0 && x > -rounding ? 0.0 : x);
+}
+
 // asin z = asin d + i sgn(q) ln(s + sqrt(s^2 - 1))
 Point arcsine(double p, double q) {
     const auto [s, d] = half_distances(p, q);
-    const double c = root(1 - d * d);
+    const double c = root_of_residue(1 - d * d);
     const double u = c != 0 ? std::atan(d / c) : sign_of(p) * pi() / 2;
-    return {u, sign_of(q) * ln(s + root(s * s - 1))};
+    return {u, sign_of(q) * ln(s + root_of_residue(s * s - 1))};
 }
 
 // acos z = acos d - i sgn(q) ln(s + sqrt(s^2 - 1))
 Point arccosine(double p, double q) {
     const auto [s, d] = half_distances(p, q);
-    const double w = 1 - d * d;
+    const double w = root_of_residue(1 - d * d);
     double u = 0;
     if (w == 0)
-        u = d == 1 ? 0 : pi();
+        u = d > 0 ? 0 : pi();
     else
-        u = std::atan(div(-d, root(w))) + pi() / 2;
-    return {u, -sign_of(q) * ln(s + root(s * s - 1))};
+        u = std::atan(div(-d, w)) + pi() / 2;
+    return {u, -sign_of(q) * ln(s + root_of_residue(s * s - 1))};
 }
 
 // atan z = (i/2) ln((i + z) / (i - z)): the real part is
