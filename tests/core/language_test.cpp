@@ -1,5 +1,8 @@
 #include "core/shell/language.h"
 
+#include "cli/recording_platform.h"
+#include "core/commands/calculator.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -111,7 +114,7 @@ TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
     const CalcState state = state_in("");
     EXPECT_EQ(state.lang_offset, 0);
     EXPECT_EQ(state.display.checked_language, "");
-    EXPECT_EQ(state.help_file, "Zelto.hlp");
+    EXPECT_EQ(state.help_file, "Zelto_en.hlp");
     EXPECT_EQ(caption(state, "giu"), "GIU");
     EXPECT_EQ(caption(state, "salva"), "salva");
     EXPECT_EQ(state.display.captions.size(), 33u);
@@ -151,6 +154,25 @@ TEST(ApplyCashflowCaptions, FollowsTheOffsetAndTouchesOnlyItsKeys) {
         EXPECT_EQ(caption(state, std::string(c.name)), c.text) << c.name;
     EXPECT_EQ(state.display.captions.size(), std::size(cases));
     EXPECT_EQ(state.lang_offset, 400);
+}
+
+// A settings file whose language is empty or unknown: Italian texts with no
+// language checked, and the English help, which F1 opens.
+TEST(ApplyLanguage, EmptyOrUnknownStoredLanguageAtStartUp) {
+    for (const std::string code : {"", "fr"}) {
+        SCOPED_TRACE("'" + code + "'");
+        CalcState state;
+        state.lang_code = code;
+        RecordingPlatform fx;
+        Calc calc{state, fx, italian_separators()};
+        start_up(calc);
+        EXPECT_EQ(state.lang_code, code);
+        EXPECT_EQ(state.display.checked_language, "");
+        EXPECT_EQ(caption(state, "giu"), "GIU");
+        press(calc, Key::help);
+        EXPECT_EQ(fx.events.back().kind, "help");
+        EXPECT_EQ(fx.events.back().detail, "Zelto_en.hlp");
+    }
 }
 
 } // namespace

@@ -118,29 +118,30 @@ TEST(SettingsFile, ReadsWhatAShortFileHoldsAndZeroForTheRest) {
 
 TEST(SettingsFile, EveryCutReadsLikeTheFileWithZerosAfterTheCut) {
     Bytes whole = patterned(full_size + 10);
-    set(whole, 442, {40, 0}); // a text running into record 15
+    set(whole, 442, {20, 0}); // a text of 20 bytes, cut by many of the cuts
     for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
         const Bytes file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
         Bytes padded = file;
         padded.resize(whole.size(), 0);
         // The text, though, stops at the end of the file instead of taking zeros.
-        const auto text_end = static_cast<std::ptrdiff_t>(std::clamp<std::size_t>(cut, 444, 484));
+        const auto text_end = static_cast<std::ptrdiff_t>(std::clamp<std::size_t>(cut, 444, 464));
         Settings want = read(padded);
         want.lang = from_windows_1252(std::string(whole.begin() + 444, whole.begin() + text_end));
         ASSERT_EQ(read(file), want) << "cut at " << cut;
     }
 }
 
-TEST(SettingsFile, TextTakesItsLengthFromTheFileEvenPastItsRecord) {
+TEST(SettingsFile, TextTakesItsLengthWithinItsRecord) {
     const struct {
         Bytes record14;
         std::string lang;
     } cases[] = {
         {{0x00, 0x00, 'i', 't'}, ""},
         {{0x01, 0x00, 'i', 't'}, "i"},
-        {{0x02, 0x00, 'x', 'y'}, "xy"},                         // unknown codes are kept
-        {{0x03, 0x00, 0xFC, 0x80, 0xAF}, "\u00FC\u20AC\u00AF"}, // Windows-1252 into UTF-8
-        {{0x22, 0x00, 'a'}, std::string("a") + std::string(31, '\0') + "\x34\x12"},
+        {{0x02, 0x00, 'x', 'y'}, "xy"},                                // unknown codes are kept
+        {{0x03, 0x00, 0xFC, 0x80, 0xAF}, "\u00FC\u20AC\u00AF"},        // Windows-1252 into UTF-8
+        {{0x20, 0x00, 'a'}, std::string("a") + std::string(31, '\0')}, // the whole record
+        {{0x21, 0x00, 'a'}, "de"}, // longer than its record: unreadable, kept
     };
     for (const auto& c : cases) {
         Bytes file = sample_file();

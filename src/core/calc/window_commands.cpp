@@ -71,11 +71,8 @@ void key_fold_keymap(Calc& c) {
 }
 
 void key_help(Calc& c) {
-    const auto& code = c.st.lang_code;
-    if (code == "it")
-        c.fx.open_help("Zelto.hlp");
-    else if (code == "en" || code == "de" || code == "es")
-        c.fx.open_help("Zelto_en.hlp");
+    // Italian has its own pages; every other language, known or not, the English ones.
+    c.fx.open_help(c.st.lang_code == "it" ? "Zelto.hlp" : "Zelto_en.hlp");
 }
 
 void key_off(Calc& c) {

@@ -9,7 +9,6 @@ namespace zelto {
 void start_up(Calc& c) {
     auto& s = c.st;
     auto& d = s.display;
-    if (s.lang_code.empty()) s.lang_code = "it";
     s.window_title = "Zelto";
     s.decimals = 2;
     s.start_flag_a = s.start_flag_b = 1;

@@ -1,5 +1,6 @@
 #include "core/shell/language.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -88,13 +89,16 @@ void set_captions(CalcState& state, const std::array<Caption, N>& captions) {
 } // namespace
 
 void apply_language(CalcState& state) {
-    // An unknown or empty code is not an error: the current offset simply stays.
-    for (const Language& lang : languages) {
-        if (state.lang_code != lang.code) continue;
-        state.lang_offset = lang.offset;
-        state.display.checked_language = lang.checked_item;
-        state.help_file = lang.help_file;
-        break;
+    // An unknown or empty code is not an error: the current offset and check
+    // simply stay, and the help is the English one.
+    const auto known = std::find_if(languages.begin(), languages.end(),
+                                    [&](const Language& l) { return l.code == state.lang_code; });
+    if (known != languages.end()) {
+        state.lang_offset = known->offset;
+        state.display.checked_language = known->checked_item;
+        state.help_file = known->help_file;
+    } else {
+        state.help_file = "Zelto_en.hlp";
     }
     set_captions(state, main_captions);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <string>
 
 #include "core/text/code_page.h"
@@ -50,8 +51,11 @@ float read_float(std::span<const std::uint8_t> file, int record) {
         static_cast<std::uint32_t>(b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t{b[3]} << 24));
 }
 
-std::string read_text(std::span<const std::uint8_t> file, int record) {
+// The text of a record, or nothing when its length runs past the record: such
+// a record cannot be read.
+std::optional<std::string> read_text(std::span<const std::uint8_t> file, int record) {
     const std::size_t length = read_u16(file, start_of(record));
+    if (length > max_text_bytes) return std::nullopt;
     const std::size_t first = start_of(record) + 2;
     const std::size_t present = file.size() > first ? file.size() - first : 0;
     const auto text = file.subspan(std::min(first, file.size()), std::min(length, present));
@@ -97,7 +101,7 @@ void put_text(std::vector<std::uint8_t>& file, int record, std::string_view utf8
 
 void read_settings(std::span<const std::uint8_t> file, CalcState& s) {
     s.us_date_format = read_int16(file, date_record) != 0;
-    s.lang_code = read_text(file, language_record);
+    if (auto text = read_text(file, language_record)) s.lang_code = std::move(*text);
     s.settings_spare_int = read_int16(file, spare_int_record);
     s.sound_mode = static_cast<SoundMode>(read_int16(file, sound_record));
     s.display_back_colour = read_float(file, display_back_record);

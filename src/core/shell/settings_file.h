@@ -28,8 +28,8 @@ constexpr std::size_t settings_record_length = 34;
 // The start-up read of records 12 and 14 to 20 into s. Any byte buffer is
 // accepted: bytes past the end of the file read as zero, so an absent record
 // gives 0 or an empty text and a record cut short keeps the bytes that are
-// there. A text whose length runs past its record takes the bytes that follow
-// in the file, up to that length or to the end of the file.
+// there. A text whose length runs past its 32 bytes is an unreadable record:
+// lang_code keeps its value.
 //
 // lang_code takes the stored text even when it is empty or no known code: the
 // language switch then keeps the current offset and checks no language item,
