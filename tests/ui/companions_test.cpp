@@ -86,7 +86,7 @@ private slots:
             box->accept();
         });
         trigger("cal");
-        QVERIFY2(text->startsWith("Non ancora disponibile"), qPrintable(*text));
+        QCOMPARE(*text, QString("Non ancora disponibile")); // no scripting name shown
     }
 
     void alt_with_the_marked_letter_presses_the_key() {
