@@ -77,6 +77,25 @@ private slots:
         QVERIFY(help->source().path().endsWith("/help/it/index.html"));
     }
 
+    // Closed from its title bar, a companion opens again with the first press of its key.
+    void a_companion_closed_by_its_frame_opens_again() {
+        auto* entra = app->main_window().entra();
+        for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F5}) {
+            QTest::keyClick(entra, key);
+            const char* name = key == Qt::Key_F4 ? "Form2" : "Form18";
+            auto* window = app->findChild<QWidget*>(name);
+            if (!window) {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->objectName() == name) window = top;
+            }
+            QVERIFY2(window && window->isVisible(), name);
+            window->close();
+            QVERIFY(!window->isVisible());
+            QTest::keyClick(entra, key);
+            QVERIFY2(window->isVisible(), name);
+        }
+    }
+
     void commands_of_later_work_say_so() {
         auto text = std::make_shared<QString>();
         QTimer::singleShot(50, [text] {

@@ -60,6 +60,8 @@ void key_help(Calc& c);
 void key_off(Calc& c);
 // The EXIT button of the keyboard map.
 void key_close_keymap(Calc& c);
+// A companion window closed from its title bar: its key opens it again.
+void companion_closed(CalcState& s, Companion window);
 
 // Menus
 void menu_always_on_top(Calc& c);

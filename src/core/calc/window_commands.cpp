@@ -100,6 +100,14 @@ void key_close_keymap(Calc& c) {
     c.fx.show_companion(Companion::keymap, false, keymap_left, keymap_top);
 }
 
+void companion_closed(CalcState& s, Companion window) {
+    switch (window) {
+    case Companion::registers: s.reg_window_open = false; break;
+    case Companion::memories: s.mem_window_open = false; break;
+    case Companion::keymap: s.keymap_shown = false; break;
+    }
+}
+
 void menu_about(Calc& c) {
     c.fx.show_about();
 }

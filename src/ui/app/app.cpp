@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/calc/companion_rows.h"
+#include "core/calc/handlers.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
@@ -151,6 +152,10 @@ CompanionWindow* App::make_registers() {
     connect(switch_view, &QPushButton::pressed, this, [this] { press(Key::switch_register_view); });
     connect(window, &CompanionWindow::activated, this,
             [this, window] { companion_activated(window); });
+    connect(window, &CompanionWindow::closed, this, [this, window] {
+        if (closed_) return; // the program is ending: the windows keep their marks
+        companion_closed(state_, window == registers_ ? Companion::registers : Companion::memories);
+    });
     return window;
 }
 
@@ -159,6 +164,10 @@ CompanionWindow* App::make_memories() {
         new CompanionWindow("Form18", "Memorie", 2595, 480, memory_places(), main_.get());
     connect(window, &CompanionWindow::activated, this,
             [this, window] { companion_activated(window); });
+    connect(window, &CompanionWindow::closed, this, [this, window] {
+        if (closed_) return; // the program is ending: the windows keep their marks
+        companion_closed(state_, window == registers_ ? Companion::registers : Companion::memories);
+    });
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/calc/companion_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 
@@ -58,6 +59,11 @@ void CompanionWindow::show_row(std::size_t i, const CompanionRow& row) {
     names_[i]->setText(QString::fromStdString(row.name));
     values_[i]->setVisible(row.visible);
     names_[i]->setVisible(row.visible);
+}
+
+void CompanionWindow::closeEvent(QCloseEvent* event) {
+    emit closed();
+    QWidget::closeEvent(event);
 }
 
 void CompanionWindow::changeEvent(QEvent* event) {

@@ -33,9 +33,12 @@ signals:
     // The window became active: the host applies always-on-top and gives the
     // focus back to the main window.
     void activated();
+    // The user closed the window from its title bar.
+    void closed();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void show_row(std::size_t i, const CompanionRow& row);
