@@ -21,6 +21,10 @@ public:
     void open_complex() override {}
     void show_about() override {}
     void close_program() override {}
+    void show_print_dialog(PrintDialogEvents&) override {}
+    void print_listing(const Listing&) override {}
+    void show_preview() override {}
+    void open_calendar() override {}
 };
 
 } // namespace zelto

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/printing.h"
+
 namespace zelto {
 
 enum class Sound { digit, key, yes, error };
@@ -68,6 +70,17 @@ public:
 
     // A command that later work provides; the host tells the user it is not there yet.
     virtual void not_available(std::string_view command) = 0;
+
+    // Shows the print dialog modally, handing its events to events as the
+    // user acts; returns once it has closed.
+    virtual void show_print_dialog(PrintDialogEvents& events) = 0;
+    // Sends the listing to a printer the user chooses; choosing none prints nothing.
+    virtual void print_listing(const Listing& listing) = 0;
+    // Shows the print preview, which draws preview_first to preview_last of
+    // the register, or redraws it when it is open, and gives it the focus.
+    virtual void show_preview() = 0;
+    // Opens the calendar at its stored place, loading it when it is not loaded.
+    virtual void open_calendar() = 0;
 };
 
 } // namespace zelto
