@@ -85,7 +85,7 @@ private slots:
             *text = box->text();
             box->accept();
         });
-        trigger("cal");
+        QTest::mouseClick(app->main_window().findChild<QPushButton*>("note"), Qt::LeftButton);
         QVERIFY2(text->startsWith("Non ancora disponibile"), qPrintable(*text));
     }
 

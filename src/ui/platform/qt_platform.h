@@ -22,6 +22,10 @@ public:
     virtual void show_about() = 0;
     virtual void open_help(std::string_view help_file) = 0;
     virtual void close_program() = 0;
+    virtual void show_print_dialog(PrintDialogEvents& events) = 0;
+    virtual void print_listing(const Listing& listing) = 0;
+    virtual void show_preview() = 0;
+    virtual void open_calendar() = 0;
 };
 
 class QtPlatform : public Platform {
@@ -48,6 +52,10 @@ public:
     void open_complex() override { host_.open_complex(); }
     void show_about() override { host_.show_about(); }
     void close_program() override { host_.close_program(); }
+    void show_print_dialog(PrintDialogEvents& events) override { host_.show_print_dialog(events); }
+    void print_listing(const Listing& listing) override { host_.print_listing(listing); }
+    void show_preview() override { host_.show_preview(); }
+    void open_calendar() override { host_.open_calendar(); }
 
 private:
     const CalcState& state_;
