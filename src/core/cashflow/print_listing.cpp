@@ -102,8 +102,8 @@ Listing cashflow_listing(const CalcState& s, const Regional& regional, const Lis
     if (std::isfinite(rate) && rate != 0) {
         const std::string number =
             c.rate_as_printed ? printed_number(rate, regional) : plain_number_text(rate);
-        out.push_back({ListingPart::bottom,
-                       {{c.rate, text_of(text_id::list_interest, s) + number + " %"}}});
+        out.push_back(
+            {ListingPart::bottom, {{c.rate, text_of(text_id::list_interest, s) + number + " %"}}});
     }
     return out;
 }

@@ -27,7 +27,9 @@ QString qt_text(const std::string& text) {
 
 void show_text(QLineEdit* box, const std::string& text) {
     const QString shown = qt_text(text);
-    if (box->text() != shown) box->setText(shown);
+    if (box->text() == shown) return;
+    box->setText(shown);
+    box->home(false); // a long month name shows its beginning
 }
 
 QScrollBar* spin_bar(QWidget* parent, const char* name, const QRect& place) {

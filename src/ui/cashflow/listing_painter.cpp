@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelto {
 
@@ -21,9 +22,27 @@ qreal start_offset(const QPaintDevice& device) {
     return start_twips * device.logicalDpiY() / twips_per_inch;
 }
 
+// The width of a print column: the average character width as the original
+// platform counts it, the lowercase letters and the space weighted by how often
+// they occur in English text (the first definition of a TrueType font's average
+// width). Newer fonts average over all their glyphs, which makes columns far
+// wider than the printouts users know.
+qreal column_width(const QFont& font, const QPaintDevice* device) {
+    static constexpr std::pair<char, int> weights[] = {
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},
+        {'h', 42}, {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35},  {'m', 20}, {'n', 56},
+        {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49}, {'s', 56},  {'t', 71}, {'u', 31},
+        {'v', 10}, {'w', 18}, {'x', 3},  {'y', 18}, {'z', 2},   {' ', 166}};
+    const QFontMetricsF metrics(font, device);
+    qreal sum = 0;
+    for (const auto& [ch, weight] : weights)
+        sum += weight * metrics.horizontalAdvance(QChar(ch));
+    return sum / 1000;
+}
+
 void paint_line(QPainter& painter, const ListingLine& line, qreal x0, qreal baseline) {
     const QFont base = painter.font();
-    const qreal column = QFontMetricsF(base, painter.device()).averageCharWidth();
+    const qreal column = column_width(base, painter.device());
     for (const auto& t : line.texts) {
         QFont font = base;
         font.setBold(t.bold);
