@@ -220,6 +220,46 @@ TEST(PrintCommand, VideoShowsTheFirstTwentyMovementsInThePreview) {
     EXPECT_EQ(text_at(rows.front(), preview_columns.date), "02/01/2000");
 }
 
+TEST(PreviewListing, ADayCountRegisterListsItsDaysAtThePreviewsColumns) {
+    CalcFixture f;
+    load_movements(f.st, {{0, -1000}, {30, 400}, {45, 700}});
+    f.fx.print_dialog = {.heading = "Loan", .button = PrintDialogScript::Button::screen};
+    f.press({Key::print});
+    const Listing listing = preview_listing(f.st, italian_separators());
+    const auto top = lines_of(listing, ListingPart::top);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(text_at(top[0], 5), "Zelto");
+    EXPECT_EQ(text_at(top[1], 16), "Loan");
+    const auto header = lines_of(listing, ListingPart::column_header);
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(text_at(header[0], 4), "Nr.");
+    EXPECT_EQ(text_at(header[0], 18), "GIORNI");
+    EXPECT_EQ(text_at(header[0], 34), "MOVIMENTO");
+    const auto rows = lines_of(listing, ListingPart::movement);
+    ASSERT_EQ(rows.size(), 3u);
+    const char* days[] = {"0", "30", "45"};
+    const char* amounts[] = {"-1.000", "400", "700"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text_at(rows[i], 22), days[i]);
+        EXPECT_EQ(text_at(rows[i], 46 - static_cast<int>(std::string(amounts[i]).size())),
+                  amounts[i]);
+    }
+    EXPECT_EQ(text_at(rows[0], 50), "uscita");
+    // No rate set: the empty line and nothing after it.
+    EXPECT_EQ(lines_of(listing, ListingPart::bottom).size(), 1u);
+}
+
+TEST(PreviewListing, TheRateIsWrittenAsPlainText) {
+    CalcFixture f;
+    load_movements(f.st, unsorted);
+    f.st.stack.reg_x = 7.25;
+    f.press({Key::rate});
+    set_preview_range(f.st, preview_scroll::minimum);
+    const auto bottom = lines_of(preview_listing(f.st, italian_separators()), ListingPart::bottom);
+    ASSERT_EQ(bottom.size(), 2u);
+    EXPECT_EQ(text_at(bottom[1], 4), "interesse:  7.25 %");
+}
+
 TEST(PreviewScroll, SmallStepsMoveOneMovementAndTheRangeReachesTheLast) {
     struct Case {
         int value, first, last;
