@@ -22,6 +22,10 @@ public:
     void show_about() override {}
     void close_program() override {}
     float choose_colour(float chosen_colour) override { return chosen_colour; }
+    void show_print_dialog(PrintDialogEvents&) override {}
+    void print_listing(const Listing&) override {}
+    void show_preview() override {}
+    void open_calendar() override {}
 };
 
 } // namespace zelto

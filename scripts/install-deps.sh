@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-apps x11-utils imagemagick
   qt6-qpa-plugins fonts-dejavu-core
+  fonts-liberation poppler-utils
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "cli/cli_options.h"
 
 #include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 
 namespace zelto::cli {
 
@@ -69,6 +72,28 @@ SharedOption read_shared_option(std::span<const std::string_view> args, std::siz
         return SharedOption::taken;
     }
     return SharedOption::not_shared;
+}
+
+namespace {
+
+// As much as the window imports; a device or a pipe without an end is refused
+// once it passes the limit instead of being read for ever.
+constexpr std::size_t largest_input = 1 << 20;
+
+bool read_limited(std::istream& in, std::string& text) {
+    text.resize(largest_input + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return !in.bad() && text.size() <= largest_input;
+}
+
+} // namespace
+
+bool read_input(std::string_view name, std::string& text) {
+    if (name == "-") return read_limited(std::cin, text);
+    if (std::filesystem::is_directory(std::string(name))) return false;
+    std::ifstream file{std::string(name), std::ios::binary};
+    return file && read_limited(file, text);
 }
 
 } // namespace zelto::cli

@@ -31,4 +31,8 @@ SharedOption read_shared_option(std::span<const std::string_view> args, std::siz
                                 Regional& regional, std::optional<std::string>& clipboard,
                                 std::ostream& err);
 
+// Reads a whole input file, or standard input for "-", of at most 1 MiB (the
+// window's import limit; a device or a pipe is read only that far).
+bool read_input(std::string_view name, std::string& text);
+
 } // namespace zelto::cli

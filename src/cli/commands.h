@@ -16,4 +16,8 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
 // zelto-cli complex [options] TOKEN...
 int run_complex(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// zelto-cli print [--heading TEXT] [--sorted] [--lang CODE] [--us-dates]
+//                 [--separators GD] [--rate P] FILE|-
+int run_print(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 } // namespace zelto::cli

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
 #include "core/cashflow/flows_csv.h"
@@ -18,24 +19,6 @@
 namespace zelto::cli {
 
 namespace {
-
-// As much as the window imports; a device or a pipe without an end is refused
-// once it passes the limit instead of being read for ever.
-constexpr std::size_t largest_input = 1 << 20;
-
-bool read_limited(std::istream& in, std::string& text) {
-    text.resize(largest_input + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad() && text.size() <= largest_input;
-}
-
-bool read_input(std::string_view name, std::string& text) {
-    if (name == "-") return read_limited(std::cin, text);
-    if (std::filesystem::is_directory(std::string(name))) return false;
-    std::ifstream file{std::string(name), std::ios::binary};
-    return file && read_limited(file, text);
-}
 
 // A refusal sounds the error sound; a command not there yet says so.
 bool refused(const RecordingPlatform& platform) {

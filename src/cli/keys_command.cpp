@@ -1,6 +1,8 @@
 // zelto-cli keys: presses main-calculator keys from the start-up state and
 // prints the display, or the whole state as JSON.
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
+#include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/commands/keyboard_map.h"
 
@@ -34,8 +37,19 @@ const std::map<std::string_view, KeyCode, std::less<>> key_down_names = {
 const std::map<std::string_view, Key, std::less<>> window_keys = {
     {"Enter", Key::enter}, {"Space", Key::enter}, {"Esc", Key::roll_down}};
 
+// The print key with the answer its dialog gets.
+struct PrintStep {
+    PrintDialogScript dialog;
+};
+
+// A double-click on a calendar day, keyed as three numbers in the date order
+// current when it runs.
+struct CalendarStep {
+    std::array<int, 3> fields;
+};
+
 struct Step {
-    using Input = std::variant<Key, KeyCode, char32_t>;
+    using Input = std::variant<Key, KeyCode, char32_t, PrintStep, CalendarStep>;
     Step(std::string token, Input input) : token(std::move(token)), input(input) {}
 
     std::string token;
@@ -78,6 +92,49 @@ bool add_colour_answer(std::string_view answer, std::vector<Step>& steps) {
     return true;
 }
 
+// S:WORD,WORD…: ordina clicks the check box, Intest=TEXT types the heading (the
+// rest of the token), stampa, video, annulla or chiudi (the frame) closes.
+std::optional<PrintStep> print_step(std::string_view choices) {
+    PrintStep step;
+    while (!choices.empty()) {
+        if (choices.starts_with("Intest=")) {
+            step.dialog.heading = std::string(choices.substr(7));
+            break;
+        }
+        const auto comma = choices.find(',');
+        const auto word = choices.substr(0, comma);
+        using Button = PrintDialogScript::Button;
+        if (word == "ordina")
+            step.dialog.click_by_date = !step.dialog.click_by_date;
+        else if (word == "stampa")
+            step.dialog.button = Button::print;
+        else if (word == "video")
+            step.dialog.button = Button::screen;
+        else if (word == "annulla")
+            step.dialog.button = Button::cancel;
+        else if (word == "chiudi")
+            step.dialog.button = Button::frame;
+        else
+            return std::nullopt;
+        choices = comma == std::string_view::npos ? std::string_view() : choices.substr(comma + 1);
+    }
+    return step;
+}
+
+std::optional<CalendarStep> calendar_step(std::string_view date) {
+    CalendarStep step{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto slash = i < 2 ? date.find('/') : date.size();
+        if (slash == std::string_view::npos || slash == 0 || slash > 4) return std::nullopt;
+        const auto field = date.substr(0, slash);
+        const auto [end, ec] =
+            std::from_chars(field.data(), field.data() + field.size(), step.fields[i]);
+        if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
+        date = date.substr(std::min(slash + 1, date.size()));
+    }
+    return step;
+}
+
 bool is_digit_run(std::string_view token) {
     return !token.empty() && token.find_first_not_of("0123456789,.") == std::string_view::npos;
 }
@@ -106,6 +163,14 @@ bool add_steps(std::string_view token, std::vector<Step>& steps) {
             return false;
     } else if (token.starts_with("colour:")) {
         return add_colour_answer(token.substr(7), steps);
+    } else if (token.starts_with("S:")) {
+        const auto step = print_step(token.substr(2));
+        if (!step) return false;
+        steps.push_back({name, *step});
+    } else if (token.starts_with("cal:")) {
+        const auto step = calendar_step(token.substr(4));
+        if (!step) return false;
+        steps.push_back({name, *step});
     } else if (auto key = key_by_token(token)) {
         steps.push_back({name, *key});
     } else {
@@ -189,8 +254,49 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
     return j;
 }
 
-void run_step(Calc& calc, const Step& step) {
-    if (const auto* key = std::get_if<Key>(&step.input)) {
+CivilDate today() {
+    const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return date_of_day_number(now.time_since_epoch().count());
+}
+
+// The calendar window of a run, loaded at its first use.
+struct CalendarOfRun {
+    CalendarWindow window;
+    std::optional<CalendarSession> session;
+};
+
+void double_click_day(Calc& calc, CalendarOfRun& calendar, const CalendarStep& step,
+                      std::ostream& err, std::string_view token) {
+    if (!calendar.session) {
+        calendar.session.emplace(
+            CalendarSession{calc, calendar.window, english_date_names(), today()});
+        cal_load(*calendar.session);
+        cal_activate(*calendar.session);
+    }
+    const bool us = calc.st.us_date_format;
+    const int day = step.fields[us ? 1 : 0];
+    const int month = step.fields[us ? 0 : 1];
+    const int year = step.fields[2];
+    auto& session = *calendar.session;
+    if (month >= 1 && month <= 12 && year >= 1 && year <= 9999) {
+        cal_show_month(session, year, month);
+        if (const int cell = cal_cell_of_day(calendar.window, day); cell >= 0) {
+            cal_day_double_clicked(session, cell);
+            return;
+        }
+    }
+    err << "zelto-cli: " << token << ": the calendar shows no such day\n";
+}
+
+void run_step(Calc& calc, CliPlatform& platform, CalendarOfRun& calendar, const Step& step,
+              std::ostream& err) {
+    if (const auto* print = std::get_if<PrintStep>(&step.input)) {
+        platform.print_dialog = print->dialog;
+        press(calc, Key::print);
+        platform.print_dialog = {};
+    } else if (const auto* day = std::get_if<CalendarStep>(&step.input)) {
+        double_click_day(calc, calendar, *day, err, step.token);
+    } else if (const auto* key = std::get_if<Key>(&step.input)) {
         press(calc, *key);
     } else if (const auto* code = std::get_if<KeyCode>(&step.input)) {
         if (auto key = key_for_key_down(*code, calc.st)) press(calc, *key);
@@ -242,10 +348,11 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
 
     Calc calc{state, platform, regional};
     start_up(calc);
+    CalendarOfRun calendar;
     for (const auto& step : steps) {
         platform.current_token = step.token;
         platform.colour_answer = step.colour_answer;
-        run_step(calc, step);
+        run_step(calc, platform, calendar, step, err);
     }
 
     if (json_output)

@@ -13,9 +13,12 @@ void usage(std::ostream& out) {
            "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n"
            "       zelto-cli complex [--separators GD] [--decimals N] [--sci]\n"
            "                         [--clipboard TEXT] [--json] TOKEN...\n"
+           "       zelto-cli print [--heading TEXT] [--sorted] [--lang it|en|de|es] [--us-dates]\n"
+           "                       [--separators GD] [--rate P] FILE|-\n"
            "Presses the keys of the main calculator and prints the display, runs\n"
            "the cash-flow computation on a CSV register, or drives the complex-number\n"
-           "window (FIELD=TEXT keys a field) and prints level 0 as modulus and angle.\n";
+           "window (FIELD=TEXT keys a field) and prints level 0 as modulus and angle,\n"
+           "or writes the printed list of a CSV register as plain text.\n";
 }
 
 } // namespace
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
         if (command == "keys") return zelto::cli::run_keys(args, std::cout, std::cerr);
         if (command == "flows") return zelto::cli::run_flows(args, std::cout, std::cerr);
         if (command == "complex") return zelto::cli::run_complex(args, std::cout, std::cerr);
+        if (command == "print") return zelto::cli::run_print(args, std::cout, std::cerr);
     } catch (const std::exception& failure) {
         std::cerr << "zelto-cli: " << failure.what() << "\n";
         return 2;

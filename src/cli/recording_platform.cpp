@@ -72,6 +72,32 @@ void RecordingPlatform::close_program() {
     events.push_back({"close", ""});
 }
 
+void RecordingPlatform::show_print_dialog(PrintDialogEvents& dialog) {
+    const PrintDialogView view = dialog.view();
+    events.push_back({"print_dialog", view.heading});
+    if (print_dialog.click_by_date) dialog.by_date_clicked(!view.by_date);
+    const std::string heading = print_dialog.heading.value_or(view.heading);
+    switch (print_dialog.button) {
+    case PrintDialogScript::Button::print: dialog.print_clicked(heading); break;
+    case PrintDialogScript::Button::screen: dialog.screen_clicked(heading); break;
+    case PrintDialogScript::Button::cancel: dialog.cancel_clicked(); break;
+    case PrintDialogScript::Button::frame: dialog.closed(); break;
+    }
+}
+
+void RecordingPlatform::print_listing(const Listing& listing) {
+    events.push_back({"print", listing_text(listing)});
+    printed.push_back(listing);
+}
+
+void RecordingPlatform::show_preview() {
+    events.push_back({"preview", ""});
+}
+
+void RecordingPlatform::open_calendar() {
+    events.push_back({"open_calendar", ""});
+}
+
 std::vector<std::string> RecordingPlatform::message_boxes() const {
     std::vector<std::string> texts;
     for (const auto& e : events)

@@ -15,8 +15,19 @@ namespace zelto {
 struct Event {
     std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
                         // "not_available", "always_on_top", "topmost", "not_topmost",
-                        // "open_complex", "about", "close", "colour_chooser"
+                        // "open_complex", "about", "close", "colour_chooser", "print_dialog",
+                        // "print", "preview", "open_calendar"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
+};
+
+// How a recorded print dialog is answered: the check box clicked or not, a
+// heading typed over the one shown or not, then one of the buttons, or the
+// frame's close box.
+struct PrintDialogScript {
+    enum class Button { print, screen, cancel, frame };
+    bool click_by_date = false;
+    std::optional<std::string> heading;
+    Button button = Button::print;
 };
 
 class RecordingPlatform : public Platform {
@@ -39,6 +50,15 @@ public:
     void open_complex() override;
     void show_about() override;
     void close_program() override;
+    void show_print_dialog(PrintDialogEvents& dialog) override;
+    void print_listing(const Listing& listing) override;
+    void show_preview() override;
+    void open_calendar() override;
+
+    // The answer to the next print dialogs.
+    PrintDialogScript print_dialog;
+    // Every listing sent to the printer.
+    std::vector<Listing> printed;
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> message_boxes() const;

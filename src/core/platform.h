@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/printing.h"
+
 namespace zelto {
 
 enum class Sound { digit, key, yes, error };
@@ -73,6 +75,16 @@ public:
     // number (red + 256 x green + 65536 x blue). Returns the colour picked with
     // OK, or chosen_colour itself when the chooser was cancelled.
     virtual float choose_colour(float chosen_colour) = 0;
+    // Shows the print dialog modally, handing its events to events as the
+    // user acts; returns once it has closed.
+    virtual void show_print_dialog(PrintDialogEvents& events) = 0;
+    // Sends the listing to a printer the user chooses; choosing none prints nothing.
+    virtual void print_listing(const Listing& listing) = 0;
+    // Shows the print preview, which draws preview_first to preview_last of
+    // the register, or redraws it when it is open, and gives it the focus.
+    virtual void show_preview() = 0;
+    // Opens the calendar at its stored place, loading it when it is not loaded.
+    virtual void open_calendar() = 0;
 };
 
 } // namespace zelto

@@ -104,7 +104,7 @@ private slots:
             *text = box->text();
             box->accept();
         });
-        trigger("cal");
+        QTest::mouseClick(app->main_window().findChild<QPushButton*>("note"), Qt::LeftButton);
         QCOMPARE(*text, QString("Non ancora disponibile")); // no scripting name shown
     }
 

@@ -7,8 +7,10 @@
 #include "core/calc/handlers.h"
 #include "core/cashflow/interest.h"
 #include "core/cashflow/register.h"
+#include "core/commands/calendar_command.h"
 #include "core/commands/colour_menus.h"
 #include "core/commands/menus.h"
+#include "core/commands/print_command.h"
 
 namespace zelto {
 
@@ -80,7 +82,7 @@ constexpr KeyInfo table[] = {
     {Key::browse_back_page, "", "", "", key_browse_back_page},
 
     {Key::off, "off", "OFF", "OFF", key_off},
-    {Key::print, "stampa", "&S", "S", nullptr},
+    {Key::print, "stampa", "&S", "S", key_print},
     {Key::complex, "complessi", "C/V", "C/V", key_complex},
     {Key::notes, "note", "&note", "note", nullptr},
     {Key::load, "carica", "apri", "apri", nullptr},
@@ -103,7 +105,7 @@ constexpr KeyInfo table[] = {
     {Key::menu_keymap, "tasti", "&Corrispondenza tasti", "menu:tasti", menu_keymap},
     {Key::menu_about, "info", "&Zelto", "menu:info", menu_about},
     {Key::menu_exit, "fine", "E&xit", "menu:fine", key_off},
-    {Key::menu_calendar, "cal", "Calen&dario", "menu:cal", nullptr},
+    {Key::menu_calendar, "cal", "Calen&dario", "menu:cal", menu_calendar},
     {Key::menu_display_back_colour, "sfo", "&Sfondo", "menu:sfo", menu_display_back_colour},
     {Key::menu_display_fore_colour, "pri", "&Primopiano", "menu:pri", menu_display_fore_colour},
     {Key::menu_keypad_back_colour, "sfo_c", "&Sfondo", "menu:sfo_c", menu_keypad_back_colour},

@@ -29,16 +29,32 @@ inline constexpr int csv_amount = 9034;
 inline constexpr int csv_mixed_dates = 9035;
 inline constexpr int csv_too_many = 9036;
 inline constexpr int csv_empty = 9037;
+// The print dialog, the printed list and its preview.
+inline constexpr int list_date = 130;
+inline constexpr int list_payment = 131;
+inline constexpr int list_pay_out = 132;
+inline constexpr int list_pay_in = 133;
+inline constexpr int list_interest = 134;
+inline constexpr int list_days = 135;
+inline constexpr int list_payment_gg = 136;
+inline constexpr int heading_label = 1125;
+inline constexpr int print_cancel = 1126;
+inline constexpr int print_by_date = 1127;
+inline constexpr int preview_title = 14000;
+inline constexpr int preview_close = 14001;
 inline constexpr int number_too_large = 11500;
 inline constexpr int error_word = 11501;
 inline constexpr int unexpected_error = 11502;
 
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {
-    load_error,  zero_divisor,     out_of_range, cannot_open_file, refused_key, not_available,
-    import_menu, export_menu,      not_imported, zero_base,        log_of_zero, number_too_large,
-    error_word,  unexpected_error, csv_line,     csv_field_count,  csv_date,    csv_days,
-    csv_amount,  csv_mixed_dates,  csv_too_many, csv_empty,
+    load_error,      zero_divisor,     out_of_range,  cannot_open_file, refused_key,
+    not_available,   import_menu,      export_menu,   not_imported,     zero_base,
+    log_of_zero,     number_too_large, error_word,    unexpected_error, csv_line,
+    csv_field_count, csv_date,         csv_days,      csv_amount,       csv_mixed_dates,
+    csv_too_many,    csv_empty,        list_date,     list_payment,     list_pay_out,
+    list_pay_in,     list_interest,    list_days,     list_payment_gg,  heading_label,
+    print_cancel,    print_by_date,    preview_title, preview_close,
 };
 
 } // namespace zelto::text_id

@@ -1,21 +1,29 @@
 #include "ui/app/app.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
 #include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
 #include "core/cashflow/flows_csv.h"
+#include "core/commands/print_command.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/app/placement.h"
 #include "ui/app/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
+#include "ui/cashflow/calendar_view.h"
+#include "ui/cashflow/listing_painter.h"
+#include "ui/cashflow/preview_window.h"
+#include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/platform/file_io.h"
@@ -80,6 +88,30 @@ std::vector<CompanionWindow::RowPlace> memory_places() {
         rows.push_back({top, Qt::lightGray});
     return rows;
 }
+
+// Month and week-day names of the system's language.
+DateNames system_date_names() {
+    const QLocale locale = QLocale::system();
+    DateNames names;
+    for (int m = 1; m <= 12; ++m) {
+        const auto i = static_cast<std::size_t>(m - 1);
+        names.months[i] = locale.monthName(m, QLocale::LongFormat).toStdString();
+        names.short_months[i] = locale.monthName(m, QLocale::ShortFormat).toStdString();
+    }
+    for (int d = 1; d <= 7; ++d) // Qt counts Monday as 1
+        names.short_days[static_cast<std::size_t>(d - 1)] =
+            locale.dayName(d, QLocale::ShortFormat).toStdString();
+    return names;
+}
+
+CivilDate today() {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+// The preview's place, to which every redraw brings it back.
+constexpr int preview_left = 285;
+constexpr int preview_top = 435;
 
 } // namespace
 
@@ -314,6 +346,88 @@ void App::on_main_closing() {
     if (complex_ && complex_->isVisible()) complex_->close();
     for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
         if (window) window->close();
+    if (calendar_) calendar_->close();
+    if (preview_) preview_->close();
+}
+
+void App::pair_on_top(QWidget* window) {
+    const bool on_top = state_.always_on_top;
+    set_on_top(main_.get(), on_top);
+    set_on_top(window, on_top);
+}
+
+void App::show_print_dialog(PrintDialogEvents& events) {
+    PrintDialogWindow dialog(events, main_.get());
+    dialog.exec();
+}
+
+void App::print_listing(const Listing& listing) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, main_.get());
+    if (dialog.exec() != QDialog::Accepted) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    print_listing_on(printer, listing);
+    QApplication::restoreOverrideCursor();
+}
+
+void App::place_preview() {
+    place_window(*preview_, preview_left, preview_top);
+}
+
+void App::show_preview() {
+    if (!preview_) {
+        preview_ = new PreviewWindow(
+            state_, calc_.regional,
+            [this](int value) {
+                preview_scrolled(calc_, value);
+                place_preview();
+            },
+            [this] {
+                preview_close_clicked(calc_);
+                preview_->close();
+            },
+            main_.get());
+        connect(preview_, &PreviewWindow::closing, this, [this] {
+            main_->show();
+            main_->activateWindow();
+        });
+    }
+    preview_->render();
+    place_preview();
+    preview_->show();
+    pair_on_top(preview_);
+    preview_->raise();
+    preview_->activateWindow();
+    preview_->setFocus();
+}
+
+void App::open_calendar() {
+    if (!calendar_) {
+        calendar_session_.emplace(
+            CalendarSession{calc_, calendar_state_, system_date_names(), today()});
+        cal_load(*calendar_session_);
+        calendar_ = new CalendarView(
+            *calendar_session_, [this] { render(); }, main_.get());
+        connect(calendar_, &CalendarView::activated, this, [this] { pair_on_top(calendar_); });
+        connect(calendar_, &CalendarView::closing, this, &App::close_calendar);
+        cal_activate(*calendar_session_);
+        calendar_->render();
+    }
+    place_window(*calendar_, complex_position_twips("CA_orr", "0"),
+                 complex_position_twips("CA_vert", "150"));
+    calendar_->show();
+    calendar_->raise();
+    calendar_->activateWindow();
+}
+
+// Unloading stores the place; the next open loads today's month again.
+void App::close_calendar() {
+    const QPoint origin = calendar_->frameGeometry().topLeft();
+    store_position("CA_vert", QString::number(static_cast<float>(to_twips(origin.y()))));
+    store_position("CA_orr", QString::number(static_cast<float>(to_twips(origin.x()))));
+    calendar_->deleteLater();
+    calendar_ = nullptr;
+    calendar_state_.loaded = false;
 }
 
 namespace {

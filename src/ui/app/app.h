@@ -6,7 +6,9 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
+#include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
 #include "ui/platform/qt_platform.h"
@@ -19,6 +21,8 @@ class CompanionWindow;
 class KeymapWindow;
 class HelpWindow;
 class ComplexCalculatorWindow;
+class PreviewWindow;
+class CalendarView;
 
 class App : public QObject, public WindowHost {
     Q_OBJECT
@@ -40,6 +44,8 @@ public:
     KeymapWindow* keymap_window() { return keymap_; }
     ComplexCalculatorWindow* complex_window() { return complex_; }
     ComplexWindow& complex_state() { return complex_state_; }
+    PreviewWindow* preview_window() { return preview_; }
+    CalendarView* calendar_window() { return calendar_; }
 
     // WindowHost
     QWidget* main_widget() override;
@@ -51,6 +57,10 @@ public:
     void open_help(std::string_view help_file) override;
     void close_program() override;
     float choose_colour(float chosen_colour) override;
+    void show_print_dialog(PrintDialogEvents& events) override;
+    void print_listing(const Listing& listing) override;
+    void show_preview() override;
+    void open_calendar() override;
 
 private:
     void on_main_closing();
@@ -61,6 +71,9 @@ private:
     void companion_activated(QWidget* window);
     void set_on_top(QWidget* window, bool on_top);
     void store_complex_place();
+    void pair_on_top(QWidget* window);
+    void place_preview();
+    void close_calendar();
 
     CalcState state_;
     SettingsOrigin settings_origin_ = SettingsOrigin::file;
@@ -74,6 +87,10 @@ private:
     ComplexWindow complex_state_;
     CplxSession complex_session_;
     ComplexCalculatorWindow* complex_ = nullptr;
+    PreviewWindow* preview_ = nullptr;
+    CalendarWindow calendar_state_;
+    std::optional<CalendarSession> calendar_session_;
+    CalendarView* calendar_ = nullptr;
     bool closed_ = false;
 };
 

@@ -25,6 +25,10 @@ public:
     // The colour chooser, shown modally: the colour picked with OK, or
     // chosen_colour when it was cancelled.
     virtual float choose_colour(float chosen_colour) = 0;
+    virtual void show_print_dialog(PrintDialogEvents& events) = 0;
+    virtual void print_listing(const Listing& listing) = 0;
+    virtual void show_preview() = 0;
+    virtual void open_calendar() = 0;
 };
 
 class QtPlatform : public Platform {
@@ -52,6 +56,10 @@ public:
     void show_about() override { host_.show_about(); }
     void close_program() override { host_.close_program(); }
     float choose_colour(float chosen_colour) override { return host_.choose_colour(chosen_colour); }
+    void show_print_dialog(PrintDialogEvents& events) override { host_.show_print_dialog(events); }
+    void print_listing(const Listing& listing) override { host_.print_listing(listing); }
+    void show_preview() override { host_.show_preview(); }
+    void open_calendar() override { host_.open_calendar(); }
 
 private:
     const CalcState& state_;

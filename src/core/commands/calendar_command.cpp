@@ -1,0 +1,9 @@
+#include "core/commands/calendar_command.h"
+
+namespace zelto {
+
+void menu_calendar(Calc& c) {
+    c.fx.open_calendar();
+}
+
+} // namespace zelto

@@ -1,0 +1,172 @@
+#include "ui/cashflow/calendar_view.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "ui/app/twips.h"
+#include "ui/app/widgets.h"
+
+namespace zelto {
+
+namespace {
+
+constexpr int cell_size = 285;
+const QColor header_grey(0xC0, 0xC0, 0xC0);
+const QColor outside_grey(200, 200, 200);
+const QColor inside_white(250, 250, 250);
+const QColor today_yellow(250, 250, 100);
+
+QString qt_text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void show_text(QLineEdit* box, const std::string& text) {
+    const QString shown = qt_text(text);
+    if (box->text() == shown) return;
+    box->setText(shown);
+    box->home(false); // a long month name shows its beginning
+}
+
+QScrollBar* spin_bar(QWidget* parent, const char* name, const QRect& place) {
+    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(place);
+    bar->setPageStep(1);
+    return bar;
+}
+
+} // namespace
+
+CalendarView::CalendarView(CalendarSession& session, std::function<void()> changed, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
+      session_(session), changed_(std::move(changed)) {
+    setObjectName("Form4");
+    setFixedSize(twips(2175), twips(2760));
+    auto* frame = new QGroupBox("Calendario", this);
+    frame->setObjectName("Frame1");
+    frame->setGeometry(0, 0, width(), height());
+
+    month_ = new QLineEdit(frame);
+    month_->setObjectName("mese1");
+    month_->setGeometry(twips_rect(120, 300, 855, 285));
+    month_spin_ = spin_bar(frame, "VScroll1", twips_rect(980, 240, 220, 400));
+    month_spin_->setRange(1, 12);
+    year_ = new QLineEdit(frame);
+    year_->setObjectName("anno_ca");
+    year_->setGeometry(twips_rect(1280, 300, 600, 285));
+    year_spin_ = spin_bar(frame, "VScroll2", twips_rect(1860, 240, 220, 400));
+    year_spin_->setRange(year_spin_minimum(session.today), year_spin_maximum(session.today));
+    for (auto* box : {month_, year_})
+        box->installEventFilter(this);
+
+    connect(month_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { cal_month_edited(session_, text.toStdString()); });
+    connect(year_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { cal_year_edited(session_, text.toStdString()); });
+    connect(month_spin_, &QScrollBar::valueChanged, this, [this](int value) {
+        cal_month_spin_changed(session_, value);
+        render();
+    });
+    connect(year_spin_, &QScrollBar::valueChanged, this, [this](int value) {
+        cal_year_spin_changed(session_, value);
+        render();
+    });
+
+    for (int i = 0; i < 7; ++i) {
+        auto* header = new QLabel(frame);
+        header->setObjectName(QString("Text1_%1").arg(i));
+        header->setGeometry(twips_rect(80 + cell_size * i, 700, cell_size, 255));
+        header->setAlignment(Qt::AlignCenter);
+        header->setAutoFillBackground(true);
+        paint(header, QPalette::Window, header_grey);
+        if (i == 6) paint(header, QPalette::WindowText, Qt::red);
+        headers_[static_cast<std::size_t>(i)] = header;
+    }
+    for (int i = 0; i < calendar_cells; ++i) {
+        auto* cell = new QLabel(frame);
+        cell->setObjectName(QString("giorno_ca_%1").arg(i));
+        cell->setGeometry(
+            twips_rect(80 + cell_size * (i % 7), 960 + cell_size * (i / 7), cell_size, cell_size));
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setFrameShape(QFrame::Panel);
+        cell->setFrameShadow(QFrame::Sunken);
+        cell->setAutoFillBackground(true);
+        // A click takes the focus, so a box being typed in is left first.
+        cell->setFocusPolicy(Qt::ClickFocus);
+        cell->installEventFilter(this);
+        cells_[static_cast<std::size_t>(i)] = cell;
+    }
+    auto* exit = new QPushButton("Exit", frame);
+    exit->setObjectName("Command1");
+    exit->setGeometry(twips_rect(1320, 2460, 735, 255));
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void CalendarView::render() {
+    const auto& w = session_.w;
+    setWindowTitle(qt_text(w.caption));
+    show_text(month_, w.month_box);
+    show_text(year_, w.year_box);
+    {
+        const QSignalBlocker quiet_month(month_spin_), quiet_year(year_spin_);
+        month_spin_->setValue(w.month_spin);
+        year_spin_->setValue(w.year_spin);
+    }
+    for (std::size_t i = 0; i < headers_.size(); ++i)
+        headers_[i]->setText(qt_text(w.headers[i]));
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const CalendarCell& c = w.cells[i];
+        cells_[i]->setText(QString("%1").arg(c.day, 2, 10, QChar('0')));
+        paint(cells_[i], QPalette::Window,
+              c.today      ? today_yellow
+              : c.in_month ? inside_white
+                           : outside_grey);
+        paint(cells_[i], QPalette::WindowText, c.red ? QColor(Qt::red) : QColor(Qt::black));
+    }
+}
+
+bool CalendarView::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        cal_activate(session_);
+        render();
+        emit activated();
+    }
+    return QWidget::event(event);
+}
+
+bool CalendarView::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving a box for another window or a menu is not leaving it.
+    const auto left_in_window = [event] {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (event->type() == QEvent::FocusOut && (watched == month_ || watched == year_) &&
+        left_in_window()) {
+        if (watched == month_)
+            cal_month_left(session_);
+        else
+            cal_year_left(session_);
+        render();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        const auto it = std::find(cells_.begin(), cells_.end(), watched);
+        if (it != cells_.end()) {
+            cal_day_double_clicked(session_, static_cast<int>(it - cells_.begin()));
+            changed_();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalendarView::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+} // namespace zelto

@@ -1,0 +1,88 @@
+#include "ui/cashflow/preview_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "core/cashflow/print_listing.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
+#include "ui/app/twips.h"
+#include "ui/cashflow/listing_painter.h"
+
+namespace zelto {
+
+namespace {
+QString text_of(int id, const CalcState& state) {
+    const auto text = load_text(id, state.lang_offset);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
+                             std::function<void(int)> on_scroll, std::function<void()> on_close,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), regional_(regional) {
+    setObjectName("Form27");
+    setFixedSize(twips(6100), twips(6300));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    setFocusPolicy(Qt::StrongFocus);
+    close_ = new QPushButton(this);
+    close_->setObjectName("chiudi");
+    close_->setGeometry(twips_rect(4000, 120, 1335, 375));
+    QFont bold = close_->font();
+    bold.setBold(true);
+    close_->setFont(bold);
+    connect(close_, &QPushButton::clicked, this, std::move(on_close));
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName("verticale");
+    scroll_->setGeometry(twips_rect(5700, 0, 255, 5895));
+    scroll_->setRange(preview_scroll::minimum, preview_scroll::maximum);
+    scroll_->setSingleStep(preview_scroll::small_step);
+    scroll_->setPageStep(preview_scroll::page_step);
+    connect(scroll_, &QScrollBar::valueChanged, this, [this, on_scroll](int value) {
+        on_scroll(value);
+        update();
+    });
+    render();
+}
+
+void PreviewWindow::render() {
+    setWindowTitle(text_of(text_id::preview_title, state_));
+    close_->setText(text_of(text_id::preview_close, state_));
+    const QSignalBlocker quiet(scroll_);
+    scroll_->setValue(preview_scroll_value(state_));
+    update();
+}
+
+void PreviewWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(listing_font());
+    paint_lines(painter, preview_listing(state_, regional_), twips(40));
+}
+
+void PreviewWindow::wheelEvent(QWheelEvent* event) {
+    QApplication::sendEvent(scroll_, event);
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_PageDown: scroll_->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_PageUp: scroll_->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_Down: scroll_->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_Up: scroll_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+} // namespace zelto
