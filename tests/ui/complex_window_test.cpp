@@ -107,6 +107,24 @@ private slots:
         QCOMPARE(label("stac0x"), QString("75,00"));
     }
 
+    // A number wider than its field shows its first digits, in the field with
+    // the focus (its text selected) and in the others: the cursor stays at 0.
+    void a_long_number_shows_its_beginning() {
+        app->state().decimals = 4;
+        open();
+        type("vettore", "1234.5678");
+        type("angolo", "180.2445");
+        click("entra");
+        for (const char* name : {"vettore", "angolo"}) {
+            QLineEdit* edit = field(name);
+            // The cursor at 0 keeps the first characters in view, however narrow the font.
+            QVERIFY2(!edit->text().isEmpty(), name);
+            QCOMPARE(edit->cursorPosition(), 0);
+        }
+        QVERIFY(field("vettore")->hasFocus());
+        QCOMPARE(field("vettore")->selectedText(), field("vettore")->text());
+    }
+
     void cartesian_entry_and_the_user_s_products() {
         open();
         choose("Option2");

@@ -264,11 +264,22 @@ void ComplexCalculatorWindow::leave_focused_field() {
         if (edit->hasFocus()) cplx_on_field_left(session_, which);
 }
 
+namespace {
+
+// The whole text selected with the cursor at its start, so that a number wider
+// than its field shows its first digits, not its last.
+void select_from_start(QLineEdit* edit) {
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    edit->cursorBackward(true, static_cast<int>(edit->text().size()));
+}
+
+} // namespace
+
 void ComplexCalculatorWindow::show_focus() {
     QLineEdit* edit = fields_.at(session_.w.view.focus);
     if (!edit->isVisibleTo(this)) return;
     edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    select_from_start(edit);
 }
 
 void ComplexCalculatorWindow::render() {
@@ -286,7 +297,10 @@ void ComplexCalculatorWindow::render() {
     }
     for (const auto& [which, edit] : fields_) {
         const QString text = qt_text(field_text(v.fields, which));
-        if (edit->text() != text) edit->setText(text);
+        if (edit->text() != text) {
+            edit->setText(text);
+            if (!edit->hasFocus()) edit->setCursorPosition(0); // the beginning in view
+        }
         edit->setVisible(cplx_control_visible(w, field_name(which)));
     }
     const bool polar = v.fields.form == EntryForm::polar;
@@ -351,7 +365,7 @@ bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
                 cplx_on_field_entered(session_, which);
                 // After the click that gave the focus has placed the cursor.
                 QLineEdit* field = edit; // a structured binding cannot be captured by clang 14
-                QTimer::singleShot(0, field, [field] { field->selectAll(); });
+                QTimer::singleShot(0, field, [field] { select_from_start(field); });
             } else if (!rendering_) {
                 cplx_on_field_left(session_, which);
                 render();
