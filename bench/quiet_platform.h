@@ -21,6 +21,14 @@ public:
     void open_complex() override {}
     void show_about() override {}
     void close_program() override {}
+    void save_state_file(std::span<const std::uint8_t>) override {}
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>&) override {}
+    ScreenPlace screen_place() override { return {}; }
+    void show_notes(int, int) override {}
+    void hide_notes() override {}
+    bool close_notes() override { return true; }
+    void open_notes_file() override {}
+    void save_notes_file() override {}
 };
 
 } // namespace zelto

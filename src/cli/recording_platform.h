@@ -3,6 +3,7 @@
 // order, answers message boxes with a preset answer and keeps the clipboard in
 // memory. zelto-cli and the tests use it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace zelto {
 struct Event {
     std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
                         // "not_available", "always_on_top", "topmost", "not_topmost",
-                        // "open_complex", "about", "close"
+                        // "open_complex", "about", "close", "save_state", "load_state",
+                        // "notes_open_file", "notes_save_file"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 
@@ -37,6 +39,24 @@ public:
     void open_complex() override;
     void show_about() override;
     void close_program() override;
+
+    void save_state_file(std::span<const std::uint8_t> bytes) override;
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override;
+    ScreenPlace screen_place() override;
+    void show_notes(int left_twips, int top_twips) override;
+    void hide_notes() override;
+    bool close_notes() override;
+    void open_notes_file() override;
+    void save_notes_file() override;
+
+    // The bytes the last save dialog was given.
+    std::vector<std::uint8_t> saved_state;
+    // The file the load dialog picks; without one the dialog is cancelled.
+    std::optional<std::vector<std::uint8_t>> state_to_load;
+    // The main window's place and the screen, in twips.
+    ScreenPlace place{30, 30, 19200, 14400};
+    // Whether the notes pad closes when asked; false is the user keeping it.
+    bool notes_close = true;
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> message_boxes() const;

@@ -55,9 +55,9 @@ TEST(KeysCli, BadOptionsAreRefused) {
 }
 
 TEST(KeysCli, LaterCommandsSayNotAvailableAndTheRunGoesOn) {
-    const auto run = zelto_cli("keys --separators ., 4 note 2 +", true);
+    const auto run = zelto_cli("keys --separators ., 4 S 2 +", true);
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("note: not available yet"), std::string::npos);
+    EXPECT_NE(run.out.find("S: not available yet"), std::string::npos);
     EXPECT_NE(run.out.find("42"), std::string::npos);
 }
 

@@ -131,8 +131,8 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
 
 TEST(StringTable, EmbeddedTableHoldsFourTextsPerRow) {
     const std::vector<TextEntry> entries = parse_string_table(strings_tsv_data());
-    // 88 rows of the table and the program's own six, one entry per language.
-    EXPECT_EQ(entries.size(), 94u * 4);
+    // 88 rows of the table and the program's own twelve, one entry per language.
+    EXPECT_EQ(entries.size(), 100u * 4);
 }
 
 TEST(StringTable, MissingIdsThrowWithThatId) {

@@ -8,6 +8,7 @@
 #include "core/cashflow/interest.h"
 #include "core/cashflow/register.h"
 #include "core/commands/menus.h"
+#include "core/commands/state_commands.h"
 
 namespace zelto {
 
@@ -81,9 +82,9 @@ constexpr KeyInfo table[] = {
     {Key::off, "off", "OFF", "OFF", key_off},
     {Key::print, "stampa", "&S", "S", nullptr},
     {Key::complex, "complessi", "C/V", "C/V", key_complex},
-    {Key::notes, "note", "&note", "note", nullptr},
-    {Key::load, "carica", "apri", "apri", nullptr},
-    {Key::save, "salva", "salva", "salva", nullptr},
+    {Key::notes, "note", "&note", "note", key_notes},
+    {Key::load, "carica", "apri", "apri", key_load},
+    {Key::save, "salva", "salva", "salva", key_save},
     {Key::compact, "piccolo", "", "piccolo", key_compact},
     {Key::fold_main, "", "", "", key_fold_main},
     {Key::fold_keymap, "", "", "", key_fold_keymap},
