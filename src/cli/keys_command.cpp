@@ -12,8 +12,13 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
+#include "cli/state_files.h"
 #include "core/commands/calculator.h"
 #include "core/commands/keyboard_map.h"
+#include "core/commands/state_commands.h"
+#include "core/shell/state_file.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
 
 namespace zelto::cli {
 
@@ -144,6 +149,34 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
     return j;
 }
 
+// A state file is 47875 bytes; far larger files are not state files.
+constexpr std::size_t largest_state_file = 1 << 20;
+
+bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
+    const auto bytes = read_whole_file(path, largest_state_file);
+    const std::string error =
+        bytes ? read_state_file(*bytes, calc.st) : std::string("cannot be read");
+    if (!error.empty()) {
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            << path << ": " << error << '\n';
+        return false;
+    }
+    restore_display(calc);
+    return true;
+}
+
+bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
+    prepare_state_save(calc.st);
+    const StateFileBytes file = write_state_file(calc.st);
+    const auto error = file.ok() ? save_whole_file(path, file.bytes) : file.error;
+    if (error) {
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            << path << ": " << *error << '\n';
+        return false;
+    }
+    return true;
+}
+
 void run_step(Calc& calc, const Step& step) {
     if (const auto* key = std::get_if<Key>(&step.input)) {
         press(calc, *key);
@@ -161,6 +194,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     CliPlatform platform(err);
     Regional regional = system_separators();
     bool json_output = false;
+    std::optional<std::string> load_path, save_path;
 
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
@@ -168,6 +202,10 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         const bool has_value = i + 1 < args.size();
         if (option == "--json") {
             json_output = true;
+        } else if (option == "--load" && has_value) {
+            load_path = std::string(args[++i]);
+        } else if (option == "--save" && has_value) {
+            save_path = std::string(args[++i]);
         } else if (option == "--us-dates") {
             state.us_date_format = true;
         } else if (option == "--lang" && has_value) {
@@ -197,10 +235,12 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
 
     Calc calc{state, platform, regional};
     start_up(calc);
+    if (load_path && !load_state(calc, *load_path, err)) return 1;
     for (const auto& step : steps) {
         platform.current_token = step.token;
         run_step(calc, step);
     }
+    if (save_path && !save_state(calc, *save_path, err)) return 1;
 
     if (json_output)
         out << state_json(state, platform).dump(2) << '\n';
