@@ -18,6 +18,7 @@ class CompanionWindow;
 class KeymapWindow;
 class HelpWindow;
 class ComplexCalculatorWindow;
+class NotesWindow;
 
 class App : public QObject, public WindowHost {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     KeymapWindow* keymap_window() { return keymap_; }
     ComplexCalculatorWindow* complex_window() { return complex_; }
     ComplexWindow& complex_state() { return complex_state_; }
+    NotesWindow* notes_window() { return notes_; }
 
     // WindowHost
     QWidget* main_widget() override;
@@ -49,8 +51,22 @@ public:
     void show_about() override;
     void open_help(std::string_view help_file) override;
     void close_program() override;
+    void save_state_file(std::span<const std::uint8_t> bytes) override;
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override;
+    Platform::ScreenPlace screen_place() override;
+    void show_notes(int left_twips, int top_twips) override;
+    void hide_notes() override;
+    bool close_notes() override;
+    void open_notes_file() override;
+    void save_notes_file() override;
 
 private:
+    bool save_notes_dialog();
+    // The state kept between runs when the user asked for it.
+    static QString resume_path();
+    void resume_state();
+    void keep_state();
+    QString text(int id) const;
     void on_main_closing();
     void import_movements();
     void export_movements();
@@ -71,6 +87,8 @@ private:
     ComplexWindow complex_state_;
     CplxSession complex_session_;
     ComplexCalculatorWindow* complex_ = nullptr;
+    NotesWindow* notes_ = nullptr;
+    bool resume_ = false;
     bool closed_ = false;
 };
 

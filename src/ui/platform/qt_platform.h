@@ -22,6 +22,15 @@ public:
     virtual void show_about() = 0;
     virtual void open_help(std::string_view help_file) = 0;
     virtual void close_program() = 0;
+    virtual void save_state_file(std::span<const std::uint8_t> bytes) = 0;
+    virtual void
+    load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) = 0;
+    virtual Platform::ScreenPlace screen_place() = 0;
+    virtual void show_notes(int left_twips, int top_twips) = 0;
+    virtual void hide_notes() = 0;
+    virtual bool close_notes() = 0;
+    virtual void open_notes_file() = 0;
+    virtual void save_notes_file() = 0;
 };
 
 class QtPlatform : public Platform {
@@ -48,6 +57,18 @@ public:
     void open_complex() override { host_.open_complex(); }
     void show_about() override { host_.show_about(); }
     void close_program() override { host_.close_program(); }
+    void save_state_file(std::span<const std::uint8_t> bytes) override {
+        host_.save_state_file(bytes);
+    }
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override {
+        host_.load_state_file(take);
+    }
+    ScreenPlace screen_place() override { return host_.screen_place(); }
+    void show_notes(int left, int top) override { host_.show_notes(left, top); }
+    void hide_notes() override { host_.hide_notes(); }
+    bool close_notes() override { return host_.close_notes(); }
+    void open_notes_file() override { host_.open_notes_file(); }
+    void save_notes_file() override { host_.save_notes_file(); }
 
 private:
     const CalcState& state_;
