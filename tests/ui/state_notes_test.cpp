@@ -27,9 +27,12 @@ using namespace zelto;
 
 namespace {
 
+// The timers still waiting for a dialog; a failed test drops them with it.
+std::unique_ptr<QObject> waiting;
+
 // Runs act on the next modal widget of type W, from inside its exec().
 template <typename W> void on_next_modal(std::function<void(W*)> act) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(waiting.get());
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
         auto* widget = qobject_cast<W*>(QApplication::activeModalWidget());
@@ -70,13 +73,11 @@ class StateNotesTest : public QObject {
     void press(Key key) { app->press(key); }
     void type(const char* digits) { QTest::keyClicks(app->main_window().entra(), digits); }
 
-    // Picks name in the next file dialog and accepts; then cancels it if it is still open.
-    void pick(const QString& name, std::shared_ptr<bool> stayed_open = nullptr) {
-        on_next_modal<FileDialog>([name, stayed_open](FileDialog* dialog) {
-            dialog->selectFile(name);
-            dialog->accept();
-            if (stayed_open) *stayed_open = dialog->isVisible();
-            if (dialog->isVisible()) dialog->reject();
+    // Chooses name in the test's folder in the next file dialog; then cancels
+    // the dialog if it is still open.
+    void pick(const QString& name) {
+        on_next_modal<FileDialog>([path = dir.filePath(name)](FileDialog* dialog) {
+            if (!dialog->choose(path)) dialog->reject();
         });
     }
 
@@ -90,6 +91,7 @@ private slots:
     }
 
     void init() {
+        waiting = std::make_unique<QObject>();
         QVERIFY(dir.isValid());
         QDir(windows_directory()).removeRecursively();
         QSettings("Zelto", "Zelto").clear();
@@ -99,6 +101,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
     }
     void cleanup() {
+        waiting.reset();
         app.reset();
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
@@ -117,11 +120,9 @@ private slots:
         type("7");
         auto question = std::make_shared<QString>();
         auto stayed_open = std::make_shared<bool>(false);
-        on_next_modal<FileDialog>([question, stayed_open](FileDialog* dialog) {
+        on_next_modal<FileDialog>([&](FileDialog* dialog) {
             answer_next_box("No", question);
-            dialog->selectFile("conto.95d");
-            dialog->accept();
-            *stayed_open = dialog->isVisible();
+            *stayed_open = !dialog->choose(path);
             dialog->reject();
         });
         press(Key::save);
@@ -150,9 +151,7 @@ private slots:
         auto stayed_open = std::make_shared<bool>(false);
         on_next_modal<FileDialog>([&](FileDialog* dialog) {
             answer_next_box("OK", message);
-            dialog->selectFile(blocker + "/x.95d");
-            dialog->accept();
-            *stayed_open = dialog->isVisible();
+            *stayed_open = !dialog->choose(blocker + "/x.95d");
             dialog->reject();
         });
         press(Key::save);
@@ -172,9 +171,7 @@ private slots:
         message->clear();
         on_next_modal<FileDialog>([&](FileDialog* dialog) {
             answer_next_box("OK", message);
-            dialog->selectFile("bad.95d");
-            dialog->accept();
-            *stayed_open = dialog->isVisible();
+            *stayed_open = !dialog->choose(dir.filePath("bad.95d"));
             dialog->reject();
         });
         press(Key::load);

@@ -1,6 +1,7 @@
 #include "ui/shell/file_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -32,7 +33,9 @@ FileDialog::FileDialog(QWidget* parent, const FileDialogSpec& spec,
 QString FileDialog::last_folder() {
     const QString stored = stored_position(folder_key, "");
     if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Not every home has its documents folder.
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QString FileDialog::chosen_path() const {
@@ -50,16 +53,22 @@ void FileDialog::accept() {
         QFileDialog::accept();
         return;
     }
-    if (!spec_.save && !QFileInfo(path).isFile()) return;
+    choose(path);
+}
+
+bool FileDialog::choose(QString path) {
+    if (!path.endsWith(spec_.extension)) path += spec_.extension;
+    if (!spec_.save && !QFileInfo(path).isFile()) return false;
     if (spec_.save && QFileInfo::exists(path)) {
         QApplication::beep();
         if (QMessageBox::question(this, windowTitle(), spec_.overwrite_question,
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-            return;
+            return false;
     }
-    if (!on_chosen_(path)) return;
+    if (!on_chosen_(path)) return false;
     store_position(folder_key, QFileInfo(path).absolutePath());
     QDialog::accept();
+    return true;
 }
 
 } // namespace zelto

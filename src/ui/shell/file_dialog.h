@@ -1,6 +1,7 @@
 #pragma once
 // The modal dialogs that pick a state file or a notes file. They start in the
-// folder last used (the user's documents the first time), add the extension
+// folder last used (the user's documents the first time, or the home folder
+// when there is no documents folder), add the extension
 // to a name typed without it, and ask in the program's language before a file
 // is replaced. What is done with the chosen file is the caller's: when it
 // fails, the dialog stays open for another choice.
@@ -29,6 +30,11 @@ public:
 
     // The path the dialog would take now: the chosen name with its extension.
     QString chosen_path() const;
+
+    // What accepting does with a file's path: ask before a file is replaced,
+    // hand it to on_chosen and close when that succeeded. False when the
+    // dialog stays open.
+    bool choose(QString path);
 
     // The folder the next dialog starts in.
     static QString last_folder();
