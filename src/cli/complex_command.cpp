@@ -78,11 +78,9 @@ nlohmann::json window_json(const ComplexWindow& w, const RecordingPlatform& plat
     j["text_angle"] = c.text_angle;
     j["text_real"] = c.text_real;
     j["text_imag"] = c.text_imag;
-    json captions = {{"vettore", f.vettore}, {"angolo", f.angolo},
-                     {"reale", f.reale},     {"immaginario", f.immaginario},
-                     {"gradi", f.gradi},     {"primi", f.primi},
-                     {"secondi", f.secondi}, {"vet", f.vet},
-                     {"ang", f.ang},         {"ics", f.ics},
+    json captions = {{"vettore", f.vettore}, {"angolo", f.angolo}, {"reale", f.reale},
+                     {"immaginario", f.immaginario}, {"gradi", f.gradi}, {"primi", f.primi},
+                     {"secondi", f.secondi}, {"vet", f.vet}, {"ang", f.ang}, {"ics", f.ics},
                      {"ips", f.ips}};
     for (int i = 0; i < ComplexCalc::levels; ++i) {
         const std::string level = "stac" + std::to_string(i);
