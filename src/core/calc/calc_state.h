@@ -90,7 +90,6 @@ struct StateFileReserved {
     double record_18 = 0, record_19 = 0, record_76 = 0;
     Int16 record_46 = 0, record_74 = 0;
     std::array<std::array<std::uint8_t, 8>, 3> records_1886_1888{};
-    bool operator==(const StateFileReserved&) const = default;
 };
 
 struct CalcState {
