@@ -15,7 +15,6 @@ public:
     void show_companion(Companion, bool, int, int) override {}
     void store_setting(SettingRecord) override {}
     void open_help(std::string_view) override {}
-    void not_available(std::string_view) override {}
     void apply_always_on_top() override {}
     void set_topmost(TopWindow, bool) override {}
     void open_complex() override {}
@@ -26,6 +25,14 @@ public:
     void print_listing(const Listing&) override {}
     void show_preview() override {}
     void open_calendar() override {}
+    void save_state_file(std::span<const std::uint8_t>) override {}
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>&) override {}
+    ScreenPlace screen_place() override { return {}; }
+    void show_notes(int, int) override {}
+    void hide_notes() override {}
+    bool close_notes() override { return true; }
+    void open_notes_file() override {}
+    void save_notes_file() override {}
 };
 
 } // namespace zelto

@@ -23,7 +23,7 @@ namespace {
 // A refusal sounds the error sound; a command not there yet says so.
 bool refused(const RecordingPlatform& platform) {
     for (const auto& e : platform.events)
-        if ((e.kind == "sound" && e.detail == "error") || e.kind == "not_available") return true;
+        if ((e.kind == "sound" && e.detail == "error")) return true;
     return false;
 }
 

@@ -15,9 +15,14 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
+#include "cli/state_files.h"
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/commands/keyboard_map.h"
+#include "core/commands/state_commands.h"
+#include "core/shell/state_file.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
 
 namespace zelto::cli {
 
@@ -179,20 +184,6 @@ bool add_steps(std::string_view token, std::vector<Step>& steps) {
     return true;
 }
 
-// The recording platform that also tells the user about commands not there yet.
-class CliPlatform : public RecordingPlatform {
-public:
-    explicit CliPlatform(std::ostream& err) : err_(err) {}
-    std::string current_token;
-    void not_available(std::string_view command) override {
-        RecordingPlatform::not_available(command);
-        err_ << "zelto-cli: " << current_token << ": not available yet\n";
-    }
-
-private:
-    std::ostream& err_;
-};
-
 nlohmann::json number(double v) {
     return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json();
 }
@@ -254,6 +245,34 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
     return j;
 }
 
+// A state file is 47875 bytes; far larger files are not state files.
+constexpr std::size_t largest_state_file = 1 << 20;
+
+bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
+    const auto bytes = read_whole_file(path, largest_state_file);
+    const std::string error =
+        bytes ? read_state_file(*bytes, calc.st) : std::string("cannot be read");
+    if (!error.empty()) {
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            << path << ": " << error << '\n';
+        return false;
+    }
+    restore_display(calc);
+    return true;
+}
+
+bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
+    prepare_state_save(calc.st);
+    const StateFileBytes file = write_state_file(calc.st);
+    const auto error = file.ok() ? save_whole_file(path, file.bytes) : file.error;
+    if (error) {
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            << path << ": " << *error << '\n';
+        return false;
+    }
+    return true;
+}
+
 CivilDate today() {
     const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return date_of_day_number(now.time_since_epoch().count());
@@ -288,7 +307,7 @@ void double_click_day(Calc& calc, CalendarOfRun& calendar, const CalendarStep& s
     err << "zelto-cli: " << token << ": the calendar shows no such day\n";
 }
 
-void run_step(Calc& calc, CliPlatform& platform, CalendarOfRun& calendar, const Step& step,
+void run_step(Calc& calc, RecordingPlatform& platform, CalendarOfRun& calendar, const Step& step,
               std::ostream& err) {
     if (const auto* print = std::get_if<PrintStep>(&step.input)) {
         platform.print_dialog = print->dialog;
@@ -309,9 +328,10 @@ void run_step(Calc& calc, CliPlatform& platform, CalendarOfRun& calendar, const 
 
 int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     CalcState state;
-    CliPlatform platform(err);
+    RecordingPlatform platform;
     Regional regional = system_separators();
     bool json_output = false;
+    std::optional<std::string> load_path, save_path;
 
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
@@ -319,6 +339,10 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         const bool has_value = i + 1 < args.size();
         if (option == "--json") {
             json_output = true;
+        } else if (option == "--load" && has_value) {
+            load_path = std::string(args[++i]);
+        } else if (option == "--save" && has_value) {
+            save_path = std::string(args[++i]);
         } else if (option == "--us-dates") {
             state.us_date_format = true;
         } else if (option == "--lang" && has_value) {
@@ -348,12 +372,13 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
 
     Calc calc{state, platform, regional};
     start_up(calc);
+    if (load_path && !load_state(calc, *load_path, err)) return 1;
     CalendarOfRun calendar;
     for (const auto& step : steps) {
-        platform.current_token = step.token;
         platform.colour_answer = step.colour_answer;
         run_step(calc, platform, calendar, step, err);
     }
+    if (save_path && !save_state(calc, *save_path, err)) return 1;
 
     if (json_output)
         out << state_json(state, platform)

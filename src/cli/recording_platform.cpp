@@ -51,10 +51,6 @@ void RecordingPlatform::open_help(std::string_view help_file) {
     events.push_back({"help", std::string(help_file)});
 }
 
-void RecordingPlatform::not_available(std::string_view command) {
-    events.push_back({"not_available", std::string(command)});
-}
-
 void RecordingPlatform::apply_always_on_top() {
     events.push_back({"always_on_top", ""});
 }
@@ -96,6 +92,39 @@ void RecordingPlatform::show_preview() {
 
 void RecordingPlatform::open_calendar() {
     events.push_back({"open_calendar", ""});
+}
+
+void RecordingPlatform::save_state_file(std::span<const std::uint8_t> bytes) {
+    events.push_back({"save_state", std::to_string(bytes.size()) + " bytes"});
+    saved_state.assign(bytes.begin(), bytes.end());
+}
+void RecordingPlatform::load_state_file(
+    const std::function<bool(std::span<const std::uint8_t>)>& take) {
+    if (!state_to_load) {
+        events.push_back({"load_state", "cancelled"});
+        return;
+    }
+    const bool taken = take(*state_to_load);
+    events.push_back({"load_state", taken ? "taken" : "refused"});
+}
+Platform::ScreenPlace RecordingPlatform::screen_place() {
+    return place;
+}
+void RecordingPlatform::show_notes(int left, int top) {
+    events.push_back({"show", "notes " + std::to_string(left) + "," + std::to_string(top)});
+}
+void RecordingPlatform::hide_notes() {
+    events.push_back({"hide", "notes"});
+}
+bool RecordingPlatform::close_notes() {
+    events.push_back({notes_close ? "close" : "keep", "notes"});
+    return notes_close;
+}
+void RecordingPlatform::open_notes_file() {
+    events.push_back({"notes_open_file", ""});
+}
+void RecordingPlatform::save_notes_file() {
+    events.push_back({"notes_save_file", ""});
 }
 
 std::vector<std::string> RecordingPlatform::message_boxes() const {

@@ -4,6 +4,7 @@
 // memory. zelto-cli and the tests use it.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,10 @@ namespace zelto {
 
 struct Event {
     std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
-                        // "not_available", "always_on_top", "topmost", "not_topmost",
+                        // "always_on_top", "topmost", "not_topmost",
                         // "open_complex", "about", "close", "colour_chooser", "print_dialog",
-                        // "print", "preview", "open_calendar"
+                        // "print", "preview", "open_calendar", "save_state", "load_state",
+                        // "notes_open_file", "notes_save_file"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 
@@ -44,7 +46,6 @@ public:
     void show_companion(Companion window, bool shown, int left_twips, int top_twips) override;
     void store_setting(SettingRecord record) override;
     void open_help(std::string_view help_file) override;
-    void not_available(std::string_view command) override;
     void apply_always_on_top() override;
     void set_topmost(TopWindow window, bool topmost) override;
     void open_complex() override;
@@ -59,6 +60,24 @@ public:
     PrintDialogScript print_dialog;
     // Every listing sent to the printer.
     std::vector<Listing> printed;
+
+    void save_state_file(std::span<const std::uint8_t> bytes) override;
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override;
+    ScreenPlace screen_place() override;
+    void show_notes(int left_twips, int top_twips) override;
+    void hide_notes() override;
+    bool close_notes() override;
+    void open_notes_file() override;
+    void save_notes_file() override;
+
+    // The bytes the last save dialog was given.
+    std::vector<std::uint8_t> saved_state;
+    // The file the load dialog picks; without one the dialog is cancelled.
+    std::optional<std::vector<std::uint8_t>> state_to_load;
+    // The main window's place and the screen, in twips.
+    ScreenPlace place{30, 30, 19200, 14400};
+    // Whether the notes pad closes when asked; false is the user keeping it.
+    bool notes_close = true;
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> message_boxes() const;

@@ -4,7 +4,10 @@
 // zelto-cli implement it with recording fakes. No call may block the core for
 // longer than the user takes to answer a dialog.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -68,9 +71,6 @@ public:
     // Closes the program after the settings have been written.
     virtual void close_program() = 0;
 
-    // A command that later work provides; the host tells the user it is not there yet.
-    virtual void not_available(std::string_view command) = 0;
-
     // Shows the colour chooser modally with chosen_colour handed in, a colour
     // number (red + 256 x green + 65536 x blue). Returns the colour picked with
     // OK, or chosen_colour itself when the chooser was cancelled.
@@ -85,6 +85,31 @@ public:
     virtual void show_preview() = 0;
     // Opens the calendar at its stored place, loading it when it is not loaded.
     virtual void open_calendar() = 0;
+    // The save dialog of the state file: the user picks a ".95d" file and the
+    // host writes bytes there, asking before it replaces one. A failed write
+    // shows the cannot-open message, keeps the old file and the dialog open.
+    virtual void save_state_file(std::span<const std::uint8_t> bytes) = 0;
+    // The load dialog: the host reads the chosen file whole and hands its
+    // bytes to take, which returns false when it refused them (the dialog then
+    // stays open). Cancelling it calls nothing.
+    virtual void
+    load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) = 0;
+
+    // Where the main window is and how large the screen is, in twips.
+    struct ScreenPlace {
+        int main_left = 0, main_top = 0, screen_width = 0, screen_height = 0;
+    };
+    virtual ScreenPlace screen_place() = 0;
+    // Shows the notes pad at left, top (twips on the screen), creating it empty
+    // when it is not there; hiding it keeps its text.
+    virtual void show_notes(int left_twips, int top_twips) = 0;
+    virtual void hide_notes() = 0;
+    // Closes the pad and drops its text. When the text changed since it was
+    // opened or last saved the user is asked first; false when they kept it.
+    virtual bool close_notes() = 0;
+    // The notes pad's open and save dialogs.
+    virtual void open_notes_file() = 0;
+    virtual void save_notes_file() = 0;
 };
 
 } // namespace zelto

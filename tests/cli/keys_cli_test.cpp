@@ -54,13 +54,6 @@ TEST(KeysCli, BadOptionsAreRefused) {
     EXPECT_EQ(zelto_cli("nosuchcommand").status, 2);
 }
 
-TEST(KeysCli, LaterCommandsSayNotAvailableAndTheRunGoesOn) {
-    const auto run = zelto_cli("keys --separators ., 4 note 2 +", true);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("note: not available yet"), std::string::npos);
-    EXPECT_NE(run.out.find("42"), std::string::npos);
-}
-
 TEST(KeysCli, JsonHoldsStackMemoriesAndEvents) {
     // The overflow box leaves the entry going, so the 3 continues the 400.
     const auto run = zelto_cli("keys --json --separators ., 10 ENT 400 y^x 3 Mem 4 copia");

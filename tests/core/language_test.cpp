@@ -87,6 +87,7 @@ TEST(ApplyLanguage, CaptionsEveryControlAndNothingElse) {
         {"numero_periodi", "Fecha/días"},
         {"importa", "Importar movimientos…"},
         {"esporta", "Exportar movimientos…"},
+        {"riprendi", "Reanudar al inicio"},
     };
     const CalcState state = state_in("es");
     for (const auto& c : cases)
@@ -117,7 +118,7 @@ TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
     EXPECT_EQ(state.help_file, "Zelto_en.hlp");
     EXPECT_EQ(caption(state, "giu"), "GIU");
     EXPECT_EQ(caption(state, "salva"), "salva");
-    EXPECT_EQ(state.display.captions.size(), 33u);
+    EXPECT_EQ(state.display.captions.size(), 34u);
 }
 
 TEST(ApplyLanguage, ReapplyingChangesNothing) {

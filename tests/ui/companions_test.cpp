@@ -96,18 +96,6 @@ private slots:
         }
     }
 
-    void commands_of_later_work_say_so() {
-        auto text = std::make_shared<QString>();
-        QTimer::singleShot(50, [text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            *text = box->text();
-            box->accept();
-        });
-        QTest::mouseClick(app->main_window().findChild<QPushButton*>("note"), Qt::LeftButton);
-        QCOMPARE(*text, QString("Non ancora disponibile")); // no scripting name shown
-    }
-
     void alt_with_the_marked_letter_presses_the_key() {
         auto& window = app->main_window();
         window.activateWindow();

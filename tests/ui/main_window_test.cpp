@@ -117,7 +117,8 @@ private slots:
         };
         QCOMPARE(menu_outline(window.menuBar()),
                  QString("menu> M_colore> suono> tastiera> info aiuto"));
-        QCOMPARE(outline("menu"), QString("ling> gui formato> piano* cal importa esporta fine"));
+        QCOMPARE(outline("menu"),
+                 QString("ling> gui formato> piano* cal importa esporta riprendi* fine"));
         QCOMPARE(outline("ling"), QString("ita* eng* deu* spa*"));
         QCOMPARE(outline("formato"), QString("eur* usa*"));
         QCOMPARE(outline("M_colore"), QString("disp> calc>"));

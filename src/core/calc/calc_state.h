@@ -84,6 +84,14 @@ struct Stack {
     void push();
 };
 
+// Records of the state file that nothing in the program reads: the values of
+// the last load, written back by the next save.
+struct StateFileReserved {
+    double record_18 = 0, record_19 = 0, record_76 = 0;
+    Int16 record_46 = 0, record_74 = 0;
+    std::array<std::array<std::uint8_t, 8>, 3> records_1886_1888{};
+};
+
 struct CalcState {
     // Main calculator, in the order of the record.
     std::string window_title = "Zelto";
@@ -167,6 +175,7 @@ struct CalcState {
 
     // Carried only by the state file.
     std::array<std::string, 9> display_texts;
+    StateFileReserved state_reserved;
 
     MainDisplay display;
 };

@@ -28,10 +28,6 @@ void start_up(Calc& c) {
 
 void press(Calc& c, Key key) {
     const KeyInfo& info = key_info(key);
-    if (info.handler == nullptr) {
-        c.fx.not_available(info.token);
-        return;
-    }
     run_guarded(
         c.fx, [&] { info.handler(c); },
         [&](const std::exception& failure) {

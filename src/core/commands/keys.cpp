@@ -11,6 +11,7 @@
 #include "core/commands/colour_menus.h"
 #include "core/commands/menus.h"
 #include "core/commands/print_command.h"
+#include "core/commands/state_commands.h"
 
 namespace zelto {
 
@@ -84,9 +85,9 @@ constexpr KeyInfo table[] = {
     {Key::off, "off", "OFF", "OFF", key_off},
     {Key::print, "stampa", "&S", "S", key_print},
     {Key::complex, "complessi", "C/V", "C/V", key_complex},
-    {Key::notes, "note", "&note", "note", nullptr},
-    {Key::load, "carica", "apri", "apri", nullptr},
-    {Key::save, "salva", "salva", "salva", nullptr},
+    {Key::notes, "note", "&note", "note", key_notes},
+    {Key::load, "carica", "apri", "apri", key_load},
+    {Key::save, "salva", "salva", "salva", key_save},
     {Key::compact, "piccolo", "", "piccolo", key_compact},
     {Key::fold_main, "", "", "", key_fold_main},
     {Key::fold_keymap, "", "", "", key_fold_keymap},
@@ -116,10 +117,12 @@ constexpr KeyInfo table[] = {
 
 constexpr bool table_in_key_order() {
     for (std::size_t i = 0; i < std::size(table); ++i)
-        if (static_cast<std::size_t>(table[i].key) != i) return false;
+        if (static_cast<std::size_t>(table[i].key) != i || table[i].handler == nullptr)
+            return false;
     return static_cast<std::size_t>(Key::about_ok) + 1 == std::size(table);
 }
-static_assert(table_in_key_order(), "the key table lists every key once, in the order of Key");
+static_assert(table_in_key_order(),
+              "the key table lists every key once, in the order of Key, each with its function");
 
 } // namespace
 

@@ -114,7 +114,7 @@ struct KeyInfo {
     std::string_view object_name; // widget or menu item name, empty for keyboard-only commands
     std::string_view caption;     // design caption, "&" marking the access key
     std::string_view token;       // name in zelto-cli scripts
-    KeyHandler handler;           // nullptr: the command comes with later work
+    KeyHandler handler;           // the core function the command runs
 };
 
 // The whole table, in the order of Key.

@@ -33,7 +33,7 @@ struct Caption {
 
 // The main window's controls and menus that follow the language, in the order
 // they are re-captioned. Anything else (ling, usa, MENU, ...) keeps its designed text.
-constexpr std::array<Caption, 33> main_captions{{
+constexpr std::array<Caption, 34> main_captions{{
     {"salva", 10},
     {"stampa", 11},
     {"carica", 12},
@@ -68,6 +68,7 @@ constexpr std::array<Caption, 33> main_captions{{
     // The register's CSV menu items.
     {"importa", 9002},
     {"esporta", 9003},
+    {"riprendi", 9014}, // keeps the state from one run to the next
 }};
 
 // The keys whose captions depend on the cash-flow register layout.

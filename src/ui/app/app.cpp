@@ -1,19 +1,27 @@
 #include "ui/app/app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/print_command.h"
+#include "core/commands/state_commands.h"
+#include "core/shell/notes_text.h"
+#include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/app/placement.h"
@@ -28,8 +36,10 @@
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/platform/file_io.h"
 #include "ui/shell/about_dialog.h"
+#include "ui/shell/file_dialog.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/keymap_window.h"
+#include "ui/shell/notes_window.h"
 #include "ui/shell/settings_store.h"
 
 namespace zelto {
@@ -126,6 +136,14 @@ App::App(Regional regional)
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
     connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);
+    // Changed notes are not dropped at exit without a word.
+    main_->may_close = [this] { return closed_ || close_notes(); };
+    resume_ = stored_flag("riprendi").value_or(false);
+    main_->findChild<QAction*>("riprendi")->setChecked(resume_);
+    connect(main_.get(), &MainWindow::resume_toggled, this, [this](bool on) {
+        resume_ = on;
+        store_position("riprendi", on ? "-1" : "0");
+    });
 
     if (const auto folded = stored_flag("pic")) {
         state_.main_compact = *folded;
@@ -142,6 +160,7 @@ App::~App() = default;
 void App::show() {
     main_->show();
     main_->entra()->setFocus();
+    if (resume_) resume_state();
     // Sounds are not needed for the first frame: load them after it.
     QTimer::singleShot(sound_preload_delay_ms, this, [this] { platform_.sounds().preload(); });
 }
@@ -343,6 +362,7 @@ void App::on_main_closing() {
     store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
     store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));
     store_position("pic", state_.main_compact ? "-1" : "0");
+    if (resume_) keep_state();
     if (complex_ && complex_->isVisible()) complex_->close();
     for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
         if (window) window->close();
@@ -463,6 +483,210 @@ float App::choose_colour(float chosen_colour) {
     ColourDialog chooser(chosen_colour, state_.lang_offset, state_.always_on_top, main_.get());
     chooser.exec();
     return chooser.chosen_colour();
+}
+
+} // namespace zelto
+
+namespace zelto {
+
+namespace {
+// A state file holds 47875 bytes; far larger files are not state files.
+constexpr qint64 largest_state_file = 1 << 20;
+constexpr qint64 largest_notes_file = 16 << 20;
+
+std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+} // namespace
+
+QString App::text(int id) const {
+    return QString::fromStdString(std::string(load_text(id, state_.lang_offset)));
+}
+
+void App::save_state_file(std::span<const std::uint8_t> bytes) {
+    const FileDialogSpec spec{text(text_id::save_caption),
+                              text(text_id::save_button),
+                              text(text_id::cancel_button),
+                              ".95d",
+                              true,
+                              text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
+    FileDialog dialog(main_.get(), spec, [&](const QString& path) {
+        const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()),
+                                  static_cast<qsizetype>(bytes.size()));
+        if (save_file(path, view)) return true;
+        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
+                              Buttons::ok);
+        return false;
+    });
+    dialog.exec();
+}
+
+void App::load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) {
+    const FileDialogSpec spec{text(text_id::load_caption),
+                              text(text_id::load_button),
+                              text(text_id::cancel_button),
+                              ".95d",
+                              false,
+                              {}};
+    FileDialog dialog(main_.get(), spec, [&](const QString& path) {
+        const auto bytes = read_file(path, largest_state_file);
+        if (!bytes) {
+            platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
+                                  Buttons::ok);
+            return false;
+        }
+        return take(bytes_of(*bytes));
+    });
+    dialog.exec();
+}
+
+Platform::ScreenPlace App::screen_place() {
+    const QPoint origin = main_->frameGeometry().topLeft();
+    const QRect screen = main_->screen()->geometry();
+    return {to_twips(origin.x()), to_twips(origin.y()), to_twips(screen.width()),
+            to_twips(screen.height())};
+}
+
+void App::show_notes(int left, int top) {
+    if (!notes_) {
+        notes_ = new NotesWindow(
+            [this](NotesWindow::Command command) {
+                switch (command) {
+                case NotesWindow::Command::open: notes_open_file(calc_); break;
+                case NotesWindow::Command::save: notes_save_file(calc_); break;
+                case NotesWindow::Command::exit:
+                    notes_exit(calc_);
+                    main_->activateWindow();
+                    main_->entra()->setFocus();
+                    break;
+                }
+                render();
+            },
+            main_.get());
+        connect(notes_, &NotesWindow::activated, this, [this] {
+            set_on_top(main_.get(), state_.always_on_top);
+            set_on_top(notes_, state_.always_on_top);
+            notes_->set_language(state_.lang_offset);
+        });
+    }
+    notes_->set_language(state_.lang_offset);
+    notes_->move(twips(left), twips(top));
+    notes_->show();
+}
+
+void App::hide_notes() {
+    if (notes_) notes_->hide();
+}
+
+bool App::close_notes() {
+    if (!notes_) return true;
+    if (notes_->changed()) {
+        QMessageBox box(notes_->isVisible() ? static_cast<QWidget*>(notes_) : main_.get());
+        box.setWindowTitle(QString::fromStdString(state_.window_title));
+        box.setText(text(text_id::notes_changed));
+        auto* save = box.addButton(text(text_id::notes_save), QMessageBox::AcceptRole);
+        auto* discard = box.addButton(text(text_id::notes_discard), QMessageBox::DestructiveRole);
+        auto* cancel = box.addButton(text(text_id::notes_cancel), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save) {
+            if (!save_notes_dialog()) return false;
+        } else if (box.clickedButton() != discard) {
+            return false;
+        }
+    }
+    notes_->hide();
+    notes_->deleteLater();
+    notes_ = nullptr;
+    return true;
+}
+
+void App::open_notes_file() {
+    if (!notes_) return;
+    const FileDialogSpec spec{text(text_id::load_caption),
+                              text(text_id::load_button),
+                              text(text_id::cancel_button),
+                              ".txt",
+                              false,
+                              {}};
+    FileDialog dialog(notes_, spec, [&](const QString& path) {
+        const auto bytes = read_file(path, largest_notes_file);
+        if (!bytes) {
+            platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
+                                  Buttons::ok);
+            return false;
+        }
+        const std::string added = notes_text_from_file(
+            std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+        notes_->append_file_text(QString::fromStdString(added));
+        return true;
+    });
+    // The notes dialogs stay above every window, whatever the calculator's mode.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.exec();
+}
+
+void App::save_notes_file() {
+    save_notes_dialog();
+}
+
+bool App::save_notes_dialog() {
+    if (!notes_) return false;
+    const FileDialogSpec spec{text(text_id::save_caption),
+                              text(text_id::save_button),
+                              text(text_id::cancel_button),
+                              ".txt",
+                              true,
+                              text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
+    FileDialog dialog(notes_, spec, [&](const QString& path) {
+        const std::string bytes = notes_file_bytes(notes_->text().toStdString());
+        if (save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+            notes_->mark_saved();
+            return true;
+        }
+        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
+                              Buttons::ok);
+        return false;
+    });
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace zelto
+
+namespace zelto {
+
+QString App::resume_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/riprendi.95d";
+}
+
+void App::resume_state() {
+    const QString path = resume_path();
+    if (!QFileInfo::exists(path)) return;
+    const auto bytes = read_file(path, largest_state_file);
+    if (bytes && read_state_file(bytes_of(*bytes), state_).empty()) {
+        restore_display(calc_);
+        render();
+        return;
+    }
+    // Moved aside, not deleted: the user may want it back.
+    const QString aside = path + ".bad";
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+    platform_.message_box(std::string(load_text(text_id::resume_unreadable, state_.lang_offset)) +
+                              "\n" + QDir::toNativeSeparators(aside).toStdString(),
+                          Buttons::ok);
+}
+
+void App::keep_state() {
+    prepare_state_save(state_);
+    const StateFileBytes file = write_state_file(state_);
+    QDir().mkpath(QFileInfo(resume_path()).absolutePath());
+    if (file.ok())
+        save_file(resume_path(), QByteArrayView(reinterpret_cast<const char*>(file.bytes.data()),
+                                                static_cast<qsizetype>(file.bytes.size())));
 }
 
 } // namespace zelto

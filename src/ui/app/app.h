@@ -23,6 +23,7 @@ class HelpWindow;
 class ComplexCalculatorWindow;
 class PreviewWindow;
 class CalendarView;
+class NotesWindow;
 
 class App : public QObject, public WindowHost {
     Q_OBJECT
@@ -46,6 +47,7 @@ public:
     ComplexWindow& complex_state() { return complex_state_; }
     PreviewWindow* preview_window() { return preview_; }
     CalendarView* calendar_window() { return calendar_; }
+    NotesWindow* notes_window() { return notes_; }
 
     // WindowHost
     QWidget* main_widget() override;
@@ -61,8 +63,22 @@ public:
     void print_listing(const Listing& listing) override;
     void show_preview() override;
     void open_calendar() override;
+    void save_state_file(std::span<const std::uint8_t> bytes) override;
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override;
+    Platform::ScreenPlace screen_place() override;
+    void show_notes(int left_twips, int top_twips) override;
+    void hide_notes() override;
+    bool close_notes() override;
+    void open_notes_file() override;
+    void save_notes_file() override;
 
 private:
+    bool save_notes_dialog();
+    // The state kept between runs when the user asked for it.
+    static QString resume_path();
+    void resume_state();
+    void keep_state();
+    QString text(int id) const;
     void on_main_closing();
     void import_movements();
     void export_movements();
@@ -91,6 +107,8 @@ private:
     CalendarWindow calendar_state_;
     std::optional<CalendarSession> calendar_session_;
     CalendarView* calendar_ = nullptr;
+    NotesWindow* notes_ = nullptr;
+    bool resume_ = false;
     bool closed_ = false;
 };
 

@@ -155,6 +155,9 @@ void MainWindow::build_menus() {
         const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
         actions_.emplace(name, add_named_action(main_menu, name, false, ask_host));
     }
+    auto* resume = add_named_action(main_menu, "riprendi", true, [] {});
+    connect(resume, &QAction::toggled, this, &MainWindow::resume_toggled);
+    actions_.emplace("riprendi", resume);
     add_action(main_menu, Key::menu_exit);
 
     auto* colours = add_menu(bar, nullptr, "M_colore");
@@ -273,6 +276,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (may_close && !may_close()) {
+        event->ignore();
+        return;
+    }
     emit closing();
     event->accept();
 }

@@ -31,11 +31,16 @@ public:
     // The ENT key, which holds the keyboard focus between keys.
     QPushButton* entra() const { return entra_; }
 
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> may_close;
+
 signals:
     void closing();
     // The register's CSV menu items: the host asks for the file.
     void import_requested();
     void export_requested();
+    // The menu item that keeps the state between runs was checked or unchecked.
+    void resume_toggled(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

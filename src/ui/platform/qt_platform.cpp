@@ -54,11 +54,4 @@ void QtPlatform::store_setting(SettingRecord record) {
     store_setting_record(record, state_);
 }
 
-// The user sees the text alone; the command's scripting name is for zelto-cli.
-void QtPlatform::not_available(std::string_view) {
-    const QString text = qt_text(load_text(text_id::not_available, state_.lang_offset));
-    QMessageBox::information(host_.main_widget(), QString::fromStdString(state_.window_title),
-                             text);
-}
-
 } // namespace zelto

@@ -29,6 +29,15 @@ public:
     virtual void print_listing(const Listing& listing) = 0;
     virtual void show_preview() = 0;
     virtual void open_calendar() = 0;
+    virtual void save_state_file(std::span<const std::uint8_t> bytes) = 0;
+    virtual void
+    load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) = 0;
+    virtual Platform::ScreenPlace screen_place() = 0;
+    virtual void show_notes(int left_twips, int top_twips) = 0;
+    virtual void hide_notes() = 0;
+    virtual bool close_notes() = 0;
+    virtual void open_notes_file() = 0;
+    virtual void save_notes_file() = 0;
 };
 
 class QtPlatform : public Platform {
@@ -47,7 +56,6 @@ public:
     }
     void store_setting(SettingRecord record) override;
     void open_help(std::string_view help_file) override { host_.open_help(help_file); }
-    void not_available(std::string_view command) override;
     void apply_always_on_top() override { host_.apply_always_on_top(); }
     void set_topmost(TopWindow window, bool topmost) override {
         host_.set_topmost(window, topmost);
@@ -60,6 +68,18 @@ public:
     void print_listing(const Listing& listing) override { host_.print_listing(listing); }
     void show_preview() override { host_.show_preview(); }
     void open_calendar() override { host_.open_calendar(); }
+    void save_state_file(std::span<const std::uint8_t> bytes) override {
+        host_.save_state_file(bytes);
+    }
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override {
+        host_.load_state_file(take);
+    }
+    ScreenPlace screen_place() override { return host_.screen_place(); }
+    void show_notes(int left, int top) override { host_.show_notes(left, top); }
+    void hide_notes() override { host_.hide_notes(); }
+    bool close_notes() override { return host_.close_notes(); }
+    void open_notes_file() override { host_.open_notes_file(); }
+    void save_notes_file() override { host_.save_notes_file(); }
 
 private:
     const CalcState& state_;

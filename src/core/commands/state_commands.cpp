@@ -1,0 +1,184 @@
+#include "core/commands/state_commands.h"
+
+#include <string>
+
+#include "core/calc/key_entry.h"
+#include "core/shell/language.h"
+#include "core/shell/notes_text.h"
+#include "core/shell/state_file.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
+
+namespace zelto {
+
+namespace {
+
+// Places of the windows a load shows again, from the main window's corner.
+constexpr int companion_left = 4305;
+constexpr int registers_top = 15;
+constexpr int memories_top = 2120;
+constexpr int notes_left = 2600;
+constexpr int notes_top = 4305;
+
+enum Text : std::size_t {
+    finestra1,
+    mantissa,
+    esponente,
+    nom_giorno,
+    fin_data,
+    fin_n,
+    visualizzatore,
+    movimento,
+    controll,
+};
+
+// 08/31/1999 becomes 31/08/1999 and back: characters 4 to 6, then 1 to 3,
+// then the last four.
+std::string swap_day_month(const std::string& s) {
+    const auto part = [&](std::size_t from, std::size_t n) {
+        return from < s.size() ? s.substr(from, n) : std::string();
+    };
+    const std::string last = s.size() > 4 ? s.substr(s.size() - 4) : s;
+    return part(3, 3) + part(0, 3) + last;
+}
+
+bool slash_at(const std::string& s, std::size_t position) {
+    return s.size() > position && s[position] == '/';
+}
+
+void show_cannot_open(Calc& c) {
+    c.fx.message_box(load_text(text_id::cannot_open_file, c.st.lang_offset), Buttons::ok);
+}
+
+// Runs a modal dialog with an always-on-top main window stepped down meanwhile.
+template <typename Dialog> void around_dialog(Calc& c, Dialog&& dialog) {
+    if (c.st.always_on_top) c.fx.set_topmost(TopWindow::main, false);
+    dialog();
+    if (c.st.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+}
+
+// The cash-flow part of the main window as start-up leaves it.
+void cashflow_layout(CalcState& s) {
+    auto& d = s.display;
+    s.entry_state = EntryState::start;
+    s.cashflow_keys = true;
+    d.an.visible = false;
+    d.movimento.visible = d.fin_data.visible = d.fin_n.visible = d.controll.visible = true;
+    apply_cashflow_captions(s);
+}
+
+} // namespace
+
+void prepare_state_save(CalcState& s) {
+    const auto state = static_cast<Int16>(s.entry_state);
+    if (state >= 1 && state <= 6) {
+        s.entry_state = EntryState::start;
+        s.prefix_origin = PrefixOrigin::none;
+    }
+    s.entry_sci_shown = false;
+    const auto& d = s.display;
+    auto& t = s.display_texts;
+    t[finestra1] = d.finestra1.text;
+    t[mantissa] = d.mantissa.text;
+    t[esponente] = d.esponente.text;
+    t[nom_giorno] = d.nom_giorno.text;
+    t[fin_data] = d.fin_data.text;
+    t[fin_n] = d.fin_n.text;
+    t[visualizzatore] = d.visualizzatore.text;
+    t[movimento] = d.movimento.text;
+    t[controll] = d.controll.text;
+    if (s.us_date_format) {
+        if (slash_at(t[fin_data], 2)) t[fin_data] = swap_day_month(t[fin_data]);
+        if (slash_at(t[visualizzatore], 3)) t[visualizzatore] = swap_day_month(t[visualizzatore]);
+    }
+}
+
+void key_save(Calc& c) {
+    key_sound(c);
+    prepare_state_save(c.st);
+    const StateFileBytes file = write_state_file(c.st);
+    around_dialog(c, [&] {
+        if (file.ok())
+            c.fx.save_state_file(file.bytes);
+        else
+            show_cannot_open(c);
+    });
+}
+
+bool take_state_file(Calc& c, std::span<const std::uint8_t> bytes) {
+    if (!read_state_file(bytes, c.st).empty()) {
+        show_cannot_open(c);
+        return false;
+    }
+    return true;
+}
+
+void key_load(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    s.entry_sci_shown = false;
+    prefix_cancel(s);
+    if (s.always_on_top) c.fx.set_topmost(TopWindow::main, false);
+    c.fx.load_state_file(
+        [&](std::span<const std::uint8_t> bytes) { return take_state_file(c, bytes); });
+    // always_on_top may have come with the file.
+    if (s.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+    restore_display(c);
+}
+
+void restore_display(Calc& c) {
+    auto& s = c.st;
+    auto& d = s.display;
+    const auto& t = s.display_texts;
+    d.mantissa.text = t[mantissa];
+    d.esponente.text = t[esponente];
+    c.fx.show_companion(Companion::registers, s.reg_window_open, companion_left, registers_top);
+    if (s.notes_window_open) {
+        const auto place = c.fx.screen_place();
+        c.fx.show_notes(place.main_left + notes_left, place.main_top + notes_top);
+    } else if (!c.fx.close_notes()) {
+        s.notes_window_open = true; // the user kept the pad and its text
+    }
+    c.fx.show_companion(Companion::memories, s.mem_window_open, companion_left, memories_top);
+    if (s.cashflow_keys) cashflow_layout(s);
+    d.captions["eex"] = s.sci_mode ? "NOR" : "SCI";
+    d.finestra1.text = t[finestra1];
+    d.nom_giorno.text = t[nom_giorno];
+    d.fin_data.text =
+        s.us_date_format && slash_at(t[fin_data], 2) ? swap_day_month(t[fin_data]) : t[fin_data];
+    d.fin_n.text = t[fin_n];
+    d.visualizzatore.text = t[visualizzatore];
+    d.controll.text = t[controll];
+    d.movimento.text = t[movimento];
+    d.indica.text = s.us_date_format ? "U" : "E";
+}
+
+void key_notes(Calc& c) {
+    auto& s = c.st;
+    key_sound(c);
+    prefix_cancel(s);
+    if (s.notes_window_open) {
+        c.fx.hide_notes();
+        s.notes_window_open = false;
+        return;
+    }
+    const auto place = c.fx.screen_place();
+    const NotesPlace at =
+        notes_place(place.main_left, place.main_top, place.screen_width, place.screen_height);
+    c.fx.show_notes(at.left, at.top);
+    s.notes_window_open = true;
+}
+
+void notes_open_file(Calc& c) {
+    around_dialog(c, [&] { c.fx.open_notes_file(); });
+}
+
+void notes_save_file(Calc& c) {
+    around_dialog(c, [&] { c.fx.save_notes_file(); });
+}
+
+void notes_exit(Calc& c) {
+    if (c.fx.close_notes()) c.st.notes_window_open = false;
+}
+
+} // namespace zelto

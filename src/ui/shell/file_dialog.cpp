@@ -1,0 +1,74 @@
+#include "ui/shell/file_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include "ui/shell/settings_store.h"
+
+namespace zelto {
+
+namespace {
+constexpr const char* folder_key = "cartella";
+} // namespace
+
+FileDialog::FileDialog(QWidget* parent, const FileDialogSpec& spec,
+                       std::function<bool(const QString&)> on_chosen)
+    : QFileDialog(parent, spec.caption, last_folder(), "*" + spec.extension), spec_(spec),
+      on_chosen_(std::move(on_chosen)) {
+    setObjectName(spec.save ? "salva_file" : "carica_file");
+    // Our own widgets, so that accept() below decides, and the question before
+    // a file is replaced is asked in the program's language.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setLabelText(QFileDialog::Accept, spec.accept_label);
+    setLabelText(QFileDialog::Reject, spec.cancel_label);
+    setModal(true);
+}
+
+QString FileDialog::last_folder() {
+    const QString stored = stored_position(folder_key, "");
+    if (!stored.isEmpty() && QFileInfo(stored).isDir()) return stored;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Not every home has its documents folder.
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString FileDialog::chosen_path() const {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty()) return {};
+    QString path = files.first();
+    if (!QFileInfo(path).isDir() && !path.endsWith(spec_.extension)) path += spec_.extension;
+    return path;
+}
+
+void FileDialog::accept() {
+    const QString path = chosen_path();
+    // A folder, or no name: the dialog itself goes there or waits.
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+        QFileDialog::accept();
+        return;
+    }
+    choose(path);
+}
+
+bool FileDialog::choose(QString path) {
+    if (!path.endsWith(spec_.extension)) path += spec_.extension;
+    if (!spec_.save && !QFileInfo(path).isFile()) return false;
+    if (spec_.save && QFileInfo::exists(path)) {
+        QApplication::beep();
+        if (QMessageBox::question(this, windowTitle(), spec_.overwrite_question,
+                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return false;
+    }
+    if (!on_chosen_(path)) return false;
+    store_position(folder_key, QFileInfo(path).absolutePath());
+    QDialog::accept();
+    return true;
+}
+
+} // namespace zelto

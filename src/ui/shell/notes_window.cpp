@@ -1,0 +1,96 @@
+#include "ui/shell/notes_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QColor>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "core/text/strings.h"
+#include "ui/app/twips.h"
+#include "ui/app/widgets.h"
+
+namespace zelto {
+
+namespace {
+
+constexpr int width_twips = 4920;
+constexpr int height_twips = 2790;
+
+struct MenuItem {
+    const char* name;
+    int caption_id;
+};
+constexpr MenuItem menu_items[] = {{"apri", 12},    {"salva", 10},   {"copia", 57},
+                                   {"taglia", 143}, {"incolla", 58}, {"esci", 91}};
+
+} // namespace
+
+NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), on_command_(std::move(on_command)) {
+    setObjectName("Form3");
+    setWindowTitle("Note");
+    resize(twips(width_twips), twips(height_twips));
+    note_ = new QPlainTextEdit(this);
+    note_->setObjectName("Note");
+    note_->setFrameShape(QFrame::NoFrame);
+    note_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    note_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    paint(note_, QPalette::Base, QColor(0xEF, 0xEF, 0xEF));
+    setCentralWidget(note_);
+
+    auto* menu = menuBar()->addMenu("MENU");
+    menu->setObjectName("menu");
+    auto command = [this](Command c) { return [this, c] { on_command_(c); }; };
+    const std::map<std::string_view, std::function<void()>> handlers = {
+        {"apri", command(Command::open)},        {"salva", command(Command::save)},
+        {"copia", [this] { note_->copy(); }},    {"taglia", [this] { note_->cut(); }},
+        {"incolla", [this] { note_->paste(); }}, {"esci", command(Command::exit)}};
+    for (const auto& item : menu_items) {
+        if (std::string_view(item.name) == "esci") menu->addSeparator();
+        actions_.emplace(item.name,
+                         add_named_action(menu, item.name, false, handlers.at(item.name)));
+    }
+    set_language(0);
+}
+
+void NotesWindow::set_language(int lang_offset) {
+    for (const auto& item : menu_items)
+        actions_.at(item.name)->setText(
+            QString::fromStdString(std::string(load_text(item.caption_id, lang_offset))));
+}
+
+void NotesWindow::append_file_text(const QString& text) {
+    const bool was_changed = changed();
+    QTextCursor end(note_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    note_->document()->setModified(was_changed);
+}
+
+QString NotesWindow::text() const {
+    return note_->toPlainText();
+}
+
+bool NotesWindow::changed() const {
+    return note_->document()->isModified();
+}
+
+void NotesWindow::mark_saved() {
+    note_->document()->setModified(false);
+}
+
+bool NotesWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) emit activated();
+    return QMainWindow::event(event);
+}
+
+void NotesWindow::closeEvent(QCloseEvent* event) {
+    // The window's close box is the menu's exit: the host decides and closes.
+    event->ignore();
+    on_command_(Command::exit);
+}
+
+} // namespace zelto

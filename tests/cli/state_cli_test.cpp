@@ -1,0 +1,71 @@
+// zelto-cli keys --load and --save: a state saved by one run is where the
+// next run starts; a save that fails says so, exits 1 and leaves files alone.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/run_cli.h"
+
+namespace {
+
+using zelto::testing_support::zelto_cli;
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string name = (fs::temp_directory_path() / "zelto-state-XXXXXX").string();
+        path = mkdtemp(name.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string file(const char* name) const { return (path / name).string(); }
+};
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(StateCli, ASavedStateIsWhereTheNextRunStarts) {
+    TempDir dir;
+    const std::string file = dir.file("conto.95d");
+    const auto saved = zelto_cli("keys --separators ., --save " + file + " 12 ENT 3 Mem 4");
+    ASSERT_EQ(saved.status, 0);
+    const auto run = zelto_cli("keys --json --separators ., --load " + file);
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["memories"][4], 3);
+    EXPECT_EQ(j["stack"]["X"], 3);
+    EXPECT_EQ(j["stack"]["Y"], 12);
+    EXPECT_EQ(j["display"].get<std::string>() + "\n", saved.out); // the caption saved with it
+}
+
+TEST(StateCli, AFailedSaveExitsWithTheMessageAndLeavesFilesAlone) {
+    TempDir dir;
+    const std::string blocker = dir.file("plain");
+    std::ofstream(blocker) << "not a folder";
+    // The parent is a regular file: no user, root included, can write there.
+    const auto run = zelto_cli("keys --save " + blocker + "/x.95d 1", true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Impossibile aprire il file!"), std::string::npos);
+    EXPECT_EQ(contents(blocker), "not a folder");
+
+    const std::string kept = dir.file("kept.95d");
+    ASSERT_EQ(zelto_cli("keys --save " + kept + " 7").status, 0);
+    const std::string before = contents(kept);
+    std::string bad = before;
+    bad[5 * 25] = 40; // entry_text says 40 bytes
+    std::ofstream(dir.file("bad.95d"), std::ios::binary) << bad;
+    const auto load =
+        zelto_cli("keys --load " + dir.file("bad.95d") + " --save " + kept + " 9", true);
+    EXPECT_EQ(load.status, 1);
+    EXPECT_NE(load.out.find("Impossibile aprire il file!"), std::string::npos);
+    EXPECT_EQ(contents(kept), before);
+}
+
+} // namespace
