@@ -51,7 +51,8 @@ TEST(PrintCommand, SortsByDateForGoodAndPrintsInTheChosenOrder) {
         CalcFixture f;
         f.st.us_date_format = c.us;
         load_movements(f.st, unsorted);
-        const auto rows = lines_of(print(f, {.click_by_date = true}), ListingPart::movement);
+        const auto rows = lines_of(print(f, {.click_by_date = true, .heading = std::nullopt}),
+                                   ListingPart::movement);
         ASSERT_EQ(rows.size(), 3u);
         const std::vector<std::string> amounts = {"-1.000", "250", "1.500"};
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -83,7 +84,7 @@ TEST(PrintCommand, ADayCountRegisterPrintsItsOwnLayoutAndIsNeverSorted) {
     CalcFixture f;
     f.st.lang_offset = 200; // English
     load_movements(f.st, {{0, -1000}, {60, 400}, {30, 700}});
-    const Listing& listing = print(f, {.click_by_date = true});
+    const Listing& listing = print(f, {.click_by_date = true, .heading = std::nullopt});
     const auto header = lines_of(listing, ListingPart::column_header);
     ASSERT_FALSE(header.empty());
     EXPECT_EQ(text_at(header[0], 40), "Nr.");
@@ -120,7 +121,9 @@ TEST(PrintListing, AmountsEndAtTheirColumnWithTheWordOfTheirSign) {
         ASSERT_EQ(texts.size(), c.word.empty() ? 3u : 4u);
         EXPECT_EQ(texts[2].text, c.shown);
         EXPECT_EQ(texts[2].column + static_cast<int>(c.shown.size()), 78);
-        if (!c.word.empty()) EXPECT_EQ(text_at(rows[0], 83), c.word);
+        if (!c.word.empty()) {
+            EXPECT_EQ(text_at(rows[0], 83), c.word);
+        }
     }
 }
 
@@ -163,7 +166,9 @@ TEST(PrintListing, TheRateLineOnlyWhenARateIsSet) {
         const auto bottom = lines_of(print(f), ListingPart::bottom);
         ASSERT_EQ(bottom.size(), c.line.empty() ? 1u : 2u);
         EXPECT_TRUE(bottom[0].texts.empty());
-        if (!c.line.empty()) EXPECT_EQ(text_at(bottom[1], 40), c.line);
+        if (!c.line.empty()) {
+            EXPECT_EQ(text_at(bottom[1], 40), c.line);
+        }
     }
 }
 
@@ -209,7 +214,7 @@ TEST(PrintCommand, VideoShowsTheFirstTwentyMovementsInThePreview) {
     for (int k = 1; k <= 25; ++k)
         movements.push_back({k + 1.012000, 100.0 * k});
     load_movements(f.st, movements);
-    f.fx.print_dialog = {.button = PrintDialogScript::Button::screen};
+    f.fx.print_dialog = {.heading = std::nullopt, .button = PrintDialogScript::Button::screen};
     f.press({Key::print});
     EXPECT_TRUE(f.fx.printed.empty());
     EXPECT_EQ(event_lines(f.fx).back(), "preview");

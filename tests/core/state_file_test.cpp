@@ -281,7 +281,14 @@ TEST(StateFile, AFaultyFileChangesNothing) {
     cut_text.resize((1895 - 1) * 25 + 6); // text 6 ends after 4 of its bytes
     Bytes long_caption = good;
     long_caption[(1889 - 1) * 25] = 24;
-    for (const Bytes& file : {long_length, cut_text, long_caption}) {
+    // X (record 11) as a NaN and as an infinity: no calculation stores either.
+    Bytes not_a_number = good;
+    Bytes infinite = good;
+    for (std::size_t i = 0; i < 8; ++i) {
+        not_a_number[(11 - 1) * 25 + i] = i < 6 ? 0x00 : i == 6 ? 0xF8 : 0x7F;
+        infinite[(11 - 1) * 25 + i] = i < 6 ? 0x00 : i == 6 ? 0xF0 : 0x7F;
+    }
+    for (const Bytes& file : {long_length, cut_text, long_caption, not_a_number, infinite}) {
         CalcState s;
         s.stack.reg_x = 77;
         const Fields before = map_fields(s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 #include "core/text/code_page.h"
 
@@ -84,7 +85,13 @@ public:
         std::uint64_t bits = 0;
         for (std::size_t i = 0; i < 8; ++i)
             bits |= std::uint64_t{byte_at(start_of(record) + i)} << (8 * i);
-        v = std::bit_cast<double>(bits);
+        const double read = std::bit_cast<double>(bits);
+        // No calculation ever stores an infinity or a NaN: such a file is damaged.
+        if (!std::isfinite(read)) {
+            if (error_.empty()) error_ = "record " + std::to_string(record) + " is no number";
+            return;
+        }
+        v = read;
     }
     void raw(int record, Raw8& v) {
         for (std::size_t i = 0; i < v.size(); ++i)

@@ -51,7 +51,8 @@ StateFileBytes write_state_file(const CalcState& s);
 // only when every record was read, and the return is then empty; otherwise it
 // says what is wrong and s is as it was. A record past the end of the file,
 // or the part of a number past it, reads as zero bytes; a text longer than 23
-// bytes or cut short by the end of the file is a failure.
+// bytes or cut short by the end of the file, and a number that is an infinity
+// or a NaN, are failures.
 std::string read_state_file(std::span<const std::uint8_t> file, CalcState& s);
 
 } // namespace zelto
