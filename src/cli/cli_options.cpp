@@ -1,6 +1,8 @@
 #include "cli/cli_options.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -94,6 +96,29 @@ bool read_input(std::string_view name, std::string& text) {
     if (std::filesystem::is_directory(std::string(name))) return false;
     std::ifstream file{std::string(name), std::ios::binary};
     return file && read_limited(file, text);
+}
+
+std::optional<double> finite_number(std::string_view text) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<std::vector<Movement>> read_register(std::string_view input, bool us_order,
+                                                   std::ostream& err) {
+    std::string text;
+    if (!read_input(input, text)) {
+        err << "zelto-cli: cannot read " << input << " (or it is larger than 1 MiB)\n";
+        return std::nullopt;
+    }
+    auto parsed = parse_flows_csv(text, us_order);
+    if (const auto* error = std::get_if<CsvError>(&parsed)) {
+        err << "zelto-cli: " << input << ": " << describe(*error) << "\n";
+        return std::nullopt;
+    }
+    return std::get<std::vector<Movement>>(std::move(parsed));
 }
 
 } // namespace zelto::cli

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include <vector>
+
+#include "core/cashflow/flows_csv.h"
 #include "core/text/regional.h"
 
 namespace zelto::cli {
@@ -34,5 +37,13 @@ SharedOption read_shared_option(std::span<const std::string_view> args, std::siz
 // Reads a whole input file, or standard input for "-", of at most 1 MiB (the
 // window's import limit; a device or a pipe is read only that far).
 bool read_input(std::string_view name, std::string& text);
+
+// The whole text as a finite number, or nothing.
+std::optional<double> finite_number(std::string_view text);
+
+// The movements of a CSV register read from input ("-" for standard input),
+// or nothing after a message on err naming what is wrong.
+std::optional<std::vector<Movement>> read_register(std::string_view input, bool us_order,
+                                                   std::ostream& err);
 
 } // namespace zelto::cli

@@ -41,14 +41,11 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         if (a == "--us-dates") {
             state.us_date_format = true;
         } else if (a == "--rate" && has_value) {
-            const auto v = args[++i];
-            double p = 0;
-            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), p);
-            if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(p)) {
+            rate = finite_number(args[++i]);
+            if (!rate) {
                 err << "zelto-cli: --rate takes a number\n";
                 return 2;
             }
-            rate = p;
         } else if (a == "--decimals" && has_value) {
             const auto v = args[++i];
             if (v.size() != 1 || v[0] < '0' || v[0] > '9') {
@@ -67,20 +64,12 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n";
         return 2;
     }
-    std::string text;
-    if (!read_input(*input, text)) {
-        err << "zelto-cli: cannot read " << *input << " (or it is larger than 1 MiB)\n";
-        return 2;
-    }
-    const auto parsed = parse_flows_csv(text, state.us_date_format);
-    if (const auto* error = std::get_if<CsvError>(&parsed)) {
-        err << "zelto-cli: " << *input << ": " << describe(*error) << "\n";
-        return 2;
-    }
+    const auto movements = read_register(*input, state.us_date_format, err);
+    if (!movements) return 2;
 
     Calc calc{state, platform, {",", "."}};
     start_up(calc);
-    load_movements(state, std::get<std::vector<Movement>>(parsed));
+    load_movements(state, *movements);
     state.decimals = static_cast<Int16>(decimals);
     if (rate) {
         state.stack.reg_x = *rate; // keyed as the rate key takes it, in the start state

@@ -19,13 +19,6 @@ constexpr std::string_view usage_line =
     "usage: zelto-cli print [--heading TEXT] [--sorted] [--lang it|en|de|es] [--us-dates]\n"
     "                       [--separators GD] [--rate P] FILE|-\n";
 
-std::optional<double> finite_number(std::string_view v) {
-    double p = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), p);
-    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(p)) return std::nullopt;
-    return p;
-}
-
 } // namespace
 
 int run_print(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -71,20 +64,12 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
         err << usage_line;
         return 2;
     }
-    std::string text;
-    if (!read_input(*input, text)) {
-        err << "zelto-cli: cannot read " << *input << " (or it is larger than 1 MiB)\n";
-        return 2;
-    }
-    const auto parsed = parse_flows_csv(text, state.us_date_format);
-    if (const auto* error = std::get_if<CsvError>(&parsed)) {
-        err << "zelto-cli: " << *input << ": " << describe(*error) << "\n";
-        return 2;
-    }
+    const auto movements = read_register(*input, state.us_date_format, err);
+    if (!movements) return 2;
 
     Calc calc{state, platform, regional};
     start_up(calc);
-    load_movements(state, std::get<std::vector<Movement>>(parsed));
+    load_movements(state, *movements);
     if (rate) {
         state.stack.reg_x = *rate; // keyed as the rate key takes it, in the start state
         press(calc, Key::rate);
