@@ -139,5 +139,29 @@ TEST(CalcDisplay, DecimalsApplyFromTheNextRedraw) {
     EXPECT_EQ(f.display(), "2,");
 }
 
+// A key waiting for its digit shows in the strip; nothing waits, nothing shows.
+TEST(CalcDisplay, PendingMarkNamesTheKeyThatWaits) {
+    struct Case {
+        std::vector<Key> keys;
+        const char* mark;
+    } const cases[] = {
+        {{}, ""},
+        {{Key::store}, "Mem"},
+        {{Key::store, Key::add}, "Mem +"},
+        {{Key::store, Key::divide}, "Mem /"},
+        {{Key::store, Key::digit_1}, ""},
+        {{Key::recall}, "Ric"},
+        {{Key::decimals}, "dec"},
+        {{Key::decimals, Key::digit_3}, ""},
+        {{Key::exponent_entry}, "esp"},
+        {{Key::menu_english, Key::recall}, "Rcl"},
+    };
+    for (const Case& c : cases) {
+        CalcFixture f;
+        f.press(c.keys);
+        EXPECT_EQ(pending_mark(f.st), c.mark) << c.mark;
+    }
+}
+
 } // namespace
 } // namespace zelto

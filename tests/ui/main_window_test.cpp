@@ -81,6 +81,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), entra); // a click hands the focus back
     }
 
+    // Mem, Ric or dec waiting for its digit shows in the display strip.
+    void a_key_waiting_for_its_digit_is_marked() {
+        auto* mark = app->main_window().findChild<QLabel*>("attesa");
+        QVERIFY(mark && !mark->isVisible());
+        click("Sto");
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QString("Mem"));
+        click("addizione");
+        QCOMPARE(mark->text(), QString("Mem +"));
+        click("Command1_1");
+        QVERIFY(!mark->isVisible());
+    }
+
     void language_items_recaption_and_store_the_choice() {
         auto* giu = app->main_window().findChild<QPushButton*>("giu");
         trigger("usa");

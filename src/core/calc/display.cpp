@@ -92,4 +92,31 @@ std::string_view decimal_key_caption(const CalcState& s) {
     return s.us_date_format ? "." : ",";
 }
 
+namespace {
+
+// A key's caption in the current language, without its access-key mark.
+std::string plain_caption(const CalcState& s, const char* object_name, const char* design) {
+    const auto it = s.display.captions.find(object_name);
+    std::string text = it != s.display.captions.end() ? it->second : design;
+    std::erase(text, '&');
+    return text;
+}
+
+} // namespace
+
+std::string pending_mark(const CalcState& s) {
+    if (s.exp_entry) return "esp";
+    const std::string store = plain_caption(s, "Sto", "Mem");
+    switch (s.entry_state) {
+    case EntryState::store: return store;
+    case EntryState::store_add: return store + " +";
+    case EntryState::store_subtract: return store + " -";
+    case EntryState::store_multiply: return store + " X";
+    case EntryState::store_divide: return store + " /";
+    case EntryState::recall: return plain_caption(s, "Rcl", "Ric");
+    case EntryState::decimals: return plain_caption(s, "decimali", "dec");
+    default: return {};
+    }
+}
+
 } // namespace zelto

@@ -33,6 +33,11 @@ std::string format_companion(double v, const CalcState& s, const Regional& regio
 // Shows X in the display with the chosen decimals.
 void redraw_display(Calc& c);
 
+// What the display strip shows while a key waits for a digit: the caption of
+// Mem (with its operation), Ric or dec, or "esp" during exponent entry; empty
+// otherwise. A pure function of the state, computed by the view.
+std::string pending_mark(const CalcState& s);
+
 // The caption of the decimal key, "," or "." by the date order.
 std::string_view decimal_key_caption(const CalcState& s);
 

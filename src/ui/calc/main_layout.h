@@ -19,14 +19,24 @@ inline constexpr Place keypad_frame{"Frame1", 0, 1320, 4215, 5080};
 
 // Labels and the tiny button of the display strip.
 inline constexpr std::array strip = {
-    Place{"Label1", 0, 0, 4215, 1335},        Place{"Picture1", 3600, 0, 615, 495},
-    Place{"indica", 120, 120, 255, 255},      Place{"slv", 360, 120, 255, 255},
-    Place{"finestra1", 1560, 240, 1095, 135}, Place{"nom_giorno", 2760, 240, 615, 135},
-    Place{"piccolo", 3280, 240, 190, 190},    Place{"visualizzatore", 120, 480, 3375, 375},
-    Place{"mantissa", 120, 480, 2295, 375},   Place{"indicatore", 2400, 600, 375, 255},
-    Place{"esponente", 2760, 480, 735, 375},  Place{"controll", 3520, 600, 375, 255},
-    Place{"movimento", 120, 960, 2295, 255},  Place{"fin_data", 2460, 960, 1215, 255},
-    Place{"fin_n", 3720, 960, 375, 255},      Place{"an", 120, 1080, 375, 255},
+    Place{"Label1", 0, 0, 4215, 1335},
+    Place{"Picture1", 3600, 0, 615, 495},
+    Place{"indica", 120, 120, 255, 255},
+    Place{"slv", 360, 120, 255, 255},
+    Place{"finestra1", 1560, 240, 1095, 135},
+    Place{"nom_giorno", 2760, 240, 615, 135},
+    Place{"piccolo", 3280, 240, 190, 190},
+    Place{"visualizzatore", 120, 480, 3375, 375},
+    Place{"mantissa", 120, 480, 2295, 375},
+    Place{"indicatore", 2400, 600, 375, 255},
+    Place{"esponente", 2760, 480, 735, 375},
+    Place{"controll", 3520, 600, 375, 255},
+    Place{"movimento", 120, 960, 2295, 255},
+    Place{"fin_data", 2460, 960, 1215, 255},
+    Place{"fin_n", 3720, 960, 375, 255},
+    Place{"an", 120, 1080, 375, 255},
+    // The mark of a key waiting for its digit, between the indicators and finestra1.
+    Place{"attesa", 660, 120, 855, 255},
 };
 
 // Keypad columns: keys 495 wide with 75 between them.

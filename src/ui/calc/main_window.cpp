@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/calc/display.h"
 #include "core/commands/keyboard_map.h"
 #include "ui/app/twips.h"
 #include "ui/app/widgets.h"
@@ -101,6 +102,7 @@ void MainWindow::build_strip(QWidget* central) {
     italic.setItalic(true);
     labels_["controll"]->setFont(italic);
     labels_["controll"]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labels_["attesa"]->setFont(bold);
 }
 
 void MainWindow::build_keypad(QWidget* central) {
@@ -199,6 +201,9 @@ void MainWindow::render() {
         widget->setText(QString::fromStdString(label->text));
         widget->setVisible(label->visible);
     }
+    const QString pending = QString::fromStdString(pending_mark(state_));
+    labels_.at("attesa")->setText(pending);
+    labels_.at("attesa")->setVisible(!pending.isEmpty());
     for (const auto& [name, button] : keys_)
         button->setText(caption_of(state_, name, key_info(*key_by_object_name(name)).caption));
     for (const auto& [name, action] : actions_) {
@@ -243,7 +248,7 @@ void MainWindow::apply_colours() {
     paint(labels_.at("Label1"), QPalette::Window, display_back);
     paint(labels_.at("Picture1"), QPalette::Window, display_back);
     paint(frame_, QPalette::Window, colour_from_number(state_.keypad_back_colour));
-    for (const char* name : {"an", "indica", "slv", "controll", "indicatore"})
+    for (const char* name : {"an", "indica", "slv", "controll", "indicatore", "attesa"})
         paint(labels_.at(name), QPalette::WindowText, display_fore);
 }
 
