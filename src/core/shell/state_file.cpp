@@ -129,6 +129,12 @@ private:
     std::string error_;
 };
 
+// An array of numbers in consecutive records from first.
+template <typename Io, typename Array> void numbers(Io& io, int first, Array& values) {
+    for (std::size_t k = 0; k < values.size(); ++k)
+        io.number(first + static_cast<int>(k), values[k]);
+}
+
 // The record map, in the order the file is written and read. State is
 // CalcState for reading and const CalcState for writing.
 template <typename Io, typename State> void visit_map(Io& io, State& s) {
@@ -173,28 +179,20 @@ template <typename Io, typename State> void visit_map(Io& io, State& s) {
     io.flag(47, s.date_invalid);
     for (std::size_t k = 0; k < 4; ++k)
         io.int16(48 + static_cast<int>(k), s.date_day[k]);
-    for (std::size_t k = 0; k < 4; ++k)
-        io.number(52 + static_cast<int>(k), s.date_month[k]);
-    for (std::size_t k = 0; k < 4; ++k)
-        io.number(56 + static_cast<int>(k), s.date_year[k]);
-    for (std::size_t k = 0; k < 4; ++k)
-        io.number(60 + static_cast<int>(k), s.day_count_adjust[k]);
-    for (std::size_t k = 0; k < 4; ++k)
-        io.number(64 + static_cast<int>(k), s.day_count_year[k]);
-    for (std::size_t k = 0; k < 4; ++k)
-        io.number(68 + static_cast<int>(k), s.day_number[k]);
+    numbers(io, 52, s.date_month);
+    numbers(io, 56, s.date_year);
+    numbers(io, 60, s.day_count_adjust);
+    numbers(io, 64, s.day_count_year);
+    numbers(io, 68, s.day_number);
     io.int16(72, s.date_slot);
     io.number(73, s.entry_value);
     io.int16(74, r.record_74);
     io.flag(75, s.mem_exit_11);
     io.number(76, r.record_76);
     io.int16(77, s.start_flag_b);
-    for (std::size_t k = 0; k < flow_cells; ++k)
-        io.number(flow_amount_first + static_cast<int>(k), s.flow_amount[k]);
-    for (std::size_t k = 0; k < flow_cells; ++k)
-        io.number(flow_date_first + static_cast<int>(k), s.flow_date[k]);
-    for (std::size_t k = 0; k < flow_cells; ++k)
-        io.number(flow_days_first + static_cast<int>(k), s.flow_days[k]);
+    numbers(io, flow_amount_first, s.flow_amount);
+    numbers(io, flow_date_first, s.flow_date);
+    numbers(io, flow_days_first, s.flow_days);
     io.int16(1881, s.flow_index);
     io.int16(1882, s.flow_half);
     io.int16(1883, s.error_code);

@@ -460,8 +460,7 @@ void App::import_movements() {
     if (path.isEmpty()) return;
     const auto bytes = read_file(path, largest_csv);
     if (!bytes) {
-        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
-                              Buttons::ok);
+        report_cannot_open();
         return;
     }
     import_flows(calc_,
@@ -475,8 +474,7 @@ void App::export_movements() {
     if (path.isEmpty()) return;
     const std::string text = write_flows_csv(state_);
     if (!save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
-                              Buttons::ok);
+        report_cannot_open();
 }
 
 float App::choose_colour(float chosen_colour) {
@@ -504,36 +502,48 @@ QString App::text(int id) const {
     return QString::fromStdString(std::string(load_text(id, state_.lang_offset)));
 }
 
+// The load and save dialogs of the state file and the notes differ only in
+// the extension.
+FileDialogSetup App::load_setup(const QString& extension) const {
+    return {text(text_id::load_caption),
+            text(text_id::load_button),
+            text(text_id::cancel_button),
+            extension,
+            false,
+            {}};
+}
+
+FileDialogSetup App::save_setup(const QString& extension) const {
+    return {text(text_id::save_caption),
+            text(text_id::save_button),
+            text(text_id::cancel_button),
+            extension,
+            true,
+            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
+}
+
+void App::report_cannot_open() {
+    platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset), Buttons::ok);
+}
+
 void App::save_state_file(std::span<const std::uint8_t> bytes) {
-    const FileDialogSpec spec{text(text_id::save_caption),
-                              text(text_id::save_button),
-                              text(text_id::cancel_button),
-                              ".95d",
-                              true,
-                              text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
-    FileDialog dialog(main_.get(), spec, [&](const QString& path) {
+    const FileDialogSetup setup = save_setup(".95d");
+    FileDialog dialog(main_.get(), setup, [&](const QString& path) {
         const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()),
                                   static_cast<qsizetype>(bytes.size()));
         if (save_file(path, view)) return true;
-        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
-                              Buttons::ok);
+        report_cannot_open();
         return false;
     });
     dialog.exec();
 }
 
 void App::load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) {
-    const FileDialogSpec spec{text(text_id::load_caption),
-                              text(text_id::load_button),
-                              text(text_id::cancel_button),
-                              ".95d",
-                              false,
-                              {}};
-    FileDialog dialog(main_.get(), spec, [&](const QString& path) {
+    const FileDialogSetup setup = load_setup(".95d");
+    FileDialog dialog(main_.get(), setup, [&](const QString& path) {
         const auto bytes = read_file(path, largest_state_file);
         if (!bytes) {
-            platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
-                                  Buttons::ok);
+            report_cannot_open();
             return false;
         }
         return take(bytes_of(*bytes));
@@ -605,17 +615,11 @@ bool App::close_notes() {
 
 void App::open_notes_file() {
     if (!notes_) return;
-    const FileDialogSpec spec{text(text_id::load_caption),
-                              text(text_id::load_button),
-                              text(text_id::cancel_button),
-                              ".txt",
-                              false,
-                              {}};
-    FileDialog dialog(notes_, spec, [&](const QString& path) {
+    const FileDialogSetup setup = load_setup(".txt");
+    FileDialog dialog(notes_, setup, [&](const QString& path) {
         const auto bytes = read_file(path, largest_notes_file);
         if (!bytes) {
-            platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
-                                  Buttons::ok);
+            report_cannot_open();
             return false;
         }
         const std::string added = notes_text_from_file(
@@ -634,20 +638,14 @@ void App::save_notes_file() {
 
 bool App::save_notes_dialog() {
     if (!notes_) return false;
-    const FileDialogSpec spec{text(text_id::save_caption),
-                              text(text_id::save_button),
-                              text(text_id::cancel_button),
-                              ".txt",
-                              true,
-                              text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
-    FileDialog dialog(notes_, spec, [&](const QString& path) {
+    const FileDialogSetup setup = save_setup(".txt");
+    FileDialog dialog(notes_, setup, [&](const QString& path) {
         const std::string bytes = notes_file_bytes(notes_->text().toStdString());
         if (save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
             notes_->mark_saved();
             return true;
         }
-        platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset),
-                              Buttons::ok);
+        report_cannot_open();
         return false;
     });
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);

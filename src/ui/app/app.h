@@ -12,6 +12,7 @@
 #include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
 #include "ui/platform/qt_platform.h"
+#include "ui/shell/file_dialog.h"
 #include "ui/shell/settings_store.h"
 
 namespace zelto {
@@ -79,6 +80,10 @@ private:
     void resume_state();
     void keep_state();
     QString text(int id) const;
+    FileDialogSetup load_setup(const QString& extension) const;
+    FileDialogSetup save_setup(const QString& extension) const;
+    // Message 4025: a file could not be read or written.
+    void report_cannot_open();
     void on_main_closing();
     void import_movements();
     void export_movements();

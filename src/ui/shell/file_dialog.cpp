@@ -14,19 +14,19 @@ namespace {
 constexpr const char* folder_key = "cartella";
 } // namespace
 
-FileDialog::FileDialog(QWidget* parent, const FileDialogSpec& spec,
+FileDialog::FileDialog(QWidget* parent, const FileDialogSetup& setup,
                        std::function<bool(const QString&)> on_chosen)
-    : QFileDialog(parent, spec.caption, last_folder(), "*" + spec.extension), spec_(spec),
+    : QFileDialog(parent, setup.caption, last_folder(), "*" + setup.extension), setup_(setup),
       on_chosen_(std::move(on_chosen)) {
-    setObjectName(spec.save ? "salva_file" : "carica_file");
+    setObjectName(setup.save ? "salva_file" : "carica_file");
     // Our own widgets, so that accept() below decides, and the question before
     // a file is replaced is asked in the program's language.
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontConfirmOverwrite);
-    setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    setLabelText(QFileDialog::Accept, spec.accept_label);
-    setLabelText(QFileDialog::Reject, spec.cancel_label);
+    setAcceptMode(setup.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(setup.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setLabelText(QFileDialog::Accept, setup.accept_label);
+    setLabelText(QFileDialog::Reject, setup.cancel_label);
     setModal(true);
 }
 
@@ -42,7 +42,7 @@ QString FileDialog::chosen_path() const {
     const QStringList files = selectedFiles();
     if (files.isEmpty()) return {};
     QString path = files.first();
-    if (!QFileInfo(path).isDir() && !path.endsWith(spec_.extension)) path += spec_.extension;
+    if (!QFileInfo(path).isDir() && !path.endsWith(setup_.extension)) path += setup_.extension;
     return path;
 }
 
@@ -57,11 +57,11 @@ void FileDialog::accept() {
 }
 
 bool FileDialog::choose(QString path) {
-    if (!path.endsWith(spec_.extension)) path += spec_.extension;
-    if (!spec_.save && !QFileInfo(path).isFile()) return false;
-    if (spec_.save && QFileInfo::exists(path)) {
+    if (!path.endsWith(setup_.extension)) path += setup_.extension;
+    if (!setup_.save && !QFileInfo(path).isFile()) return false;
+    if (setup_.save && QFileInfo::exists(path)) {
         QApplication::beep();
-        if (QMessageBox::question(this, windowTitle(), spec_.overwrite_question,
+        if (QMessageBox::question(this, windowTitle(), setup_.overwrite_question,
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return false;
     }

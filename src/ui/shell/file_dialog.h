@@ -12,7 +12,7 @@
 
 namespace zelto {
 
-struct FileDialogSpec {
+struct FileDialogSetup {
     QString caption;      // the window's title
     QString accept_label; // the buttons
     QString cancel_label;
@@ -25,7 +25,7 @@ class FileDialog : public QFileDialog {
     Q_OBJECT
 public:
     // on_chosen gets the full path and returns false to keep the dialog open.
-    FileDialog(QWidget* parent, const FileDialogSpec& spec,
+    FileDialog(QWidget* parent, const FileDialogSetup& setup,
                std::function<bool(const QString&)> on_chosen);
 
     // The path the dialog would take now: the chosen name with its extension.
@@ -43,7 +43,7 @@ public slots:
     void accept() override;
 
 private:
-    FileDialogSpec spec_;
+    FileDialogSetup setup_;
     std::function<bool(const QString&)> on_chosen_;
 };
 
