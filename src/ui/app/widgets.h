@@ -3,7 +3,9 @@
 // control where the layout tables put it, colouring it, and adding the menu
 // commands. What a command does stays with the window that owns it.
 
+#include <QFont>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -11,6 +13,7 @@
 
 #include "ui/calc/main_layout.h"
 
+class QAbstractButton;
 class QAction;
 class QColor;
 class QWidget;
@@ -29,5 +32,27 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 // Captions usually come from render(), hence the empty default.
 QAction* add_named_action(QWidget* menu, std::string_view name, bool checkable,
                           std::function<void()> on_triggered, const QString& caption = {});
+
+// The size the keys were designed with, in points.
+constexpr qreal design_key_points = 8.25;
+
+// The face key captions are drawn in: a narrow one, so that the longer
+// captions of some languages keep the designed size. When no narrow face is
+// installed the desktop's own stands in; fitted_font() still makes it fit.
+QFont key_face(qreal point_size = design_key_points);
+
+// A caption as it is drawn: "&" marks the shortcut letter, "&&" is an "&".
+QString drawn_text(const QString& caption);
+
+// face at its own size, or smaller in quarter points until every line of
+// text fits into room (pixels).
+QFont fitted_font(QFont face, const QString& text, QSize room);
+
+// Where a push button draws its caption, as its style lays it out.
+QSize caption_room(const QAbstractButton* key);
+
+// Shows caption on key in face (keeping the key's boldness), made smaller only
+// when the caption would not fit otherwise.
+void set_key_caption(QAbstractButton* key, const QString& caption, QFont face = key_face());
 
 } // namespace zelto

@@ -205,7 +205,8 @@ void MainWindow::render() {
     labels_.at("attesa")->setText(pending);
     labels_.at("attesa")->setVisible(!pending.isEmpty());
     for (const auto& [name, button] : keys_)
-        button->setText(caption_of(state_, name, key_info(*key_by_object_name(name)).caption));
+        set_key_caption(button,
+                        caption_of(state_, name, key_info(*key_by_object_name(name)).caption));
     for (const auto& [name, action] : actions_) {
         const auto key = key_by_object_name(name);
         action->setText(caption_of(state_, name, key ? key_info(*key).caption : ""));

@@ -320,7 +320,7 @@ void ComplexCalculatorWindow::render() {
         label->setVisible(cplx_control_visible(w, p.name));
     }
     for (const auto& [name, button] : keys_) {
-        button->setText(caption(name));
+        set_key_caption(button, caption(name));
         button->setVisible(cplx_control_visible(w, name));
     }
     for (const auto& [name, action] : actions_)

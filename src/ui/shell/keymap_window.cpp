@@ -1,23 +1,38 @@
 #include "ui/shell/keymap_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QtMath>
 
 #include "core/shell/keymap_texts.h"
 #include "ui/app/twips.h"
+#include "ui/app/widgets.h"
 
 namespace zelto {
 
 namespace {
+// A box of map lines, one entry a line: the key face, smaller only when the
+// longest line would not fit between the frame and the scroll bar.
 QPlainTextEdit* map_box(QWidget* parent, const char* name, std::string_view text, QRect place) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
     box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     lines.replace("\r\n", "\n");
     box->setPlainText(lines);
+    const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin())) + 1;
+    const int room = place.width() - box->verticalScrollBar()->sizeHint().width() - margins;
+    QFont face = key_face();
+    for (const QString& line : lines.split('\n'))
+        face = fitted_font(face, line, {room, QFontMetrics(face).height()});
+    box->setFont(face);
     return box;
 }
 } // namespace
