@@ -46,8 +46,8 @@ private slots:
         QVERIFY(!map->findChild<QPlainTextEdit*>("Text1")->isVisible());
         QVERIFY(map->findChild<QPlainTextEdit*>("Text2")->toPlainText().startsWith("MINIMIZE\n"));
         QVERIFY(app->main_window().findChild<QAction*>("tasti")->isChecked());
-        QTest::keyClicks(app->main_window().entra(), "Q"); // folds the map
-        QCOMPARE(map->height(), 700 / 15);
+        QTest::keyClicks(app->main_window().entra(), "Q");                // folds the map
+        QVERIFY(std::abs(map->frameGeometry().height() - 700 / 15) <= 1); // title bar included
         QTest::mouseClick(map->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(app->keymap_window() == nullptr);
         QVERIFY(!app->main_window().findChild<QAction*>("tasti")->isChecked());

@@ -27,4 +27,13 @@ std::array<CompanionRow, 16> memory_rows(const CalcState& s, const Regional& reg
 // Height of the memories window in twips; taller while the C/A row shows.
 int memories_window_height(const CalcState& s);
 
+// Where the registers and memories windows open, in twips from the main
+// window's top-left corner; a loaded state file shows the memories lower.
+namespace companion_place {
+inline constexpr int left = 4305;
+inline constexpr int registers_top = 15;
+inline constexpr int memories_top = 2000;
+inline constexpr int memories_top_after_load = 2120;
+} // namespace companion_place
+
 } // namespace zelto

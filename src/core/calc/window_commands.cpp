@@ -1,15 +1,11 @@
 // Companion windows, the folded main window and help.
+#include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
 #include "core/calc/key_entry.h"
 
 namespace zelto {
 
 namespace {
-
-// Companions open to the right of the main window.
-constexpr int companion_left = 4305;
-constexpr int registers_top = 15;
-constexpr int memories_top = 2000;
 
 constexpr int folded_height = 1960;
 constexpr int unfolded_by_button = 7060;
@@ -24,7 +20,7 @@ void toggle_companion(Calc& c, Companion window, bool& open, int top) {
     key_sound(c);
     prefix_cancel(c.st);
     open = !open;
-    c.fx.show_companion(window, open, companion_left, top);
+    c.fx.show_companion(window, open, companion_place::left, top);
 }
 
 void fold_main(Calc& c, int unfolded_height) {
@@ -37,11 +33,11 @@ void fold_main(Calc& c, int unfolded_height) {
 } // namespace
 
 void key_memories_window(Calc& c) {
-    toggle_companion(c, Companion::memories, c.st.mem_window_open, memories_top);
+    toggle_companion(c, Companion::memories, c.st.mem_window_open, companion_place::memories_top);
 }
 
 void key_registers_window(Calc& c) {
-    toggle_companion(c, Companion::registers, c.st.reg_window_open, registers_top);
+    toggle_companion(c, Companion::registers, c.st.reg_window_open, companion_place::registers_top);
 }
 
 void key_switch_register_view(Calc& c) {

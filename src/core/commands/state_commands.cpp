@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calc/companion_rows.h"
 #include "core/calc/key_entry.h"
 #include "core/shell/language.h"
 #include "core/shell/notes_text.h"
@@ -14,9 +15,6 @@ namespace zelto {
 namespace {
 
 // Places of the windows a load shows again, from the main window's corner.
-constexpr int companion_left = 4305;
-constexpr int registers_top = 15;
-constexpr int memories_top = 2120;
 constexpr int notes_left = 2600;
 constexpr int notes_top = 4305;
 
@@ -132,14 +130,16 @@ void restore_display(Calc& c) {
     const auto& t = s.display_texts;
     d.mantissa.text = t[mantissa];
     d.esponente.text = t[esponente];
-    c.fx.show_companion(Companion::registers, s.reg_window_open, companion_left, registers_top);
+    c.fx.show_companion(Companion::registers, s.reg_window_open, companion_place::left,
+                        companion_place::registers_top);
     if (s.notes_window_open) {
         const auto place = c.fx.screen_place();
         c.fx.show_notes(place.main_left + notes_left, place.main_top + notes_top);
     } else if (!c.fx.close_notes()) {
         s.notes_window_open = true; // the user kept the pad and its text
     }
-    c.fx.show_companion(Companion::memories, s.mem_window_open, companion_left, memories_top);
+    c.fx.show_companion(Companion::memories, s.mem_window_open, companion_place::left,
+                        companion_place::memories_top_after_load);
     if (s.cashflow_keys) cashflow_layout(s);
     d.captions["eex"] = s.sci_mode ? "NOR" : "SCI";
     d.finestra1.text = t[finestra1];

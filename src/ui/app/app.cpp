@@ -83,6 +83,11 @@ void place_window(QWidget& window, int left_twips, int top_twips) {
     window.move(brought_on_screen(wanted));
 }
 
+// The registers window keeps its designed inside: read as counting the title
+// bar, its height would hide the button that switches the view.
+constexpr int registers_width = 2685;
+constexpr int registers_height = 1725;
+
 std::vector<CompanionWindow::RowPlace> register_places() {
     std::vector<CompanionWindow::RowPlace> rows;
     for (int top : {80, 320, 560, 800, 1180})
@@ -180,10 +185,7 @@ void App::render() {
     main_->render();
     if (registers_ && registers_->isVisible())
         registers_->show_rows(register_rows(state_, calc_.regional));
-    if (memories_ && memories_->isVisible()) {
-        memories_->show_rows(memory_rows(state_, calc_.regional));
-        memories_->setFixedHeight(twips(memories_window_height(state_)));
-    }
+    if (memories_ && memories_->isVisible()) update_memories();
     if (keymap_) keymap_->render();
     if (complex_ && complex_->isVisible()) complex_->render();
 }
@@ -192,10 +194,15 @@ QWidget* App::main_widget() {
     return main_.get();
 }
 
+void App::update_memories() {
+    memories_->show_rows(memory_rows(state_, calc_.regional));
+    memories_->set_outer_height(memories_window_height(state_));
+}
+
 CompanionWindow* App::make_registers() {
-    auto* window =
-        new CompanionWindow("Form2", "Registri", 2685, 600, register_places(), main_.get());
-    window->setFixedHeight(twips(1725));
+    auto* window = new CompanionWindow("Form2", "Registri", registers_width, 600, register_places(),
+                                       main_.get());
+    window->setFixedHeight(twips(registers_height));
     auto* switch_view = new QPushButton(window);
     switch_view->setObjectName("cambia");
     switch_view->setGeometry(twips_rect(840, 1400, 1395, 210));
@@ -259,8 +266,17 @@ void App::show_companion(Companion which, bool shown, int left, int top) {
         window->hide();
         return;
     }
+    if (window == memories_) update_memories();
+    const QMargins frame = desktop_frame(*window);
     const QPoint origin = main_->frameGeometry().topLeft();
-    window->move(origin + QPoint(twips(left), twips(top)));
+    QRect place(origin + QPoint(twips(left), twips(top)), window->size().grownBy(frame));
+    // Opened together, the memories window stays clear of the registers window.
+    if (window == memories_)
+        place =
+            companion_frames(origin, frame, QSize(twips(registers_width), twips(registers_height)),
+                             window->size(), top)
+                .memories;
+    place_frame(*window, place, frame);
     window->show();
     render();
     main_->activateWindow();

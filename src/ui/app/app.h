@@ -89,6 +89,8 @@ private:
     void export_movements();
     CompanionWindow* make_registers();
     CompanionWindow* make_memories();
+    // The memories' rows and their height, which follows the C/A row.
+    void update_memories();
     void companion_activated(QWidget* window);
     void set_on_top(QWidget* window, bool on_top);
     void store_complex_place();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,37 @@ QPoint brought_on_screen(const QRect& window) {
     for (const QScreen* screen : QGuiApplication::screens())
         screens.push_back(screen->availableGeometry());
     return brought_on_screen(window, screens);
+}
+
+namespace {
+QMargins frame_margins(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+} // namespace
+
+QMargins desktop_frame(const QWidget& window) {
+    const QMargins own = frame_margins(window);
+    if (window.isVisible() && !own.isNull()) return own;
+    const QWidget* parent = window.parentWidget();
+    return parent ? frame_margins(*parent->window()) : own;
+}
+
+int inside_height(int outer, const QMargins& frame, int needed) {
+    return std::max(needed, outer - frame.top() - frame.bottom());
+}
+
+QRect clear_below(const QRect& upper, QRect frame) {
+    if (frame.intersects(upper)) frame.moveTop(upper.bottom() + 1);
+    return frame;
+}
+
+void place_frame(QWidget& window, const QRect& frame, const QMargins& margins) {
+    // The inside, not the frame: before the desktop has framed a new window,
+    // a frame position would be taken for the inside's.
+    window.setGeometry(frame.marginsRemoved(margins));
 }
 
 } // namespace zelto

@@ -1,12 +1,17 @@
 #pragma once
 // Where a window opens: a stored place is taken only when it is a sensible
 // number, and a window that would open mostly off every screen (a monitor
-// unplugged, a damaged store) is brought onto the nearest one.
+// unplugged, a damaged store) is brought onto the nearest one. And how tall:
+// a height set while the program runs counts the title bar and the borders,
+// which every desktop draws in its own size.
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+class QWidget;
 
 #include <optional>
 
@@ -22,5 +27,22 @@ QPoint brought_on_screen(const QRect& window, const QList<QRect>& screens);
 
 // The same over the screens of this desktop.
 QPoint brought_on_screen(const QRect& window);
+
+// The title bar and borders the desktop draws around window; before the
+// window has any, those around the window it belongs to.
+QMargins desktop_frame(const QWidget& window);
+
+// The inside height, in pixels, of a window whose height outer counts the
+// title bar and borders of frame; never less than needed, what its controls
+// take, so that a tall title bar cannot hide them.
+int inside_height(int outer, const QMargins& frame, int needed);
+
+// frame (a window with its title bar), moved straight down just below upper
+// when the two would overlap, so that neither hides the other's title bar.
+QRect clear_below(const QRect& upper, QRect frame);
+
+// Puts window's inside where frame, its place with the title bar and borders
+// around it, leaves room for them.
+void place_frame(QWidget& window, const QRect& frame, const QMargins& margins);
 
 } // namespace zelto

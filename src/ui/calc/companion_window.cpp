@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
+
+#include "ui/app/placement.h"
 #include "ui/app/twips.h"
 
 namespace zelto {
@@ -12,7 +15,17 @@ namespace {
 constexpr int value_width = 1995;
 constexpr int value_height = 195;
 constexpr int name_left = 120;
+constexpr int bottom_margin = 60; // below the last row shown
 } // namespace
+
+CompanionFrames companion_frames(QPoint origin, const QMargins& frame, QSize registers,
+                                 QSize memories, int memories_top) {
+    const int left = twips(companion_place::left);
+    const QRect upper(origin + QPoint(left, twips(companion_place::registers_top)),
+                      registers.grownBy(frame));
+    const QRect lower(origin + QPoint(left, twips(memories_top)), memories.grownBy(frame));
+    return {upper, clear_below(upper, lower)};
+}
 
 CompanionWindow::CompanionWindow(const char* object_name, const QString& title, int width_twips,
                                  int value_left_twips, const std::vector<RowPlace>& rows,
@@ -59,6 +72,14 @@ void CompanionWindow::show_row(std::size_t i, const CompanionRow& row) {
     names_[i]->setText(QString::fromStdString(row.name));
     values_[i]->setVisible(row.visible);
     names_[i]->setVisible(row.visible);
+}
+
+void CompanionWindow::set_outer_height(int outer_twips) {
+    int needed = 0;
+    for (const QLabel* value : values_)
+        if (!value->isHidden()) needed = std::max(needed, value->geometry().bottom() + 1);
+    needed += twips(bottom_margin);
+    setFixedHeight(inside_height(twips(outer_twips), desktop_frame(*this), needed));
 }
 
 void CompanionWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,8 @@
 // A small black window beside the calculator that lists values in rows: the
 // registers window and the memories window. It never keeps the focus.
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -12,6 +14,17 @@
 class QLabel;
 
 namespace zelto {
+
+// The places of the registers and memories windows with their title bars and
+// borders (frame), beside a main window whose frame's corner is origin; sizes
+// are inside sizes, tops in twips from the main window's top. The memories
+// window goes below the registers window when there it would be hidden.
+struct CompanionFrames {
+    QRect registers;
+    QRect memories;
+};
+CompanionFrames companion_frames(QPoint origin, const QMargins& frame, QSize registers,
+                                 QSize memories, int memories_top);
 
 class CompanionWindow : public QWidget {
     Q_OBJECT
@@ -28,6 +41,10 @@ public:
         for (std::size_t i = 0; i < N && i < values_.size(); ++i)
             show_row(i, rows[i]);
     }
+
+    // Sets the height from one that counts the title bar and borders (twips),
+    // keeping every shown row inside whatever title bar the desktop draws.
+    void set_outer_height(int outer_twips);
 
 signals:
     // The window became active: the host applies always-on-top and gives the

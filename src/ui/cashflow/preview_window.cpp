@@ -8,15 +8,25 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "core/cashflow/print_listing.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "ui/app/placement.h"
 #include "ui/app/twips.h"
 #include "ui/cashflow/listing_painter.h"
 
 namespace zelto {
 
 namespace {
+
+constexpr int outer_width = 6100;
+constexpr int outer_height = 6300;
+constexpr int scroll_left = 5700;
+constexpr int scroll_width = 255;
+constexpr int scroll_height = 5895; // the inside height the design had
+
 QString text_of(int id, const CalcState& state) {
     const auto text = load_text(id, state.lang_offset);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -28,7 +38,6 @@ PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
                              QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), regional_(regional) {
     setObjectName("Form27");
-    setFixedSize(twips(6100), twips(6300));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::StrongFocus);
@@ -41,7 +50,6 @@ PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
     connect(close_, &QPushButton::clicked, this, std::move(on_close));
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName("verticale");
-    scroll_->setGeometry(twips_rect(5700, 0, 255, 5895));
     scroll_->setRange(preview_scroll::minimum, preview_scroll::maximum);
     scroll_->setSingleStep(preview_scroll::small_step);
     scroll_->setPageStep(preview_scroll::page_step);
@@ -52,9 +60,19 @@ PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
     render();
 }
 
+void PreviewWindow::apply_size() {
+    const QMargins frame = desktop_frame(*this);
+    const int height = inside_height(twips(outer_height), frame, twips(scroll_height));
+    const int width = std::max(twips(outer_width) - frame.left() - frame.right(),
+                               twips(scroll_left + scroll_width));
+    setFixedSize(width, height);
+    scroll_->setGeometry(twips(scroll_left), 0, twips(scroll_width), height);
+}
+
 void PreviewWindow::render() {
     setWindowTitle(text_of(text_id::preview_title, state_));
     close_->setText(text_of(text_id::preview_close, state_));
+    apply_size();
     const QSignalBlocker quiet(scroll_);
     scroll_->setValue(preview_scroll_value(state_));
     update();

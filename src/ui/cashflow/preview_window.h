@@ -35,6 +35,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The designed size counts the title bar and borders; the scroll bar
+    // takes the whole inside height.
+    void apply_size();
     const CalcState& state_;
     const Regional& regional_;
     QScrollBar* scroll_;

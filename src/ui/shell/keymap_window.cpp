@@ -8,12 +8,20 @@
 #include <QtMath>
 
 #include "core/shell/keymap_texts.h"
+#include "ui/app/placement.h"
 #include "ui/app/twips.h"
 #include "ui/app/widgets.h"
 
 namespace zelto {
 
 namespace {
+
+// The map opens at its designed inside height; folding and unfolding set
+// heights that count the title bar and borders.
+constexpr int design_height = 6480;
+constexpr int buttons_bottom = 40 + 255;
+constexpr int boxes_bottom = 240 + 6135;
+
 // A box of map lines, one entry a line: the key face, smaller only when the
 // longest line would not fit between the frame and the scroll bar.
 QPlainTextEdit* map_box(QWidget* parent, const char* name, std::string_view text, QRect place) {
@@ -76,8 +84,13 @@ void KeymapWindow::render() {
         break;
     default: break; // both stay as they are
     }
-    const int height =
-        twips(state_.display.keymap_height_twips > 0 ? state_.display.keymap_height_twips : 6480);
+    const int outer = state_.display.keymap_height_twips;
+    int height = twips(design_height);
+    if (outer > 0 && outer != design_height) {
+        // Folded, the map keeps its buttons in view; unfolded, its lines too.
+        const int needed = twips(outer < design_height ? buttons_bottom : boxes_bottom);
+        height = inside_height(twips(outer), desktop_frame(*this), needed);
+    }
     if (height != applied_height_) {
         applied_height_ = height;
         setFixedHeight(height);

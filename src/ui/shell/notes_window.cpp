@@ -16,7 +16,7 @@ namespace zelto {
 namespace {
 
 constexpr int width_twips = 4920;
-constexpr int height_twips = 2790;
+constexpr int height_twips = 2790; // the pad
 
 struct MenuItem {
     const char* name;
@@ -31,7 +31,6 @@ NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* paren
     : QMainWindow(parent, Qt::Window), on_command_(std::move(on_command)) {
     setObjectName("Form3");
     setWindowTitle("Note");
-    resize(twips(width_twips), twips(height_twips));
     note_ = new QPlainTextEdit(this);
     note_->setObjectName("Note");
     note_->setFrameShape(QFrame::NoFrame);
@@ -54,6 +53,8 @@ NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* paren
                          add_named_action(menu, item.name, false, handlers.at(item.name)));
     }
     set_language(0);
+    // The designed height is the pad's own, below the menu bar.
+    resize(twips(width_twips), menuBar()->sizeHint().height() + twips(height_twips));
 }
 
 void NotesWindow::set_language(int lang_offset) {
