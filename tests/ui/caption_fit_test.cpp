@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -43,6 +44,23 @@ QStringList overflowing_keys(const QWidget& window) {
                                .arg(metrics.height())
                                .arg(room.width())
                                .arg(room.height());
+    }
+    return overflowing;
+}
+
+// Labels show one line each.
+QStringList overflowing_labels(const QWidget& window) {
+    QStringList overflowing;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text.isEmpty() || !label->isVisible()) continue;
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        if (metrics.horizontalAdvance(text) > room.width())
+            overflowing << QString("%1 \"%2\": %3 in %4")
+                               .arg(label->objectName(), text)
+                               .arg(metrics.horizontalAdvance(text))
+                               .arg(room.width());
     }
     return overflowing;
 }
@@ -98,6 +116,25 @@ private slots:
             overflowing << overflowing_keys(app->main_window());
             press("esp");
             press("eex");
+        }
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join('\n')));
+    }
+
+    // A movement shown in the register: its number, date, amount and sign.
+    void cash_flow_labels_fit_in_every_language() {
+        QStringList overflowing;
+        for (const char* language : languages) {
+            trigger(language);
+            for (const char* key :
+                 {"Command1_1", "numero_periodi", "Command1_1", "Command1_2", "Command1_3",
+                  "Command1_4", "Command1_5", "Command1_6", "Command1_7", "Command1_10",
+                  "Command1_8", "Command1_9", "valore_attuale"})
+                press(key);
+            const auto* date = app->main_window().findChild<QLabel*>("fin_data");
+            QVERIFY(date->isVisible() && !date->text().isEmpty());
+            overflowing << overflowing_labels(app->main_window());
+            press("avanti");
+            overflowing << overflowing_labels(app->main_window());
         }
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join('\n')));
     }
