@@ -3,12 +3,13 @@
 #             CLI tests again under AddressSanitizer and UndefinedBehaviorSanitizer),
 #             with the format check and the core's include-ladder check among them,
 #             and the window tests again with the Qt program under the sanitizers
+# make deb  - build the Debian package build/default/zelto_VERSION_ARCH.deb
 # make format - format the C++ sources with clang-format
 # make soak, make fuzz - long runs under the sanitizers (DURATION=600 seconds each)
 
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-default test-asan bench install clean format soak fuzz
+.PHONY: deps build run test test-default test-asan bench install deb clean format soak fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +37,9 @@ bench: build
 
 install: build
 	cmake --install build/default
+
+deb: build
+	cd build/default && cpack -G DEB
 
 # Not part of make test: long runs under the sanitizers, DURATION seconds each.
 DURATION ?= 600

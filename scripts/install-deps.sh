@@ -12,6 +12,8 @@ packages=(
   xvfb xauth x11-apps x11-utils imagemagick
   qt6-qpa-plugins fonts-dejavu-core
   fonts-liberation poppler-utils
+  qt6-translations-l10n
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

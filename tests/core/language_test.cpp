@@ -176,5 +176,25 @@ TEST(ApplyLanguage, EmptyOrUnknownStoredLanguageAtStartUp) {
     }
 }
 
+// The language of the texts shown names the translations of the toolkit's own
+// dialogs: it follows the offset, so an unknown stored code keeps Italian.
+TEST(TextsLanguage, FollowsTheOffsetOfTheTextsShown) {
+    const struct {
+        std::string from, code;
+        std::string_view shown;
+    } cases[] = {
+        {"it", "de", "de"}, {"de", "en", "en"}, {"en", "es", "es"},
+        {"es", "it", "it"}, {"", "", "it"},     {"de", "fr", "de"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from + " -> " + c.code);
+        CalcState state = state_in(c.from);
+        state.lang_code = c.code;
+        apply_language(state);
+        EXPECT_EQ(texts_language(state.lang_offset), c.shown);
+    }
+    EXPECT_EQ(texts_language(100), "it");
+}
+
 } // namespace
 } // namespace zelto

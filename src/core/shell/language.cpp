@@ -108,4 +108,10 @@ void apply_cashflow_captions(CalcState& state) {
     set_captions(state, cashflow_captions);
 }
 
+std::string_view texts_language(std::int32_t lang_offset) {
+    const auto shown = std::find_if(languages.begin(), languages.end(),
+                                    [&](const Language& l) { return l.offset == lang_offset; });
+    return shown != languages.end() ? shown->code : languages.front().code;
+}
+
 } // namespace zelto

@@ -20,6 +20,7 @@
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/print_command.h"
 #include "core/commands/state_commands.h"
+#include "core/shell/language.h"
 #include "core/shell/notes_text.h"
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
@@ -137,6 +138,7 @@ App::App(Regional regional)
       complex_session_{state_, complex_state_, platform_, calc_.regional} {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
+    toolkit_texts_.follow(texts_language(state_.lang_offset));
     main_ = std::make_unique<MainWindow>(state_, calc_.regional, [this](Key key) { press(key); });
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
@@ -182,6 +184,8 @@ void App::press(Key key) {
 }
 
 void App::render() {
+    // The language menu also switches Qt's own dialogs.
+    toolkit_texts_.follow(texts_language(state_.lang_offset));
     main_->render();
     if (registers_ && registers_->isVisible())
         registers_->show_rows(register_rows(state_, calc_.regional));
@@ -471,25 +475,29 @@ constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
 } // namespace
 
 void App::import_movements() {
-    const QString path =
-        QFileDialog::getOpenFileName(main_.get(), QString(), QString(), "CSV (*.csv *.txt);;* (*)");
+    const QString path = QFileDialog::getOpenFileName(
+        main_.get(), QString(), FileDialog::last_folder(), "CSV (*.csv *.txt);;* (*)");
     if (path.isEmpty()) return;
     const auto bytes = read_file(path, largest_csv);
     if (!bytes) {
         report_cannot_open();
         return;
     }
+    FileDialog::remember_folder(path);
     import_flows(calc_,
                  std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     render();
 }
 
 void App::export_movements() {
-    const QString path =
-        QFileDialog::getSaveFileName(main_.get(), QString(), "zelto.csv", "CSV (*.csv)");
+    const QString path = QFileDialog::getSaveFileName(
+        main_.get(), QString(), QDir(FileDialog::last_folder()).filePath("zelto.csv"),
+        "CSV (*.csv)");
     if (path.isEmpty()) return;
     const std::string text = write_flows_csv(state_);
-    if (!save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        FileDialog::remember_folder(path);
+    else
         report_cannot_open();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/platform/qt_platform.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/settings_store.h"
+#include "ui/shell/toolkit_translations.h"
 
 namespace zelto {
 
@@ -101,6 +102,7 @@ private:
     CalcState state_;
     SettingsOrigin settings_origin_ = SettingsOrigin::file;
     QtPlatform platform_;
+    ToolkitTranslations toolkit_texts_;
     Calc calc_;
     std::unique_ptr<MainWindow> main_;
     CompanionWindow* registers_ = nullptr;

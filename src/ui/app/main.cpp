@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Zelto");
     QApplication::setApplicationName("Zelto");
     QApplication::setApplicationVersion(ZELTO_VERSION);
+    // The installed desktop entry, by which the desktop knows the windows.
+    QGuiApplication::setDesktopFileName("io.github.zelto.Zelto");
 
     auto splash = std::make_unique<zelto::Splash>();
     splash->show();

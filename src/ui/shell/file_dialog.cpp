@@ -38,6 +38,10 @@ QString FileDialog::last_folder() {
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+void FileDialog::remember_folder(const QString& path) {
+    store_position(folder_key, QFileInfo(path).absolutePath());
+}
+
 QString FileDialog::chosen_path() const {
     const QStringList files = selectedFiles();
     if (files.isEmpty()) return {};
@@ -66,7 +70,7 @@ bool FileDialog::choose(QString path) {
             return false;
     }
     if (!on_chosen_(path)) return false;
-    store_position(folder_key, QFileInfo(path).absolutePath());
+    remember_folder(path);
     QDialog::accept();
     return true;
 }

@@ -38,6 +38,8 @@ public:
 
     // The folder the next dialog starts in.
     static QString last_folder();
+    // Keeps the folder of a file just read or written as the next start.
+    static void remember_folder(const QString& path);
 
 public slots:
     void accept() override;

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder with cpack, then checks what it
+# holds (the files, owned by root), its control fields, and its desktop entry and
+# AppStream metainfo with desktop-file-validate and appstreamcli.
+# Usage: deb_package.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+app_id=io.github.zelto.Zelto
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb="$work/out/zelto_${version}_${arch}.deb"
+[ -f "$deb" ] || { echo "no $deb:"; ls "$work/out"; exit 1; }
+
+# The files, each where the program looks for it.
+dpkg-deb -c "$deb" >"$work/listing"
+awk '{print $6}' "$work/listing" | sed 's|^\./|/|; s|/$||' >"$work/paths"
+for path in /usr/bin/zelto /usr/bin/zelto-cli /usr/lib/zelto/zelto_sound.so \
+    /usr/share/zelto/sounds/numero.wav /usr/share/zelto/sounds/tasto.wav \
+    /usr/share/zelto/sounds/yes.wav /usr/share/zelto/sounds/ahi.wav \
+    /usr/share/zelto/help/it/index.html /usr/share/zelto/help/en/index.html \
+    /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/zelto.svg; do
+    grep -qxF "$path" "$work/paths" || fail "$path is not in the package"
+done
+outside=$(grep -v -e '^/usr' -e '^\.\?$' "$work/paths" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+others=$(awk '$2 != "root/root" {print $6}' "$work/listing")
+[ -z "$others" ] || fail "not owned by root: $others"
+grep -q '^-rwxr-xr-x .* \./usr/bin/zelto$' "$work/listing" || fail "/usr/bin/zelto is not executable"
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = zelto ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)', not $arch"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+# The package names alone, without versions or alternatives' bars.
+tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' >"$work/depends"
+# Found by dpkg-shlibdeps, and named by us.
+for needed in libc6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n \
+    fonts-dejavu-core fonts-liberation; do
+    grep -qxF "$needed" "$work/depends" || fail "Depends lacks $needed: $depends"
+done
+
+# The desktop entry and the metainfo as installed.
+dpkg-deb -x "$deb" "$work/root"
+desktop="$work/root/usr/share/applications/$app_id.desktop"
+metainfo="$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop-file-validate refused $app_id.desktop"
+appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli refused the metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names no release $version"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$work/root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in /usr/bin"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$work/root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon=$icon has no file"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$(basename "$deb"): $(wc -l <"$work/paths") entries; Depends: $depends"
