@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 
 #include <complex>
 
@@ -324,6 +326,21 @@ private slots:
         QCOMPARE(field("vettore")->text(), QString("1234.5"));
         leave("vettore");
         QCOMPARE(calc().cplx_modulus[0], 1234.5);
+        // The paste item of the field's own menu follows the same rule.
+        for (const auto& [clip, shown] : {std::pair{"x", "1234.5"}, std::pair{"-7,5", "-7.5"}}) {
+            QApplication::clipboard()->setText(clip);
+            field("vettore")->setFocus();
+            field("vettore")->selectAll();
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith("&Paste")) action->trigger();
+                menu->close();
+            });
+            emit field("vettore")->customContextMenuRequested(QPoint(4, 4));
+            QCOMPARE(field("vettore")->text(), QString(shown));
+        }
     }
 
     void option_buttons_and_the_degrees_box_have_labels_and_tooltips() {

@@ -421,9 +421,12 @@ bool ComplexCalculatorWindow::type_into(OperandField which, QKeyEvent* event) {
 void ComplexCalculatorWindow::show_field_menu(OperandField which, QLineEdit* edit,
                                               const QPoint& at) {
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this, which] { paste_into(which); });
+    // The paste item is known by the shortcut its text shows, whatever the language.
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (!action->text().endsWith('\t' + shortcut)) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, which] { paste_into(which); });
     }
     menu->exec(edit->mapToGlobal(at));
 }
