@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("fin_n")->toolTip(),
                  QString("Number of the movement shown"));
         trigger("spa");
-        QCOMPARE(tip("giu"), QString("Gira la pila hacia abajo: cada nivel baja uno y X pasa "
-                                     "arriba\nTeclado: Esc \u00b7 G \u00b7 w"));
+        QCOMPARE(tip("giu"), QString("Gira X, Y, Z y T hacia abajo: cada uno toma el valor de "
+                                     "arriba y T toma X\nTeclado: Esc \u00b7 G \u00b7 w"));
         trigger("usa");
         QCOMPARE(tip("Command1_10").left(13), QString("Escribe . en "));
     }

@@ -35,7 +35,7 @@ constexpr KeyText key_texts[] = {
     {CplxKey::ln, tip::natural_log},
     {CplxKey::log10, tip::common_log},
     {CplxKey::swap, tip::swap},
-    {CplxKey::roll_down, tip::roll_down},
+    {CplxKey::roll_down, tip::complex_roll_down},
     {CplxKey::last_value, tip::last_x},
     {CplxKey::clear_entry, tip::clear_entry},
     {CplxKey::polar, tip::polar_entry},

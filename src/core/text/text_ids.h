@@ -132,13 +132,15 @@ inline constexpr int imag_part = 9172;
 inline constexpr int more_functions = 9173;
 inline constexpr int complex_compact = 9174;
 inline constexpr int complex_exit = 9175;
+inline constexpr int function_first = 9176; // function key k shows function_first + k
 inline constexpr int enter_key = 9260;
 inline constexpr int space_key = 9261;
 inline constexpr int backspace_key = 9262;
 inline constexpr int delete_key = 9263;
-inline constexpr int function_first = 9176; // function key k shows function_first + k
-// The bases 9100 to 9104 are the Spanish texts of 8500 to 8504.
-inline constexpr std::array<std::pair<int, int>, 2> ranges = {{{9105, 9199}, {9260, 9263}}};
+inline constexpr int complex_roll_down = 9264;
+// Bases 9100 to 9104 hold the Spanish texts of 8500 to 8504 and 9200 to 9259
+// the English texts of 9000 to 9059, so the tooltips take the bases around them.
+inline constexpr std::array<std::pair<int, int>, 2> ranges = {{{9105, 9199}, {9260, 9264}}};
 } // namespace tip
 
 // Every id above, so that a test can check the table holds each of them.
