@@ -3,14 +3,17 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 
 #include <complex>
 
@@ -290,6 +293,77 @@ private slots:
         QCOMPARE(window()->findChild<QAction*>("suo2")->text(), QString("Sound off"));
         QCOMPARE(window()->findChild<QAction*>("ingombro")->text(), QString("&Minimize"));
         QCOMPARE(window()->findChild<QPushButton*>("x_y")->text(), QString("x-y"));
+    }
+
+    void operation_keys_typed_in_a_field_do_the_operation() {
+        open();
+        type("vettore", "2");
+        QTest::keyClick(field("vettore"), Qt::Key_Return); // Enter presses entra
+        type("vettore", "3");
+        QTest::keyClicks(field("vettore"), "x a%");
+        QCOMPARE(field("vettore")->text(), QString("3")); // letters and blanks refused
+        QTest::keyClicks(field("vettore"), "+");
+        QCOMPARE(calc().cplx_modulus[0], 5.0);
+        QCOMPARE(calc().cplx_modulus[1], 0.0); // the stack dropped
+        QCOMPARE(field("vettore")->text(), QString("5,00"));
+        QCOMPARE(label("stac0x"), QString("5,00"));
+        // After the operation the field is selected: "-" starts a negative number.
+        QTest::keyClicks(field("vettore"), "-4*");
+        QCOMPARE(calc().cplx_modulus[0], 20.0); // 5 x -4
+        QCOMPARE(calc().cplx_angle[0], 180.0);
+        QCOMPARE(calc().cplx_modulus[1], 0.0);
+    }
+
+    void a_paste_into_a_field_takes_only_a_number() {
+        open();
+        type("vettore", "7");
+        QApplication::clipboard()->setText("12abc");
+        QTest::keyClick(field("vettore"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field("vettore")->text(), QString("7"));
+        QApplication::clipboard()->setText(" 1.234,5\n");
+        field("vettore")->selectAll();
+        QTest::keyClick(field("vettore"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field("vettore")->text(), QString("1234.5"));
+        leave("vettore");
+        QCOMPARE(calc().cplx_modulus[0], 1234.5);
+        // The paste item of the field's own menu follows the same rule.
+        for (const auto& [clip, shown] : {std::pair{"x", "1234.5"}, std::pair{"-7,5", "-7.5"}}) {
+            QApplication::clipboard()->setText(clip);
+            field("vettore")->setFocus();
+            field("vettore")->selectAll();
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith("&Paste")) action->trigger();
+                menu->close();
+            });
+            emit field("vettore")->customContextMenuRequested(QPoint(4, 4));
+            QCOMPARE(field("vettore")->text(), QString(shown));
+        }
+    }
+
+    void option_buttons_and_the_degrees_box_have_labels_and_tooltips() {
+        open();
+        for (const char* name : {"Option1_label", "Option2_label", "Check1_label"}) {
+            auto* l = window()->findChild<QLabel*>(name);
+            QVERIFY2(l && l->isVisible() && !l->text().isEmpty(), name);
+        }
+        QCOMPARE(label("Option2_label"), QString("cart."));
+        QVERIFY(window()->findChild<QRadioButton*>("Option1")->toolTip().startsWith("Inserimento"));
+        for (auto* key : window()->findChildren<QPushButton*>())
+            QVERIFY2(!key->toolTip().isEmpty(), qPrintable(key->objectName()));
+        QCOMPARE(window()->findChild<QPushButton*>("somma")->toolTip(),
+                 QString("Somma: Y + X; lo stack scende\nTastiera: +"));
+        // The language is chosen on the main window; coming back picks it up.
+        app->main_window().activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &app->main_window());
+        app->main_window().findChild<QAction*>("deu")->trigger();
+        window()->activateWindow();
+        QTRY_COMPARE(
+            window()->findChild<QPushButton*>("esci")->toolTip(),
+            QString("Schlie\u00dft den Rechner f\u00fcr komplexe Zahlen\nTastatur: Alt+X"));
+        QCOMPARE(label("Check1_label"), QString("GMS"));
     }
 };
 

@@ -109,6 +109,28 @@ private slots:
 
     // A first start takes its language and date order from the system; the exit
     // writes them with the other settings, so that the next start keeps them.
+    void tooltips_follow_the_language() {
+        auto& window = app->main_window();
+        for (auto* key : window.findChildren<QPushButton*>())
+            QVERIFY2(!key->toolTip().isEmpty(), qPrintable(key->objectName()));
+        for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
+            QVERIFY2(!window.findChild<QLabel*>(name)->toolTip().isEmpty(), name);
+        auto tip = [&](const char* name) {
+            return window.findChild<QPushButton*>(name)->toolTip();
+        };
+        QCOMPARE(tip("clx"), QString("Azzera X\nTastiera: Canc"));
+        trigger("eng");
+        QCOMPARE(tip("clx"), QString("Clears X\nKeyboard: Del"));
+        QCOMPARE(tip("avanti"), QString("Shows the next movement\nKeyboard: Alt+W"));
+        QCOMPARE(window.findChild<QLabel*>("fin_n")->toolTip(),
+                 QString("Number of the movement shown"));
+        trigger("spa");
+        QCOMPARE(tip("giu"), QString("Gira X, Y, Z y T hacia abajo: cada uno toma el valor de "
+                                     "arriba y T toma X\nTeclado: Esc \u00b7 G \u00b7 w"));
+        trigger("usa");
+        QCOMPARE(tip("Command1_10").left(13), QString("Escribe . en "));
+    }
+
     void the_first_start_keeps_what_it_chose() {
         QVERIFY(settings_bytes().isEmpty());
         app->state().lang_code = "de"; // as a German system would have chosen

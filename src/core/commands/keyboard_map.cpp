@@ -1,5 +1,8 @@
 #include "core/commands/keyboard_map.h"
 
+#include <algorithm>
+#include <string>
+
 namespace zelto {
 
 namespace {
@@ -78,6 +81,9 @@ constexpr CharBinding char_bindings[] = {
 std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
     switch (code) {
     case KeyCode::del: return Key::clear_x;
+    case KeyCode::enter:
+    case KeyCode::space: return Key::enter;
+    case KeyCode::escape: return Key::roll_down;
     case KeyCode::f1: return Key::help;
     case KeyCode::f2: return Key::save;
     case KeyCode::f3: return Key::load;
@@ -120,6 +126,38 @@ std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s,
     if (auto key = key_for_key_down(event.code, s)) return key;
     if (event.ch != 0) return key_for_char(event.ch, s, regional);
     return std::nullopt;
+}
+
+std::vector<KeyEvent> keyboard_events_for(Key key, std::string_view lang_code,
+                                          const Regional& regional) {
+    constexpr EntryState states[] = {EntryState::number_entry,   EntryState::store,
+                                     EntryState::store_add,      EntryState::store_subtract,
+                                     EntryState::store_multiply, EntryState::store_divide,
+                                     EntryState::recall,         EntryState::decimals,
+                                     EntryState::recalled_date,  EntryState::stored_number_entry,
+                                     EntryState::start,          EntryState::rate_recall};
+    CalcState probe;
+    probe.lang_code = std::string(lang_code);
+    const auto in_some_state = [&](const KeyEvent& event) {
+        for (const EntryState state : states)
+            for (const bool keymap_shown : {false, true}) {
+                probe.entry_state = state;
+                probe.keymap_shown = keymap_shown;
+                if (key_for_event(event, probe, regional) == key) return true;
+            }
+        return false;
+    };
+    std::vector<KeyEvent> found;
+    for (int c = 0; c < static_cast<int>(KeyCode::other); ++c)
+        if (const KeyEvent e{static_cast<KeyCode>(c), 0}; in_some_state(e)) found.push_back(e);
+    std::vector<char32_t> typed = {U'0', U'1', U'2', U'3', U'4', U'5',
+                                   U'6', U'7', U'8', U'9', U','};
+    for (const auto& binding : char_bindings)
+        if (std::find(typed.begin(), typed.end(), binding.ch) == typed.end())
+            typed.push_back(binding.ch);
+    for (const char32_t ch : typed)
+        if (const KeyEvent e{KeyCode::other, ch}; in_some_state(e)) found.push_back(e);
+    return found;
 }
 
 } // namespace zelto

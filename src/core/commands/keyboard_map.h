@@ -3,6 +3,8 @@
 // keys) and typed characters, each mapped to the command it presses.
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
@@ -10,7 +12,25 @@
 
 namespace zelto {
 
-enum class KeyCode { del, f1, f2, f3, f4, f5, f6, f7, f8, home, end, page_up, page_down, other };
+enum class KeyCode {
+    del,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    home,
+    end,
+    page_up,
+    page_down,
+    enter,  // Enter or Return: ENT, as on the focused key
+    space,  // ENT too
+    escape, // Giu, the window's Cancel key
+    other
+};
 
 // The command a key-down presses in the current state, if any. Tested first
 // for every key.
@@ -32,5 +52,11 @@ struct KeyEvent {
 // then the typed character.
 std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s,
                                  const Regional& regional);
+
+// Every keyboard event that presses key in some state of the language
+// lang_code: key-down events first, then typed characters, in the order the
+// tables test them. Empty for a key the keyboard never presses.
+std::vector<KeyEvent> keyboard_events_for(Key key, std::string_view lang_code,
+                                          const Regional& regional);
 
 } // namespace zelto

@@ -4,6 +4,7 @@
 // table of controls binds to their ids stay in those tables.
 
 #include <array>
+#include <utility>
 
 namespace zelto::text_id {
 
@@ -57,6 +58,90 @@ inline constexpr int save_caption = 8504;
 inline constexpr int number_too_large = 11500;
 inline constexpr int error_word = 11501;
 inline constexpr int unexpected_error = 11502;
+
+// Tooltips of the keys: what each does, and the names of keyboard keys.
+namespace tip {
+inline constexpr int digit = 9105;
+inline constexpr int enter = 9106;
+inline constexpr int add = 9107;
+inline constexpr int subtract = 9108;
+inline constexpr int multiply = 9109;
+inline constexpr int divide = 9110;
+inline constexpr int percent = 9111;
+inline constexpr int percent_total = 9112;
+inline constexpr int percent_difference = 9113;
+inline constexpr int reciprocal = 9114;
+inline constexpr int square_root = 9115;
+inline constexpr int power = 9116;
+inline constexpr int exponential = 9117;
+inline constexpr int natural_log = 9118;
+inline constexpr int common_log = 9119;
+inline constexpr int integer_part = 9120;
+inline constexpr int fractional_part = 9121;
+inline constexpr int last_x = 9122;
+inline constexpr int roll_down = 9123;
+inline constexpr int swap = 9124;
+inline constexpr int store = 9125;
+inline constexpr int recall = 9126;
+inline constexpr int clear_x = 9127;
+inline constexpr int change_sign = 9128;
+inline constexpr int delete_last = 9129;
+inline constexpr int decimals = 9130;
+inline constexpr int sci = 9131;
+inline constexpr int exponent_entry = 9132;
+inline constexpr int memories_window = 9133;
+inline constexpr int registers_window = 9134;
+inline constexpr int copy = 9135;
+inline constexpr int paste = 9136;
+inline constexpr int date_separator = 9137;
+inline constexpr int clear_register = 9138;
+inline constexpr int date_days = 9139;
+inline constexpr int payment = 9140;
+inline constexpr int rate = 9141;
+inline constexpr int run = 9142;
+inline constexpr int forward = 9143;
+inline constexpr int backward = 9144;
+inline constexpr int off = 9145;
+inline constexpr int print = 9146;
+inline constexpr int complex = 9147;
+inline constexpr int notes = 9148;
+inline constexpr int load = 9149;
+inline constexpr int save = 9150;
+inline constexpr int fold_main = 9151;
+inline constexpr int movement_amount = 9152;
+inline constexpr int movement_date = 9153;
+inline constexpr int movement_number = 9154;
+inline constexpr int movement_half = 9155;
+inline constexpr int square = 9156;
+inline constexpr int clear_entry = 9157;
+inline constexpr int polar_entry = 9158;
+inline constexpr int cartesian_entry = 9159;
+inline constexpr int dms_entry = 9160;
+inline constexpr int polar_label = 9161;
+inline constexpr int cartesian_label = 9162;
+inline constexpr int dms_label = 9163;
+inline constexpr int complex_store = 9164;
+inline constexpr int complex_recall = 9165;
+inline constexpr int complex_memory = 9166;
+inline constexpr int copy_part = 9167;
+inline constexpr int paste_part = 9168;
+inline constexpr int modulus_part = 9169;
+inline constexpr int angle_part = 9170;
+inline constexpr int real_part = 9171;
+inline constexpr int imag_part = 9172;
+inline constexpr int more_functions = 9173;
+inline constexpr int complex_compact = 9174;
+inline constexpr int complex_exit = 9175;
+inline constexpr int function_first = 9176; // function key k shows function_first + k
+inline constexpr int enter_key = 9260;
+inline constexpr int space_key = 9261;
+inline constexpr int backspace_key = 9262;
+inline constexpr int delete_key = 9263;
+inline constexpr int complex_roll_down = 9264;
+// Bases 9100 to 9104 hold the Spanish texts of 8500 to 8504 and 9200 to 9259
+// the English texts of 9000 to 9059, so the tooltips take the bases around them.
+inline constexpr std::array<std::pair<int, int>, 2> ranges = {{{9105, 9199}, {9260, 9264}}};
+} // namespace tip
 
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/calc/display.h"
+#include "core/commands/key_tooltips.h"
 #include "core/commands/keyboard_map.h"
 #include "ui/app/twips.h"
 #include "ui/app/widgets.h"
@@ -38,6 +39,10 @@ std::optional<KeyCode> key_code(int qt_key) {
     case Qt::Key_End: return KeyCode::end;
     case Qt::Key_PageUp: return KeyCode::page_up;
     case Qt::Key_PageDown: return KeyCode::page_down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyCode::enter;
+    case Qt::Key_Space: return KeyCode::space;
+    case Qt::Key_Escape: return KeyCode::escape;
     default: return std::nullopt;
     }
 }
@@ -235,6 +240,7 @@ void MainWindow::render() {
     actions_.at("tasti")->setChecked(state_.keymap_shown);
 
     apply_colours();
+    apply_tooltips();
     const int content = state_.main_compact ? layout::strip_height : full_content_height;
     const int height = menuBar()->sizeHint().height() + twips(content);
     if (height != applied_height_) {
@@ -253,16 +259,25 @@ void MainWindow::apply_colours() {
         paint(labels_.at(name), QPalette::WindowText, display_fore);
 }
 
+void MainWindow::apply_tooltips() {
+    // Texts change with the language and with the decimal key's caption.
+    const std::string shown =
+        state_.lang_code + ' ' + caption_of(state_, "Command1_10", ",").toStdString();
+    if (shown == tooltips_for_) return;
+    tooltips_for_ = shown;
+    auto set = [](QWidget* widget, const std::string& text) {
+        widget->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    for (const auto& [name, button] : keys_)
+        set(button, key_tooltip(state_, *key_by_object_name(name), regional_));
+    set(piccolo_, key_tooltip(state_, Key::compact, regional_));
+    for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
+        set(labels_.at(name), cashflow_label_tooltip(name, state_.lang_offset));
+}
+
 bool MainWindow::handle_key(QKeyEvent* event) {
     if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
         return false;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: on_key_(Key::enter); return true;
-    case Qt::Key_Escape: on_key_(Key::roll_down); return true;
-    default: break;
-    }
     KeyEvent key_event;
     if (auto code = key_code(event->key())) key_event.code = *code;
     const QString text = event->text();

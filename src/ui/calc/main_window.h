@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
@@ -55,6 +56,8 @@ private:
     QAction* add_action(QWidget* menu, Key key, bool checkable = false);
     bool handle_key(QKeyEvent* event);
     void apply_colours();
+    // Each key's tooltip and the cash-flow labels', in the current language.
+    void apply_tooltips();
 
     const CalcState& state_;
     Regional regional_; // which typed characters are the decimal key
@@ -67,6 +70,7 @@ private:
     QPushButton* entra_ = nullptr;
     QPushButton* piccolo_ = nullptr;
     int applied_height_ = 0;
+    std::string tooltips_for_; // the language and decimal caption the tooltips were made for
 };
 
 } // namespace zelto

@@ -1,11 +1,14 @@
 #include "ui/complex/complex_calculator_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +17,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <memory>
+
+#include "core/complex/complex_tooltips.h"
+#include "core/complex/field_typing.h"
 #include "ui/app/twips.h"
 #include "ui/app/widgets.h"
 #include "ui/complex/complex_layout.h"
@@ -169,6 +176,11 @@ void ComplexCalculatorWindow::build_fields() {
         });
         // Enter in a field takes the field over and presses entra.
         connect(edit, &QLineEdit::returnPressed, this, [this] { press(CplxKey::enter); });
+        // Pasting goes through the same rule as typing: only a number goes in.
+        edit->setAcceptDrops(false);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QLineEdit::customContextMenuRequested, this,
+                [this, which, edit](const QPoint& at) { show_field_menu(which, edit, at); });
     }
     for (const auto& p : cl::twins) {
         auto* twin = new QLabel(key_frame_);
@@ -205,16 +217,23 @@ void ComplexCalculatorWindow::build_options() {
     paint(options, QPalette::Window, option_background);
     polar_ = new QRadioButton(options);
     place(polar_, cl::polar_option);
-    polar_->setToolTip("r \u2220 \u03b8");
     cartesian_ = new QRadioButton(options);
     place(cartesian_, cl::cartesian_option);
-    cartesian_->setToolTip("a + ib");
     connect(polar_, &QRadioButton::clicked, this, [this] { press(CplxKey::polar); });
     connect(cartesian_, &QRadioButton::clicked, this, [this] { press(CplxKey::cartesian); });
     dms_ = new QCheckBox(key_frame_);
     place(dms_, cl::dms_check);
-    dms_->setToolTip("\u00b0 ' \"");
     connect(dms_, &QCheckBox::clicked, this, [this] { press(CplxKey::dms); });
+    const std::pair<const layout::Place*, QAbstractButton*> labelled[] = {
+        {&cl::polar_label, polar_}, {&cl::cartesian_label, cartesian_}, {&cl::dms_label, dms_}};
+    for (const auto& [p, button] : labelled) {
+        auto* label = new QLabel(key_frame_);
+        place(label, *p);
+        label->setAlignment(p == &cl::dms_label ? Qt::AlignHCenter | Qt::AlignTop
+                                                : Qt::AlignRight | Qt::AlignVCenter);
+        label->setBuddy(button);
+        option_labels_.emplace_back(label, button);
+    }
 }
 
 QAction* ComplexCalculatorWindow::add_action(QWidget* menu, CplxKey key, bool checkable) {
@@ -335,8 +354,29 @@ void ComplexCalculatorWindow::render() {
     polar_->setChecked(polar);
     cartesian_->setChecked(!polar);
     dms_->setChecked(v.fields.dms);
+    apply_tooltips();
     apply_size();
     rendering_ = false;
+}
+
+void ComplexCalculatorWindow::apply_tooltips() {
+    const ComplexWindow& w = session_.w;
+    const int offset = session_.st.lang_offset;
+    // The Alt letters come with the captions, which activation sets.
+    const auto exit_caption = w.captions.find("esci");
+    const std::string shown = std::to_string(offset) + ' ' +
+                              (exit_caption != w.captions.end() ? exit_caption->second : "");
+    if (shown == tooltips_for_) return;
+    tooltips_for_ = shown;
+    for (const auto& [name, button] : keys_)
+        button->setToolTip(qt_text(cplx_key_tooltip(w, *cplx_key_by_object_name(name), offset)));
+    for (const auto& [label, button] : option_labels_) {
+        const auto key = *cplx_key_by_object_name(button->objectName().toStdString());
+        label->setText(qt_text(cplx_option_label(key, offset)));
+        const QString tip = qt_text(cplx_key_tooltip(w, key, offset));
+        label->setToolTip(tip);
+        button->setToolTip(tip);
+    }
 }
 
 void ComplexCalculatorWindow::apply_size() {
@@ -353,8 +393,56 @@ void ComplexCalculatorWindow::apply_size() {
     }
 }
 
+bool ComplexCalculatorWindow::type_into(OperandField which, QKeyEvent* event) {
+    QLineEdit* edit = fields_.at(which);
+    if (event->matches(QKeySequence::Paste)) {
+        paste_into(which);
+        return true;
+    }
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QList<uint> typed = event->text().toUcs4();
+    // Control characters (Backspace, Enter, Tab ...) edit and move as usual.
+    if (typed.size() != 1 || typed[0] < 0x20 || typed[0] == 0x7f) return false;
+    const QString text = edit->text();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const FieldRange range{static_cast<std::size_t>(text.left(start).toUtf8().size()),
+                           static_cast<std::size_t>(edit->selectedText().toUtf8().size())};
+    const FieldTyping typing =
+        cplx_field_typed(which, text.toStdString(), range, typed[0], session_.regional);
+    switch (typing.action) {
+    case FieldTyping::Action::insert: edit->insert(qt_text(typing.text)); break;
+    case FieldTyping::Action::press: press(typing.key); break;
+    case FieldTyping::Action::refuse: break;
+    }
+    return true;
+}
+
+void ComplexCalculatorWindow::show_field_menu(OperandField which, QLineEdit* edit,
+                                              const QPoint& at) {
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    // The paste item is known by the shortcut its text shows, whatever the language.
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (!action->text().endsWith('\t' + shortcut)) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, which] { paste_into(which); });
+    }
+    menu->exec(edit->mapToGlobal(at));
+}
+
+void ComplexCalculatorWindow::paste_into(OperandField which) {
+    const auto text = cplx_field_pasted(which, QApplication::clipboard()->text().toStdString(),
+                                        session_.regional);
+    if (text) fields_.at(which)->insert(qt_text(*text));
+}
+
 bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (type == QEvent::KeyPress) {
+        for (const auto& [which, edit] : fields_)
+            if (edit == watched) return type_into(which, static_cast<QKeyEvent*>(event));
+    }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         for (const auto& [which, edit] : fields_) {
             if (edit != watched) continue;

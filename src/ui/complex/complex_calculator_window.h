@@ -7,10 +7,13 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/complex/complex_window.h"
 #include "ui/calc/main_layout.h"
 
+class QAbstractButton;
 class QAction;
 class QFont;
 class QFrame;
@@ -20,6 +23,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QCheckBox;
+class QKeyEvent;
+class QPoint;
 
 namespace zelto {
 
@@ -62,7 +67,15 @@ private:
     QAction* add_action(QWidget* menu, CplxKey key, bool checkable);
     void press(CplxKey key);
     void leave_focused_field();
+    // A key typed into a field: part of the number, refused, or an operation.
+    bool type_into(OperandField which, QKeyEvent* event);
+    // Clipboard text into a field, when it is a number.
+    void paste_into(OperandField which);
+    // The field's own menu, its paste item going through paste_into.
+    void show_field_menu(OperandField which, QLineEdit* edit, const QPoint& at);
     void apply_size();
+    // Tooltips of the keys and the option labels, in the current language.
+    void apply_tooltips();
 
     CplxSession& session_;
     std::map<OperandField, QLineEdit*> fields_;
@@ -77,6 +90,8 @@ private:
     QCheckBox* dms_ = nullptr;
     QAction* ingombro_ = nullptr;
     int applied_height_ = -1;
+    std::string tooltips_for_; // the language and captions the tooltips were made for
+    std::vector<std::pair<QLabel*, QAbstractButton*>> option_labels_;
     bool rendering_ = false;
 };
 

@@ -80,5 +80,10 @@ inline constexpr Place option_frame{"Frame1", 240, 780, 285, 780};
 inline constexpr Place polar_option{"Option1", 15, 90, 255, 255};
 inline constexpr Place cartesian_option{"Option2", 15, 435, 255, 255};
 inline constexpr Place dms_check{"Check1", 4635, 960, 255, 255};
+// The visible names of the two forms and of the check box: above and below
+// the option buttons, and under the check box, where no key stands in either form.
+inline constexpr Place polar_label{"Option1_label", 0, 600, 585, 180};
+inline constexpr Place cartesian_label{"Option2_label", 0, 1575, 390, 270};
+inline constexpr Place dms_label{"Check1_label", 4395, 1230, 570, 240};
 
 } // namespace zelto::complex_layout
