@@ -334,8 +334,11 @@ private slots:
             QTimer::singleShot(0, [] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 QVERIFY(menu);
+                // Qt's own texts follow the interface language: the item is found by its shortcut.
+                const QString paste =
+                    '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
                 for (QAction* action : menu->actions())
-                    if (action->text().startsWith("&Paste")) action->trigger();
+                    if (action->text().endsWith(paste)) action->trigger();
                 menu->close();
             });
             emit field("vettore")->customContextMenuRequested(QPoint(4, 4));
