@@ -124,8 +124,9 @@ void ServerSounds::play(int index) {
     pa_threaded_mainloop_lock(loop_);
     const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
     if (state == PA_CONTEXT_READY && cached_[at]) {
+        // The server chooses the volume: the desktop's event sound volume.
         if (pa_operation* played = pa_context_play_sample(context_, sample_names[at], nullptr,
-                                                          PA_VOLUME_NORM, nullptr, nullptr))
+                                                          PA_VOLUME_INVALID, nullptr, nullptr))
             pa_operation_unref(played);
     } else if (!PA_CONTEXT_IS_GOOD(state) && Clock::now() >= next_attempt_) {
         // The server went away or was never there: try again, on its thread.
