@@ -49,7 +49,7 @@ measure() {
     start=$(date +%s%N)
     XDG_CONFIG_HOME=$config "$1" 2>>"$work/stderr" &
     pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" | head -1)
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid $pid --name "^$2\$" | head -1)
     sleep "$(awk -v s="$start" -v n="$(date +%s%N)" 'BEGIN { d = 1.5 - (n - s) / 1e9;
         print (d > 0 ? d : 0) }')"
     rss_start=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
