@@ -16,7 +16,7 @@ fi
 for _ in $(seq 1 200); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
 config=$(mktemp -d)
-trap 'cat "$config/stderr" 2>/dev/null | grep -v -e XDG_RUNTIME -e "audio device" -e PulseAudio >&2; rm -rf "$config"' EXIT
+trap 'cat "$config/stderr" 2>/dev/null | grep -v -e XDG_RUNTIME -e "no sound server" >&2; rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
 
 # Prints "milliseconds kilobytes" for one start of $1 whose window is titled $2.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +21,21 @@
 #include "menu_outline.h"
 
 using namespace zelto;
+
+// Stands in for the sound module: keeps what it was given.
+class RecordingSounds : public SoundBackend {
+public:
+    RecordingSounds(QStringList& loaded, std::vector<int>& played)
+        : loaded_(loaded), played_(played) {}
+    void load(int index, const QString& path) override {
+        loaded_.append(QString::number(index) + " " + QFileInfo(path).fileName());
+    }
+    void play(int index) override { played_.push_back(index); }
+
+private:
+    QStringList& loaded_;
+    std::vector<int>& played_;
+};
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -79,6 +95,26 @@ private slots:
         QCOMPARE(display(), QString("0,00"));
         click("Command1_9");
         QCOMPARE(QApplication::focusWidget(), entra); // a click hands the focus back
+    }
+
+    // With the program's own sounds chosen, each key hands its sound to the
+    // sound module, which was given the four files first.
+    void key_sounds_reach_the_sound_module() {
+        QStringList loaded;
+        std::vector<int> played;
+        app->sounds().start(std::make_unique<RecordingSounds>(loaded, played));
+        QCOMPARE(loaded, QStringList({"0 numero.wav", "1 tasto.wav", "2 yes.wav", "3 ahi.wav"}));
+        trigger("suo1"); // the choice sounds like a key
+        click("Command1_7");
+        click("entra");
+        click("Command1_0");
+        click("divisione");
+        const auto digit = static_cast<int>(Sound::digit), key = static_cast<int>(Sound::key),
+                   error = static_cast<int>(Sound::error);
+        QCOMPARE(played, (std::vector<int>{key, digit, key, digit, key, error}));
+        trigger("suo2"); // silent keys
+        click("Command1_7");
+        QCOMPARE(played.size(), std::size_t{6});
     }
 
     // Mem, Ric or dec waiting for its digit shows in the display strip.

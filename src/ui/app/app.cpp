@@ -168,8 +168,10 @@ void App::show() {
     main_->show();
     main_->entra()->setFocus();
     if (resume_) resume_state();
-    // Sounds are not needed for the first frame: load them after it.
-    QTimer::singleShot(sound_preload_delay_ms, this, [this] { platform_.sounds().preload(); });
+    // Sounds are not needed for the first frame: load them after it, and only
+    // when the keys play the program's own sounds.
+    if (state_.sound_mode == SoundMode::own)
+        QTimer::singleShot(sound_preload_delay_ms, this, [this] { platform_.sounds().preload(); });
 }
 
 void App::press(Key key) {

@@ -41,6 +41,7 @@ public:
     void render();
 
     CalcState& state() { return state_; }
+    SoundPlayer& sounds() { return platform_.sounds(); }
     MainWindow& main_window() { return *main_; }
     CompanionWindow* registers_window() { return registers_; }
     CompanionWindow* memories_window() { return memories_; }

@@ -52,6 +52,8 @@ std::optional<std::string> QtPlatform::clipboard_text() {
 
 void QtPlatform::store_setting(SettingRecord record) {
     store_setting_record(record, state_);
+    // The sound module is loaded only for the program's own sounds.
+    if (record == SettingRecord::sound && state_.sound_mode == SoundMode::own) sounds_.preload();
 }
 
 } // namespace zelto

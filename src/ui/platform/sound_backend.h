@@ -1,7 +1,7 @@
 #pragma once
-// The interface of the sound module. Qt Multimedia and the audio libraries
-// under it are loaded with that module once the first window is on screen, so
-// they cost the start-up nothing.
+// The interface of the sound module. The sound server's client library is
+// loaded with that module once the first window is on screen, so it costs the
+// start-up nothing, and a system without it runs the program silently.
 
 #include <QString>
 
@@ -12,7 +12,7 @@ public:
     virtual ~SoundBackend() = default;
     // Prepares sound number index from a WAV file.
     virtual void load(int index, const QString& path) = 0;
-    // Plays it without waiting, if it is ready.
+    // Plays it without waiting, if it is ready; never blocks.
     virtual void play(int index) = 0;
 };
 

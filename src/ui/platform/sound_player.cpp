@@ -37,9 +37,12 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::preload() {
     if (backend_) return;
-    const CreateSoundBackend create = find_module();
-    if (!create) return;
-    backend_.reset(create());
+    if (const CreateSoundBackend create = find_module())
+        start(std::unique_ptr<SoundBackend>(create()));
+}
+
+void SoundPlayer::start(std::unique_ptr<SoundBackend> backend) {
+    backend_ = std::move(backend);
     for (std::size_t i = 0; i < file_names.size(); ++i) {
         const QString path = sound_path(file_names[i]);
         if (!path.isEmpty()) backend_->load(static_cast<int>(i), path);

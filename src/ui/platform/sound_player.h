@@ -18,6 +18,8 @@ public:
     // Loads the sound module and the sounds; called once the first window is
     // on screen.
     void preload();
+    // Plays through backend from now on, with the sounds loaded into it.
+    void start(std::unique_ptr<SoundBackend> backend);
     void play(Sound sound);
 
 private:
