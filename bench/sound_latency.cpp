@@ -31,7 +31,7 @@ using namespace std::chrono_literals;
 constexpr std::array<const char*, 4> files = {"numero.wav", "tasto.wav", "yes.wav", "ahi.wav"};
 
 pa_simple* record_monitor() {
-    const pa_sample_spec spec = {.format = PA_SAMPLE_S16LE, .rate = 44100, .channels = 2};
+    const pa_sample_spec format = {.format = PA_SAMPLE_S16LE, .rate = 44100, .channels = 2};
     // Small fragments, so that the recording itself adds little to the time.
     pa_buffer_attr buffer = {};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
@@ -39,7 +39,7 @@ pa_simple* record_monitor() {
     int error = 0;
     pa_simple* monitor =
         pa_simple_new(nullptr, "sound_latency", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "key sound",
-                      &spec, nullptr, &buffer, &error);
+                      &format, nullptr, &buffer, &error);
     if (!monitor) std::fprintf(stderr, "no recording: %s\n", pa_strerror(error));
     return monitor;
 }

@@ -170,13 +170,13 @@ void ServerSounds::upload(std::size_t index) {
     const zelto::WaveSound& sound = sounds_[index];
     Upload& slot = uploads_[index];
     if (sound.samples.empty() || slot.stream) return;
-    const pa_sample_spec spec = {.format =
-                                     sound.bits_per_sample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                                 .rate = static_cast<std::uint32_t>(sound.sample_rate),
-                                 .channels = static_cast<std::uint8_t>(sound.channels)};
+    const pa_sample_spec format = {.format =
+                                       sound.bits_per_sample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                   .rate = static_cast<std::uint32_t>(sound.sample_rate),
+                                   .channels = static_cast<std::uint8_t>(sound.channels)};
     pa_proplist* properties = event_properties();
     slot.stream =
-        pa_stream_new_with_proplist(context_, sample_names[index], &spec, nullptr, properties);
+        pa_stream_new_with_proplist(context_, sample_names[index], &format, nullptr, properties);
     pa_proplist_free(properties);
     if (!slot.stream) return;
     pa_stream_set_state_callback(slot.stream, upload_changed, &slot);
