@@ -99,7 +99,14 @@ TEST(ComplexEntry, LeavingAnEditedFieldTakesOnlyThatFieldOver) {
         double angle;
     } const cases[] = {
         {EntryForm::polar, F::vettore, "12", 12, 30},
-        {EntryForm::polar, F::vettore, "1,5", 1, 30},
+        // A number edited in the regional form the fields show is read whole;
+        // a text that is not wholly a number keeps the plain reading.
+        {EntryForm::polar, F::vettore, "1,5", 1.5, 30},
+        {EntryForm::polar, F::vettore, "2180,24", 2180.24, 30},
+        {EntryForm::polar, F::vettore, "2.180,24", 2180.24, 30},
+        {EntryForm::polar, F::vettore, "1,5x", 1, 30},
+        {EntryForm::polar, F::vettore, "12.5", 12.5, 30},
+        {EntryForm::polar, F::angolo, "-22,5", 2, -22.5},
         {EntryForm::polar, F::vettore, "-4", -4, 30},
         {EntryForm::polar, F::angolo, "45", 2, 45},
         // Real keyed 3 beside the imaginary text 4 already held.
@@ -107,6 +114,7 @@ TEST(ComplexEntry, LeavingAnEditedFieldTakesOnlyThatFieldOver) {
         {EntryForm::cartesian, F::reale, "-4", -5.656854249492381, -45},
         {EntryForm::cartesian, F::immaginario, "0", 3, 0},
         {EntryForm::cartesian, F::immaginario, "-3", 4.242640687119285, -45},
+        {EntryForm::cartesian, F::immaginario, "-3,0", 4.242640687119285, -45},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.keyed);
@@ -125,8 +133,8 @@ TEST(ComplexEntry, LeavingAnEditedFieldTakesOnlyThatFieldOver) {
         EXPECT_NEAR(c.cplx_angle[0], k.angle, 1e-12);
         EXPECT_FALSE(c.entry_edited);
         // The other text of the pair stays for the next commit.
-        EXPECT_EQ(c.text_angle, k.field == F::angolo ? "45" : " 30");
-        EXPECT_EQ(c.text_imag, k.field == F::immaginario ? k.keyed : " 4");
+        if (k.field != F::angolo) EXPECT_EQ(c.text_angle, " 30");
+        if (k.field != F::immaginario) EXPECT_EQ(c.text_imag, " 4");
     }
 }
 

@@ -124,6 +124,13 @@ std::optional<std::string> cplx_field_pasted(OperandField field, std::string_vie
     return plain;
 }
 
+std::string cplx_field_reading(OperandField field, const std::string& text,
+                               const Regional& regional) {
+    if (reads_regional(field) || number_text_length(text) == text.size()) return text;
+    const auto number = cplx_field_pasted(field, text, regional);
+    return number ? *number : text;
+}
+
 std::vector<char32_t> cplx_typed_characters(CplxKey key) {
     std::vector<char32_t> chars;
     for (const auto& t : typed_keys)

@@ -44,6 +44,14 @@ FieldTyping cplx_field_typed(OperandField field, std::string_view text, FieldRan
 std::optional<std::string> cplx_field_pasted(OperandField field, std::string_view pasted,
                                              const Regional& regional);
 
+// The text a field's number is read from when the field is left. A field
+// shows its number in the regional form ("2.180,24"), so a number edited there
+// is still in that form: when the plain reading would stop short of the end
+// and the whole text is a regional number, its plain form; otherwise the
+// text itself, read the plain way.
+std::string cplx_field_reading(OperandField field, const std::string& text,
+                               const Regional& regional);
+
 // The characters that press key from a field ("+" for the addition ...);
 // empty for keys no character presses. Enter in a field presses entra.
 std::vector<char32_t> cplx_typed_characters(CplxKey key);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/complex/field_typing.h"
+
 namespace zelto {
 
 const std::string& field_text(const OperandFields& f, OperandField which) {
@@ -82,7 +84,7 @@ void mark_edited(ComplexCalc& c, ComplexView& v, OperandField which) {
 }
 
 void take_over_angle(ComplexCalc& c, ComplexView& v) {
-    c.text_angle = v.fields.angolo;
+    c.text_angle = cplx_field_reading(OperandField::angolo, v.fields.angolo, v.display.regional);
     c.cplx_angle[0] = cplx_value(c.text_angle);
     cplx_show_stack(c, v.fields.form, v.display, v.stack);
     c.entry_edited = false;
@@ -102,7 +104,7 @@ void cplx_field_left(ComplexCalc& c, ComplexView& v, OperandField which) {
     switch (which) {
     case OperandField::vettore:
         if (!c.entry_edited) return;
-        c.text_modulus = f.vettore;
+        c.text_modulus = cplx_field_reading(which, f.vettore, v.display.regional);
         c.cplx_modulus[0] = cplx_value(c.text_modulus);
         break;
     case OperandField::angolo:
@@ -112,10 +114,12 @@ void cplx_field_left(ComplexCalc& c, ComplexView& v, OperandField which) {
     case OperandField::reale:
     case OperandField::immaginario: {
         if (!c.entry_edited) return;
+        const std::string text =
+            cplx_field_reading(which, field_text(f, which), v.display.regional);
         if (which == OperandField::reale)
-            c.text_real = f.reale;
+            c.text_real = text;
         else
-            c.text_imag = f.immaginario;
+            c.text_imag = text;
         c.deg_to_rad = degrees_to_radians();
         const PolarPair p =
             cplx_polar_of(cplx_value(c.text_real), cplx_value(c.text_imag), c.deg_to_rad);
