@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "app_test.h"
 #include "ui/app/app.h"
 #include "ui/app/widgets.h"
 #include "ui/calc/main_window.h"
@@ -19,6 +20,7 @@
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
 namespace {
 
@@ -80,30 +82,11 @@ QStringList overflowing_lines(const QPlainTextEdit& box) {
 
 } // namespace
 
-class CaptionFitTest : public QObject {
+class CaptionFitTest : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<App> app;
-
-    void trigger(const char* name) {
-        auto* action = app->main_window().findChild<QAction*>(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
-    void press(const char* key) {
-        auto* button = app->main_window().findChild<QPushButton*>(key);
-        QVERIFY2(button, key);
-        button->click();
-    }
-
 private slots:
-    void init() {
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
+    void init() { start_fresh(); }
     void cleanup() { app.reset(); }
 
     void main_keys_fit_in_every_language() {

@@ -13,12 +13,14 @@
 #include <cstring>
 #include <functional>
 
+#include "app_test.h"
 #include "ui/app/app.h"
 #include "ui/calc/main_window.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
 class ColourDialogTest : public QObject {
     Q_OBJECT
@@ -83,8 +85,7 @@ class ColourDialogTest : public QObject {
 
 private slots:
     void init() {
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
+        forget_stored_state();
         start();
     }
     void cleanup() { app.reset(); }

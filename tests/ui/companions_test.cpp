@@ -10,31 +10,20 @@
 #include <QSettings>
 #include <QTextBrowser>
 
+#include "app_test.h"
 #include "ui/app/app.h"
 #include "ui/calc/main_window.h"
 #include "ui/shell/keymap_window.h"
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
-class CompanionsTest : public QObject {
+class CompanionsTest : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<App> app;
-
-    void trigger(const char* name) {
-        auto* action = app->main_window().findChild<QAction*>(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
 private slots:
-    void init() {
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
+    void init() { start_fresh(); }
     void cleanup() { app.reset(); }
 
     void keyboard_map_follows_the_language_and_closes_with_exit() {

@@ -24,14 +24,14 @@
 #include "ui/complex/complex_layout.h"
 #include "ui/shell/settings_store.h"
 
+#include "app_test.h"
 #include "menu_outline.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
-class ComplexWindowTest : public QObject {
+class ComplexWindowTest : public AppTest {
     Q_OBJECT
-
-    std::unique_ptr<App> app;
 
     ComplexCalculatorWindow* window() const { return app->complex_window(); }
     const ComplexCalc& calc() const { return app->complex_state().calc; }
@@ -68,13 +68,7 @@ class ComplexWindowTest : public QObject {
     QString label(const QString& name) const { return window()->findChild<QLabel*>(name)->text(); }
 
 private slots:
-    void init() {
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
+    void init() { start_fresh(); }
     void cleanup() { app.reset(); }
 
     void c_v_opens_an_empty_polar_window() {

@@ -18,9 +18,11 @@
 #include "ui/calc/main_window.h"
 #include "ui/shell/settings_store.h"
 
+#include "app_test.h"
 #include "menu_outline.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
 // Stands in for the sound module: keeps what it was given.
 class RecordingSounds : public SoundBackend {
@@ -67,8 +69,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
+        forget_stored_state();
         start();
     }
     void cleanup() { app.reset(); }

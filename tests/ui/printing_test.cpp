@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app_test.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/cashflow/print_listing.h"
 #include "ui/app/app.h"
@@ -21,6 +22,7 @@
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
 namespace {
 
@@ -63,10 +65,7 @@ class PrintingTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
-    }
+    void init() { forget_stored_state(); }
     void cleanup() { app.reset(); }
 
     void a_long_list_goes_on_over_pages_with_its_header() {

@@ -17,30 +17,15 @@
 #include <functional>
 #include <memory>
 
+#include "app_test.h"
 #include "ui/app/app.h"
 #include "ui/calc/main_window.h"
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
 namespace {
-
-// The timers still waiting for a dialog; a failed test drops them with it.
-std::unique_ptr<QObject> waiting;
-
-// Runs act on the next modal widget of type W, from inside its exec().
-template <typename W> void on_next_modal(std::function<void(W*)> act) {
-    auto* timer = new QTimer(waiting.get());
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* widget = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!widget) return;
-        timer->stop();
-        timer->deleteLater();
-        act(widget);
-    });
-    timer->start();
-}
 
 QString canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
@@ -132,8 +117,7 @@ private slots:
 
     void init() {
         waiting = std::make_unique<QObject>();
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
+        forget_stored_state();
         QVERIFY(QDir().mkpath(documents()));
     }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "app_test.h"
 #include "core/shell/state_file.h"
 #include "ui/app/app.h"
 #include "ui/calc/companion_window.h"
@@ -24,25 +25,9 @@
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
 namespace {
-
-// The timers still waiting for a dialog; a failed test drops them with it.
-std::unique_ptr<QObject> waiting;
-
-// Runs act on the next modal widget of type W, from inside its exec().
-template <typename W> void on_next_modal(std::function<void(W*)> act) {
-    auto* timer = new QTimer(waiting.get());
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* widget = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!widget) return;
-        timer->stop();
-        timer->deleteLater();
-        act(widget);
-    });
-    timer->start();
-}
 
 // Answers the next message box with the button whose text is answer, keeping its text.
 void answer_next_box(const QString& answer, std::shared_ptr<QString> text) {
@@ -93,8 +78,7 @@ private slots:
     void init() {
         waiting = std::make_unique<QObject>();
         QVERIFY(dir.isValid());
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
+        forget_stored_state();
         store_position("cartella", dir.path());
         app = std::make_unique<App>(italian_separators());
         app->show();

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSettings>
 
+#include "app_test.h"
 #include "core/calc/companion_rows.h"
 #include "ui/app/app.h"
 #include "ui/app/placement.h"
@@ -19,6 +20,7 @@
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -36,25 +38,11 @@ bool same_height(int frame_height, int twips_height) {
 
 } // namespace
 
-class WindowHeightsTest : public QObject {
+class WindowHeightsTest : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<App> app;
-
-    void trigger(const char* name) {
-        auto* action = app->main_window().findChild<QAction*>(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
-
 private slots:
-    void init() {
-        QDir(windows_directory()).removeRecursively();
-        QSettings("Zelto", "Zelto").clear();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
+    void init() { start_fresh(); }
     void cleanup() { app.reset(); }
 
     // Title bars as desktops draw them: none, this test platform's, a window
