@@ -471,6 +471,20 @@ TEST(ComplexWindow, OverflowLeavesTheStackAsItWas) {
     EXPECT_EQ(win.w.calc.cplx_modulus[0], 2);
     win.press({K::enter});
     EXPECT_EQ(win.w.calc.cplx_modulus[1], 2);
+
+    // So is a pasted text, into any of the four fields.
+    for (const K paste : {K::paste_modulus, K::paste_angle, K::paste_real, K::paste_imag}) {
+        Window pasted;
+        pasted.press({K::cartesian});
+        pasted.type(F::reale, "3");
+        const ComplexCalc before = pasted.w.calc;
+        pasted.fx.clipboard = "8333333333333335E+300";
+        pasted.press({paste});
+        EXPECT_EQ(pasted.fx.message_boxes(), overflow);
+        EXPECT_EQ(pasted.w.calc.text_real, before.text_real);
+        EXPECT_EQ(pasted.w.calc.text_imag, before.text_imag);
+        EXPECT_EQ(pasted.w.calc.cplx_modulus, before.cplx_modulus);
+    }
 }
 
 // Where only the squares of the parts overflow, the number is still kept.

@@ -70,11 +70,15 @@ void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platfor
             f.angolo = f.ang = c.text_angle;
             field = OperandField::angolo;
             break;
+        // The cartesian parts keep the pasted text as it is, once it is known
+        // to be no number beyond range: such a text is the overflow, as above.
         case CplxPart::real:
+            cplx_value(*clip);
             c.text_real = f.reale = f.ics = *clip;
             field = OperandField::reale;
             break;
         case CplxPart::imag:
+            cplx_value(*clip);
             c.text_imag = f.immaginario = f.ips = *clip;
             field = OperandField::immaginario;
             break;
