@@ -20,10 +20,10 @@ namespace zelto::cli {
 
 namespace {
 
-// A refusal sounds the error sound; a command not there yet says so.
+// A refusal sounds the error sound.
 bool refused(const RecordingPlatform& platform) {
     for (const auto& e : platform.events)
-        if ((e.kind == "sound" && e.detail == "error")) return true;
+        if (e.kind == "sound" && e.detail == "error") return true;
     return false;
 }
 

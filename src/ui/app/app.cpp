@@ -134,8 +134,9 @@ constexpr int preview_top = 435;
 App::App() : App(system_regional()) {}
 
 App::App(Regional regional)
-    : platform_(state_, *this), calc_{state_, platform_, std::move(regional)},
-      complex_session_{state_, complex_state_, platform_, calc_.regional} {
+    : QtPlatform(state_), calc_{state_, *this, std::move(regional)}, complex_session_{
+                                                                         state_, complex_state_,
+                                                                         *this, calc_.regional} {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
     toolkit_texts_.follow(texts_language(state_.lang_offset));
@@ -155,8 +156,8 @@ App::App(Regional regional)
     if (const auto folded = stored_flag("pic")) {
         state_.main_compact = *folded;
     } else {
-        platform_.message_box(
-            std::string(load_text(text_id::load_error, state_.lang_offset)) + "form1", Buttons::ok);
+        message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) + "form1",
+                    Buttons::ok);
     }
     main_->render();
     place_window(*main_, position_twips("orrizzontale"), position_twips("verticale"));
@@ -171,7 +172,7 @@ void App::show() {
     // Sounds are not needed for the first frame: load them after it, and only
     // when the keys play the program's own sounds.
     if (state_.sound_mode == SoundMode::own)
-        QTimer::singleShot(sound_preload_delay_ms, this, [this] { platform_.sounds().preload(); });
+        QTimer::singleShot(sound_preload_delay_ms, this, [this] { sounds().preload(); });
 }
 
 void App::press(Key key) {
@@ -327,9 +328,8 @@ void App::open_complex() {
         const auto compact = stored_flag("picc_c");
         const auto minimized = stored_flag("piccom");
         if (!compact || !minimized)
-            platform_.message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) +
-                                      " form31",
-                                  Buttons::ok);
+            message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) + " form31",
+                        Buttons::ok);
         cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
     }
     cplx_apply_language(complex_session_);
@@ -549,7 +549,7 @@ FileDialogSetup App::save_setup(const QString& extension) const {
 }
 
 void App::report_cannot_open() {
-    platform_.message_box(load_text(text_id::cannot_open_file, state_.lang_offset), Buttons::ok);
+    message_box(load_text(text_id::cannot_open_file, state_.lang_offset), Buttons::ok);
 }
 
 void App::save_state_file(std::span<const std::uint8_t> bytes) {
@@ -699,9 +699,9 @@ void App::resume_state() {
     const QString aside = path + ".bad";
     QFile::remove(aside);
     QFile::rename(path, aside);
-    platform_.message_box(std::string(load_text(text_id::resume_unreadable, state_.lang_offset)) +
-                              "\n" + QDir::toNativeSeparators(aside).toStdString(),
-                          Buttons::ok);
+    message_box(std::string(load_text(text_id::resume_unreadable, state_.lang_offset)) + "\n" +
+                    QDir::toNativeSeparators(aside).toStdString(),
+                Buttons::ok);
 }
 
 void App::keep_state() {

@@ -27,7 +27,7 @@ class PreviewWindow;
 class CalendarView;
 class NotesWindow;
 
-class App : public QObject, public WindowHost {
+class App : public QObject, public QtPlatform {
     Q_OBJECT
 public:
     // Reads the settings and builds the main window at its saved place, with
@@ -41,7 +41,6 @@ public:
     void render();
 
     CalcState& state() { return state_; }
-    SoundPlayer& sounds() { return platform_.sounds(); }
     MainWindow& main_window() { return *main_; }
     CompanionWindow* registers_window() { return registers_; }
     CompanionWindow* memories_window() { return memories_; }
@@ -52,8 +51,7 @@ public:
     CalendarView* calendar_window() { return calendar_; }
     NotesWindow* notes_window() { return notes_; }
 
-    // WindowHost
-    QWidget* main_widget() override;
+    // The windows' effects of the core.
     void show_companion(Companion window, bool shown, int left, int top) override;
     void apply_always_on_top() override;
     void set_topmost(TopWindow window, bool topmost) override;
@@ -76,6 +74,7 @@ public:
     void save_notes_file() override;
 
 private:
+    QWidget* main_widget() override;
     bool save_notes_dialog();
     // The state kept between runs when the user asked for it.
     static QString resume_path();
@@ -102,7 +101,6 @@ private:
 
     CalcState state_;
     SettingsOrigin settings_origin_ = SettingsOrigin::file;
-    QtPlatform platform_;
     ToolkitTranslations toolkit_texts_;
     Calc calc_;
     std::unique_ptr<MainWindow> main_;

@@ -24,7 +24,7 @@ void QtPlatform::beep() {
 }
 
 Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
-    QMessageBox box(host_.main_widget());
+    QMessageBox box(main_widget());
     box.setWindowTitle(QString::fromStdString(state_.window_title));
     box.setText(qt_text(text));
     switch (buttons) {
