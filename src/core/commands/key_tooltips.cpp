@@ -112,11 +112,16 @@ std::string description(const CalcState& s, Key key) {
 } // namespace
 
 std::string key_tooltip(const CalcState& s, Key key, const Regional& regional) {
+    return key_tooltip(s, key, keyboard_bindings(s.lang_code, regional));
+}
+
+std::string key_tooltip(const CalcState& s, Key key, const KeyBindings& bindings) {
     std::string text = description(s, key);
     if (text.empty()) return text;
     std::vector<std::string> keys;
-    for (const KeyEvent& e : keyboard_events_for(key, s.lang_code, regional))
-        keys.push_back(event_name(e, s.lang_offset));
+    if (const auto found = bindings.find(key); found != bindings.end())
+        for (const KeyEvent& e : found->second)
+            keys.push_back(event_name(e, s.lang_offset));
     if (std::string alt = access_key_name(caption_of(s, key)); !alt.empty())
         keys.push_back(std::move(alt));
     return tooltip_text(std::move(text), keys, s.lang_offset);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/calc/calc_state.h"
+#include "core/commands/keyboard_map.h"
 #include "core/commands/keys.h"
 #include "core/text/regional.h"
 
@@ -15,6 +16,9 @@ namespace zelto {
 // key captions that apply_language set). Empty for commands that are no key
 // of the window (menu items, keyboard-only commands).
 std::string key_tooltip(const CalcState& s, Key key, const Regional& regional);
+// The same with the language's keyboard bindings worked out once, for a whole
+// window of keys.
+std::string key_tooltip(const CalcState& s, Key key, const KeyBindings& bindings);
 
 // The tooltip of a cash-flow label (movimento, fin_data, fin_n, controll);
 // empty for any other name.

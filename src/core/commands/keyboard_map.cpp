@@ -128,8 +128,7 @@ std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s,
     return std::nullopt;
 }
 
-std::vector<KeyEvent> keyboard_events_for(Key key, std::string_view lang_code,
-                                          const Regional& regional) {
+KeyBindings keyboard_bindings(std::string_view lang_code, const Regional& regional) {
     constexpr EntryState states[] = {EntryState::number_entry,   EntryState::store,
                                      EntryState::store_add,      EntryState::store_subtract,
                                      EntryState::store_multiply, EntryState::store_divide,
@@ -138,26 +137,36 @@ std::vector<KeyEvent> keyboard_events_for(Key key, std::string_view lang_code,
                                      EntryState::start,          EntryState::rate_recall};
     CalcState probe;
     probe.lang_code = std::string(lang_code);
-    const auto in_some_state = [&](const KeyEvent& event) {
+    KeyBindings bindings;
+    // Each event once under every key it presses in some state.
+    const auto bind = [&](const KeyEvent& event) {
         for (const EntryState state : states)
             for (const bool keymap_shown : {false, true}) {
                 probe.entry_state = state;
                 probe.keymap_shown = keymap_shown;
-                if (key_for_event(event, probe, regional) == key) return true;
+                const auto key = key_for_event(event, probe, regional);
+                if (!key) continue;
+                auto& events = bindings[*key];
+                if (events.empty() || events.back() != event) events.push_back(event);
             }
-        return false;
     };
-    std::vector<KeyEvent> found;
     for (int c = 0; c < static_cast<int>(KeyCode::other); ++c)
-        if (const KeyEvent e{static_cast<KeyCode>(c), 0}; in_some_state(e)) found.push_back(e);
+        bind(KeyEvent{static_cast<KeyCode>(c), 0});
     std::vector<char32_t> typed = {U'0', U'1', U'2', U'3', U'4', U'5',
                                    U'6', U'7', U'8', U'9', U','};
     for (const auto& binding : char_bindings)
         if (std::find(typed.begin(), typed.end(), binding.ch) == typed.end())
             typed.push_back(binding.ch);
     for (const char32_t ch : typed)
-        if (const KeyEvent e{KeyCode::other, ch}; in_some_state(e)) found.push_back(e);
-    return found;
+        bind(KeyEvent{KeyCode::other, ch});
+    return bindings;
+}
+
+std::vector<KeyEvent> keyboard_events_for(Key key, std::string_view lang_code,
+                                          const Regional& regional) {
+    auto bindings = keyboard_bindings(lang_code, regional);
+    const auto found = bindings.find(key);
+    return found == bindings.end() ? std::vector<KeyEvent>{} : std::move(found->second);
 }
 
 } // namespace zelto

@@ -2,6 +2,7 @@
 // The keyboard of the main window: key-down events (function and navigation
 // keys) and typed characters, each mapped to the command it presses.
 
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ std::optional<Key> key_for_char(char32_t ch, const CalcState& s, const Regional&
 struct KeyEvent {
     KeyCode code = KeyCode::other;
     char32_t ch = 0;
+    bool operator==(const KeyEvent&) const = default;
 };
 
 // The command a keyboard event presses: the key-down table is tested first,
@@ -53,9 +55,13 @@ struct KeyEvent {
 std::optional<Key> key_for_event(const KeyEvent& event, const CalcState& s,
                                  const Regional& regional);
 
-// Every keyboard event that presses key in some state of the language
-// lang_code: key-down events first, then typed characters, in the order the
-// tables test them. Empty for a key the keyboard never presses.
+// For every key the keyboard presses, every event that presses it in some
+// state of the language lang_code: key-down events first, then typed
+// characters, in the order the tables test them.
+using KeyBindings = std::map<Key, std::vector<KeyEvent>>;
+KeyBindings keyboard_bindings(std::string_view lang_code, const Regional& regional);
+
+// The bindings of one key; empty for a key the keyboard never presses.
 std::vector<KeyEvent> keyboard_events_for(Key key, std::string_view lang_code,
                                           const Regional& regional);
 

@@ -268,9 +268,10 @@ void MainWindow::apply_tooltips() {
     auto set = [](QWidget* widget, const std::string& text) {
         widget->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
+    const KeyBindings bindings = keyboard_bindings(state_.lang_code, regional_);
     for (const auto& [name, button] : keys_)
-        set(button, key_tooltip(state_, *key_by_object_name(name), regional_));
-    set(piccolo_, key_tooltip(state_, Key::compact, regional_));
+        set(button, key_tooltip(state_, *key_by_object_name(name), bindings));
+    set(piccolo_, key_tooltip(state_, Key::compact, bindings));
     for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
         set(labels_.at(name), cashflow_label_tooltip(name, state_.lang_offset));
 }
