@@ -11,10 +11,10 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/recording_platform.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/calculator.h"
 #include "core/text/number_text.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::cli {
 

@@ -1,9 +1,11 @@
 // zelto-cli keys: presses main-calculator keys from the start-up state and
 // prints the display, or the whole state as JSON.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,15 +16,16 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/recording_platform.h"
 #include "cli/state_files.h"
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
+#include "core/commands/file_menu.h"
 #include "core/commands/keyboard_map.h"
 #include "core/commands/state_commands.h"
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::cli {
 
@@ -273,6 +276,63 @@ bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     return true;
 }
 
+// The import dialog picks the file of --import; a CSV of 600 lines is far
+// below the limit.
+bool read_import(Calc& calc, RecordingPlatform& platform, const std::string& path,
+                 std::ostream& err) {
+    const auto bytes = read_whole_file(path, std::size_t{1} << 20);
+    if (!bytes) {
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            << path << '\n';
+        return false;
+    }
+    platform.flows_to_import = std::string(bytes->begin(), bytes->end());
+    return true;
+}
+
+// The export dialog wrote to the file of --export.
+bool write_export(Calc& calc, const std::string& text, const std::string& path, std::ostream& err) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (const auto error = save_whole_file(path, {data, text.size()})) {
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            << path << ": " << *error << '\n';
+        return false;
+    }
+    return true;
+}
+
+// --kept names the file the state is kept in between runs, as the program
+// keeps it when its resume item is checked.
+void read_kept(RecordingPlatform& platform, const std::string& path) {
+    platform.resume = true;
+    platform.kept_aside_name = path + ".bad";
+    if (!std::filesystem::exists(path)) return;
+    const auto bytes = read_whole_file(path, largest_state_file);
+    platform.kept = {.found = true,
+                     .bytes = bytes.value_or(std::vector<std::uint8_t>{}),
+                     .read = bytes.has_value()};
+}
+
+// An unreadable kept state was moved aside; the state kept at exit replaces it.
+bool write_kept(Calc& calc, const RecordingPlatform& platform, const std::string& path,
+                std::ostream& err) {
+    for (const auto& e : platform.events) {
+        if (e.kind != "kept_state_aside") continue;
+        std::error_code ignored;
+        std::filesystem::rename(path, platform.kept_aside_name, ignored);
+        break;
+    }
+    const bool kept = std::any_of(platform.events.begin(), platform.events.end(),
+                                  [](const Event& e) { return e.kind == "keep_state"; });
+    if (!kept) return true;
+    if (const auto error = save_whole_file(path, platform.kept.bytes)) {
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            << path << ": " << *error << '\n';
+        return false;
+    }
+    return true;
+}
+
 CivilDate today() {
     const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return date_of_day_number(now.time_since_epoch().count());
@@ -331,7 +391,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     RecordingPlatform platform;
     Regional regional = system_separators();
     bool json_output = false;
-    std::optional<std::string> load_path, save_path;
+    std::optional<std::string> load_path, save_path, import_path, export_path, kept_path;
 
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
@@ -343,6 +403,12 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
             load_path = std::string(args[++i]);
         } else if (option == "--save" && has_value) {
             save_path = std::string(args[++i]);
+        } else if (option == "--import" && has_value) {
+            import_path = std::string(args[++i]);
+        } else if (option == "--export" && has_value) {
+            export_path = std::string(args[++i]);
+        } else if (option == "--kept" && has_value) {
+            kept_path = std::string(args[++i]);
         } else if (option == "--us-dates") {
             state.us_date_format = true;
         } else if (option == "--lang" && has_value) {
@@ -372,6 +438,11 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
 
     Calc calc{state, platform, regional};
     start_up(calc);
+    if (import_path && !read_import(calc, platform, *import_path, err)) return 1;
+    if (kept_path) {
+        read_kept(platform, *kept_path);
+        resume_at_start(calc);
+    }
     if (load_path && !load_state(calc, *load_path, err)) return 1;
     CalendarOfRun calendar;
     for (const auto& step : steps) {
@@ -379,6 +450,13 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         run_step(calc, platform, calendar, step, err);
     }
     if (save_path && !save_state(calc, *save_path, err)) return 1;
+    if (kept_path) {
+        keep_state_at_exit(calc);
+        if (!write_kept(calc, platform, *kept_path, err)) return 1;
+    }
+    if (export_path && platform.exported_flows &&
+        !write_export(calc, *platform.exported_flows, *export_path, err))
+        return 1;
 
     if (json_output)
         out << state_json(state, platform)

@@ -17,7 +17,7 @@
 #include "core/text/regional.h"
 #include "ui/app/app.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 namespace zelto::testing {
 

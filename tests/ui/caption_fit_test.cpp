@@ -13,11 +13,11 @@
 
 #include "app_test.h"
 #include "ui/app/app.h"
-#include "ui/app/widgets.h"
+#include "ui/base/widgets.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
+#include "ui/platform/settings_store.h"
 #include "ui/shell/keymap_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

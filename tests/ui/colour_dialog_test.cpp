@@ -17,7 +17,7 @@
 #include "ui/app/app.h"
 #include "ui/calc/main_window.h"
 #include "ui/colour/colour_dialog.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

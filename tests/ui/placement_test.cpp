@@ -5,9 +5,9 @@
 #include <QSettings>
 
 #include "ui/app/app.h"
-#include "ui/app/placement.h"
+#include "ui/base/placement.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 using namespace zelto;
 

@@ -19,7 +19,7 @@
 #include "ui/cashflow/calendar_view.h"
 #include "ui/cashflow/listing_painter.h"
 #include "ui/cashflow/preview_window.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

@@ -20,7 +20,7 @@
 #include "app_test.h"
 #include "ui/app/app.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

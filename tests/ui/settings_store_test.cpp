@@ -8,8 +8,8 @@
 
 #include <limits>
 
-#include "ui/shell/colours.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/colours.h"
+#include "ui/platform/settings_store.h"
 
 using namespace zelto;
 

@@ -20,9 +20,9 @@
 #include "ui/app/app.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
+#include "ui/platform/settings_store.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/notes_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

@@ -11,7 +11,7 @@ namespace zelto {
 void report_error(Calc& c, int code) {
     auto& s = c.st;
     s.error_code = static_cast<Int16>(code);
-    c.fx.play(Sound::error);
+    c.fx.feedback.play(Sound::error);
     const int base = code == 0 ? text_id::refused_key : text_id::error_base + code;
     s.display.visualizzatore.text = std::string(load_text(base, s.lang_offset));
     s.new_entry = true;
@@ -21,7 +21,7 @@ void report_error(Calc& c, int code) {
 
 void report_overflow(Calc& c, const char* what, int number) {
     // The same words in every language.
-    report_in_box(c.fx, std::string(what) + "\r\nErrore Nr.: " + std::to_string(number));
+    report_in_box(c.fx.feedback, std::string(what) + "\r\nErrore Nr.: " + std::to_string(number));
 }
 
 void report_failure(Calc& c, int number, const std::string& description) {
@@ -30,7 +30,7 @@ void report_failure(Calc& c, int number, const std::string& description) {
     detail += plain_number_text(number);
     detail += ": ";
     detail += description;
-    report_unexpected(c.fx, s.lang_offset, detail);
+    report_unexpected(c.fx.feedback, s.lang_offset, detail);
     s.error_code = 0;
 }
 

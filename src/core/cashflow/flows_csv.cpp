@@ -193,8 +193,9 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
 bool import_flows(Calc& c, std::string_view text) {
     auto result = parse_flows_csv(text, c.st.us_date_format);
     if (const auto* error = std::get_if<CsvError>(&result)) {
-        report_in_box(c.fx, std::string(load_text(text_id::not_imported, c.st.lang_offset)) +
-                                "\r\n" + describe(*error, c.st.lang_offset));
+        report_in_box(c.fx.feedback,
+                      std::string(load_text(text_id::not_imported, c.st.lang_offset)) + "\r\n" +
+                          describe(*error, c.st.lang_offset));
         return false;
     }
     const auto& movements = std::get<std::vector<Movement>>(result);

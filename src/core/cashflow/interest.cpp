@@ -154,9 +154,9 @@ void key_rate(Calc& c) {
 void key_run(Calc& c) {
     auto& s = c.st;
     if (s.sound_mode == SoundMode::own)
-        c.fx.play(Sound::yes);
+        c.fx.feedback.play(Sound::yes);
     else if (s.sound_mode == SoundMode::system)
-        c.fx.beep();
+        c.fx.feedback.beep();
     if (s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::recall) {
         s.entry_state = EntryState::start;
         s.prefix_origin = PrefixOrigin::none;

@@ -47,7 +47,7 @@ void PrintDialog::closed() {
 }
 
 void PrintDialog::by_date_clicked(bool checked) {
-    play_in_mode(c_.fx, c_.st.sound_mode, Sound::yes);
+    play_in_mode(c_.fx.feedback, c_.st.sound_mode, Sound::yes);
     c_.st.print_by_date = checked ? 1 : 0;
 }
 
@@ -57,7 +57,7 @@ void key_print(Calc& c) {
     prefix_cancel(s);
     s.print_cancelled = 0;
     PrintDialog dialog(c);
-    c.fx.show_print_dialog(dialog);
+    c.fx.views.show_print_dialog(dialog);
     if (s.print_cancelled == flag_true) return;
     // Only calendar dates are sorted; a register of day counts keeps its order.
     if (s.print_by_date == 1 && std::trunc(s.flow_date[2]) != s.flow_date[2])
@@ -65,10 +65,10 @@ void key_print(Calc& c) {
     if (s.print_to_screen == flag_true) {
         s.preview_first = 1;
         s.preview_last = preview_first_rows;
-        c.fx.show_preview();
+        c.fx.views.show_preview();
         return;
     }
-    c.fx.print_listing(printed_listing(s, c.regional));
+    c.fx.views.print_listing(printed_listing(s, c.regional));
 }
 
 void preview_scrolled(Calc& c, int value) {

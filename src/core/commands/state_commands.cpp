@@ -45,14 +45,14 @@ bool slash_at(const std::string& s, std::size_t position) {
 }
 
 void show_cannot_open(Calc& c) {
-    c.fx.message_box(load_text(text_id::cannot_open_file, c.st.lang_offset), Buttons::ok);
+    c.fx.feedback.message_box(load_text(text_id::cannot_open_file, c.st.lang_offset), Buttons::ok);
 }
 
 // Runs a modal dialog with an always-on-top main window stepped down meanwhile.
 template <typename Dialog> void around_dialog(Calc& c, Dialog&& dialog) {
-    if (c.st.always_on_top) c.fx.set_topmost(TopWindow::main, false);
+    if (c.st.always_on_top) c.fx.windows.set_topmost(TopWindow::main, false);
     dialog();
-    if (c.st.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+    if (c.st.always_on_top) c.fx.windows.set_topmost(TopWindow::main, true);
 }
 
 // The cash-flow part of the main window as start-up leaves it.
@@ -97,7 +97,7 @@ void key_save(Calc& c) {
     const StateFileBytes file = write_state_file(c.st);
     around_dialog(c, [&] {
         if (file.ok())
-            c.fx.save_state_file(file.bytes);
+            c.fx.files.save_state_file(file.bytes);
         else
             show_cannot_open(c);
     });
@@ -116,11 +116,11 @@ void key_load(Calc& c) {
     key_sound(c);
     s.entry_sci_shown = false;
     prefix_cancel(s);
-    if (s.always_on_top) c.fx.set_topmost(TopWindow::main, false);
-    c.fx.load_state_file(
+    if (s.always_on_top) c.fx.windows.set_topmost(TopWindow::main, false);
+    c.fx.files.load_state_file(
         [&](std::span<const std::uint8_t> bytes) { return take_state_file(c, bytes); });
     // always_on_top may have come with the file.
-    if (s.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+    if (s.always_on_top) c.fx.windows.set_topmost(TopWindow::main, true);
     restore_display(c);
 }
 
@@ -130,16 +130,16 @@ void restore_display(Calc& c) {
     const auto& t = s.display_texts;
     d.mantissa.text = t[mantissa];
     d.esponente.text = t[esponente];
-    c.fx.show_companion(Companion::registers, s.reg_window_open, companion_place::left,
-                        companion_place::registers_top);
+    c.fx.windows.show_companion(Companion::registers, s.reg_window_open, companion_place::left,
+                                companion_place::registers_top);
     if (s.notes_window_open) {
-        const auto place = c.fx.screen_place();
-        c.fx.show_notes(place.main_left + notes_left, place.main_top + notes_top);
-    } else if (!c.fx.close_notes()) {
+        const auto place = c.fx.windows.screen_place();
+        c.fx.notes.show_notes(place.main_left + notes_left, place.main_top + notes_top);
+    } else if (!c.fx.notes.close_notes()) {
         s.notes_window_open = true; // the user kept the pad and its text
     }
-    c.fx.show_companion(Companion::memories, s.mem_window_open, companion_place::left,
-                        companion_place::memories_top_after_load);
+    c.fx.windows.show_companion(Companion::memories, s.mem_window_open, companion_place::left,
+                                companion_place::memories_top_after_load);
     if (s.cashflow_keys) cashflow_layout(s);
     d.captions["eex"] = s.sci_mode ? "NOR" : "SCI";
     d.finestra1.text = t[finestra1];
@@ -158,27 +158,27 @@ void key_notes(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     if (s.notes_window_open) {
-        c.fx.hide_notes();
+        c.fx.notes.hide_notes();
         s.notes_window_open = false;
         return;
     }
-    const auto place = c.fx.screen_place();
+    const auto place = c.fx.windows.screen_place();
     const NotesPlace at =
         notes_place(place.main_left, place.main_top, place.screen_width, place.screen_height);
-    c.fx.show_notes(at.left, at.top);
+    c.fx.notes.show_notes(at.left, at.top);
     s.notes_window_open = true;
 }
 
 void notes_open_file(Calc& c) {
-    around_dialog(c, [&] { c.fx.open_notes_file(); });
+    around_dialog(c, [&] { c.fx.notes.open_notes_file(); });
 }
 
 void notes_save_file(Calc& c) {
-    around_dialog(c, [&] { c.fx.save_notes_file(); });
+    around_dialog(c, [&] { c.fx.notes.save_notes_file(); });
 }
 
 void notes_exit(Calc& c) {
-    if (c.fx.close_notes()) c.st.notes_window_open = false;
+    if (c.fx.notes.close_notes()) c.st.notes_window_open = false;
 }
 
 } // namespace zelto

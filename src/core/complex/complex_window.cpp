@@ -64,10 +64,10 @@ void report_step_failure(CplxSession& s, const std::exception& failure, Stage st
         cplx_report_overflow(s);
     } else if (stage == Stage::loading) {
         // Names the window instead of the failure, without a sound.
-        s.fx.message_box(std::string(load_text(text_id::load_error, s.st.lang_offset)) + " form31",
-                         Buttons::ok);
+        s.fx.feedback.message_box(
+            std::string(load_text(text_id::load_error, s.st.lang_offset)) + " form31", Buttons::ok);
     } else {
-        report_unexpected(s.fx, s.st.lang_offset, failure.what());
+        report_unexpected(s.fx.feedback, s.st.lang_offset, failure.what());
     }
 }
 
@@ -77,7 +77,7 @@ template <typename Step> void guarded(CplxSession& s, Step step, Stage stage = S
     const ComplexCalc before = s.w.calc;
     bool settled = false; // stays false only when even the report failed
     run_guarded(
-        s.fx,
+        s.fx.feedback,
         [&] {
             sync_display(s);
             step();
@@ -121,7 +121,7 @@ void cplx_report_overflow(CplxSession& s) {
     text += " Nr.: ";
     text += plain_number_text(overflow_number);
     text += ": Overflow";
-    report_in_box(s.fx, text);
+    report_in_box(s.fx.feedback, text);
 }
 
 void cplx_report_error(CplxSession& s, CplxError error) {
@@ -132,7 +132,7 @@ void cplx_report_error(CplxSession& s, CplxError error) {
     case CplxError::zero_base: id = text_id::zero_base; break;
     default: break;
     }
-    report_in_box(s.fx, load_text(id, s.st.lang_offset));
+    report_in_box(s.fx.feedback, load_text(id, s.st.lang_offset));
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
@@ -147,8 +147,8 @@ void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
 void cplx_activate(CplxSession& s) {
     guarded(s, [&] {
         const bool on_top = s.st.always_on_top;
-        s.fx.set_topmost(TopWindow::main, on_top);
-        s.fx.set_topmost(TopWindow::complex, on_top);
+        s.fx.windows.set_topmost(TopWindow::main, on_top);
+        s.fx.windows.set_topmost(TopWindow::complex, on_top);
         s.w.on_top_checked = on_top;
         cplx_apply_language(s);
         cplx_focus_entry(s.w.view);

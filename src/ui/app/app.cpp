@@ -1,53 +1,19 @@
 #include "ui/app/app.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 
-#include "core/calc/companion_rows.h"
-#include "core/calc/handlers.h"
-#include "core/cashflow/flows_csv.h"
-#include "core/commands/print_command.h"
-#include "core/commands/state_commands.h"
+#include "core/commands/file_menu.h"
 #include "core/shell/language.h"
-#include "core/shell/notes_text.h"
-#include "core/shell/state_file.h"
-#include "core/text/strings.h"
-#include "core/text/text_ids.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
-#include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
-#include "ui/cashflow/calendar_view.h"
-#include "ui/cashflow/listing_painter.h"
-#include "ui/cashflow/preview_window.h"
-#include "ui/cashflow/print_dialog.h"
-#include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
-#include "ui/platform/file_io.h"
-#include "ui/shell/about_dialog.h"
-#include "ui/shell/file_dialog.h"
-#include "ui/shell/help_window.h"
-#include "ui/shell/keymap_window.h"
-#include "ui/shell/notes_window.h"
-#include "ui/shell/settings_store.h"
 
 namespace zelto {
 
 namespace {
 
-constexpr int default_position = 30;
 // The sound module is loaded once the first frame is up and settled.
 constexpr int sound_preload_delay_ms = 400;
 
@@ -56,123 +22,53 @@ Regional system_regional() {
     return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
 }
 
-// A stored position in twips, or the designed place when it is not a number.
-int position_twips(const char* key) {
-    return stored_twips(stored_position(key, "30")).value_or(default_position);
-}
-
-// A stored flag: "-1", "0" or another number, "true" or "false".
-std::optional<bool> stored_flag(const char* key) {
-    const QString text = stored_position(key, "0");
-    bool numeric = false;
-    const int number = text.toInt(&numeric);
-    if (numeric) return number != 0;
-    if (text.compare("true", Qt::CaseInsensitive) == 0) return true;
-    if (text.compare("false", Qt::CaseInsensitive) == 0) return false;
-    return std::nullopt;
-}
-
-// The complex window's stored place in twips.
-int complex_position_twips(const char* key, const char* fallback) {
-    return stored_twips(stored_position(key, fallback)).value_or(QString(fallback).toInt());
-}
-
-// Moves window to a place in twips, brought onto a screen when it would open
-// mostly off every screen.
-void place_window(QWidget& window, int left_twips, int top_twips) {
-    const QRect wanted(QPoint(twips(left_twips), twips(top_twips)), window.size());
-    window.move(brought_on_screen(wanted));
-}
-
-// The registers window keeps its designed inside: read as counting the title
-// bar, its height would hide the button that switches the view.
-constexpr int registers_width = 2685;
-constexpr int registers_height = 1725;
-
-std::vector<CompanionWindow::RowPlace> register_places() {
-    std::vector<CompanionWindow::RowPlace> rows;
-    for (int top : {80, 320, 560, 800, 1180})
-        rows.push_back({top, Qt::darkGray});
-    return rows;
-}
-
-std::vector<CompanionWindow::RowPlace> memory_places() {
-    std::vector<CompanionWindow::RowPlace> rows;
-    for (int i = 0; i < 10; ++i)
-        rows.push_back({120 + 240 * i, Qt::white});
-    for (int top : {2600, 2840, 3080, 3320, 3560, 3880})
-        rows.push_back({top, Qt::lightGray});
-    return rows;
-}
-
-// Month and week-day names of the system's language.
-DateNames system_date_names() {
-    const QLocale locale = QLocale::system();
-    DateNames names;
-    for (int m = 1; m <= 12; ++m) {
-        const auto i = static_cast<std::size_t>(m - 1);
-        names.months[i] = locale.monthName(m, QLocale::LongFormat).toStdString();
-        names.short_months[i] = locale.monthName(m, QLocale::ShortFormat).toStdString();
-    }
-    for (int d = 1; d <= 7; ++d) // Qt counts Monday as 1
-        names.short_days[static_cast<std::size_t>(d - 1)] =
-            locale.dayName(d, QLocale::ShortFormat).toStdString();
-    return names;
-}
-
-CivilDate today() {
-    const QDate date = QDate::currentDate();
-    return {date.year(), date.month(), date.day()};
-}
-
-// The preview's place, to which every redraw brings it back.
-constexpr int preview_left = 285;
-constexpr int preview_top = 435;
-
 } // namespace
 
 App::App() : App(system_regional()) {}
 
+// The controllers are handed each other (and the core its roles) before they
+// are built: each keeps only the reference until it is asked for something.
 App::App(Regional regional)
-    : QtPlatform(state_), calc_{state_, *this, std::move(regional)}, complex_session_{
-                                                                         state_, complex_state_,
-                                                                         *this, calc_.regional} {
+    : desktop_(state_, [this] { return main_.widget(); }),
+      calc_{state_,
+            Platform(desktop_, desktop_, desktop_, main_, main_, complex_, views_, files_, files_),
+            std::move(regional)},
+      main_(shell(), [this]() -> QWidget* { return complex_.window(); }),
+      complex_(shell(), calc_.fx, main_), views_(shell(), main_), files_(shell(), main_) {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
     toolkit_texts_.follow(texts_language(state_.lang_offset));
-    main_ = std::make_unique<MainWindow>(state_, calc_.regional, [this](Key key) { press(key); });
-    connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
-    connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
-    connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);
+    main_.build(calc_.regional);
+    auto& main = main_.window();
+    connect(&main, &MainWindow::closing, this, &App::on_main_closing);
     // Changed notes are not dropped at exit without a word.
-    main_->may_close = [this] { return closed_ || close_notes(); };
-    resume_ = stored_flag("riprendi").value_or(false);
-    main_->findChild<QAction*>("riprendi")->setChecked(resume_);
-    connect(main_.get(), &MainWindow::resume_toggled, this, [this](bool on) {
-        resume_ = on;
-        store_position("riprendi", on ? "-1" : "0");
-    });
-
-    if (const auto folded = stored_flag("pic")) {
-        state_.main_compact = *folded;
-    } else {
-        message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) + "form1",
-                    Buttons::ok);
-    }
-    main_->render();
-    place_window(*main_, position_twips("orrizzontale"), position_twips("verticale"));
+    main.may_close = [this] { return closed_ || files_.close_notes(); };
+    main.findChild<QAction*>("riprendi")->setChecked(files_.resume_wanted());
 }
 
 App::~App() = default;
 
+AppShell App::shell() {
+    return {state_,
+            calc_,
+            desktop_,
+            [this](Key key) { press(key); },
+            [this] { render(); },
+            [this] { return closed_; }};
+}
+
 void App::show() {
-    main_->show();
-    main_->entra()->setFocus();
-    if (resume_) resume_state();
+    auto& main = main_.window();
+    main.show();
+    main.entra()->setFocus();
+    if (files_.resume_wanted()) {
+        resume_at_start(calc_);
+        render();
+    }
     // Sounds are not needed for the first frame: load them after it, and only
     // when the keys play the program's own sounds.
     if (state_.sound_mode == SoundMode::own)
-        QTimer::singleShot(sound_preload_delay_ms, this, [this] { sounds().preload(); });
+        QTimer::singleShot(sound_preload_delay_ms, this, [this] { desktop_.sounds().preload(); });
 }
 
 void App::press(Key key) {
@@ -183,534 +79,25 @@ void App::press(Key key) {
     if (busy) QApplication::restoreOverrideCursor();
     if (closed_) return;
     render();
-    main_->entra()->setFocus();
+    main_.window().entra()->setFocus();
 }
 
 void App::render() {
     // The language menu also switches Qt's own dialogs.
     toolkit_texts_.follow(texts_language(state_.lang_offset));
-    main_->render();
-    if (registers_ && registers_->isVisible())
-        registers_->show_rows(register_rows(state_, calc_.regional));
-    if (memories_ && memories_->isVisible()) update_memories();
-    if (keymap_) keymap_->render();
-    if (complex_ && complex_->isVisible()) complex_->render();
-}
-
-QWidget* App::main_widget() {
-    return main_.get();
-}
-
-void App::update_memories() {
-    memories_->show_rows(memory_rows(state_, calc_.regional));
-    memories_->set_outer_height(memories_window_height(state_));
-}
-
-CompanionWindow* App::make_registers() {
-    auto* window = new CompanionWindow("Form2", "Registri", registers_width, 600, register_places(),
-                                       main_.get());
-    window->setFixedHeight(twips(registers_height));
-    auto* switch_view = new QPushButton(window);
-    switch_view->setObjectName("cambia");
-    switch_view->setGeometry(twips_rect(840, 1400, 1395, 210));
-    switch_view->setFocusPolicy(Qt::NoFocus);
-    connect(switch_view, &QPushButton::pressed, this, [this] { press(Key::switch_register_view); });
-    connect(window, &CompanionWindow::activated, this,
-            [this, window] { companion_activated(window); });
-    connect(window, &CompanionWindow::closed, this, [this, window] {
-        if (closed_) return; // the program is ending: the windows keep their marks
-        companion_closed(state_, window == registers_ ? Companion::registers : Companion::memories);
-    });
-    return window;
-}
-
-CompanionWindow* App::make_memories() {
-    auto* window =
-        new CompanionWindow("Form18", "Memorie", 2595, 480, memory_places(), main_.get());
-    connect(window, &CompanionWindow::activated, this,
-            [this, window] { companion_activated(window); });
-    connect(window, &CompanionWindow::closed, this, [this, window] {
-        if (closed_) return; // the program is ending: the windows keep their marks
-        companion_closed(state_, window == registers_ ? Companion::registers : Companion::memories);
-    });
-    return window;
-}
-
-void App::show_companion(Companion which, bool shown, int left, int top) {
-    QWidget* window = nullptr;
-    switch (which) {
-    case Companion::registers:
-        if (!registers_) registers_ = make_registers();
-        window = registers_;
-        break;
-    case Companion::memories:
-        if (!memories_) memories_ = make_memories();
-        window = memories_;
-        break;
-    case Companion::keymap:
-        if (!shown) {
-            // The map may be closing from its own button: let that event finish first.
-            if (keymap_) {
-                keymap_->hide();
-                keymap_->deleteLater();
-            }
-            keymap_ = nullptr;
-            return;
-        }
-        if (!keymap_) {
-            keymap_ = new KeymapWindow(
-                state_, [this](Key key) { press(key); }, main_.get());
-            connect(keymap_, &KeymapWindow::focus_returned, this, [this] {
-                main_->activateWindow();
-                main_->entra()->setFocus();
-            });
-        }
-        keymap_->render();
-        window = keymap_;
-        break;
-    }
-    if (!shown) {
-        window->hide();
-        return;
-    }
-    if (window == memories_) update_memories();
-    const QMargins frame = desktop_frame(*window);
-    const QPoint origin = main_->frameGeometry().topLeft();
-    QRect place(origin + QPoint(twips(left), twips(top)), window->size().grownBy(frame));
-    // Opened together, the memories window stays clear of the registers window.
-    if (window == memories_)
-        place =
-            companion_frames(origin, frame, QSize(twips(registers_width), twips(registers_height)),
-                             window->size(), top)
-                .memories;
-    place_frame(*window, place, frame);
-    window->show();
-    render();
-    main_->activateWindow();
-    main_->raise();
-}
-
-void App::set_on_top(QWidget* window, bool on_top) {
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on_top) return;
-    const bool visible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
-    if (visible) {
-        window->setAttribute(Qt::WA_ShowWithoutActivating);
-        window->show();
-    }
-}
-
-void App::apply_always_on_top() {
-    set_on_top(main_.get(), state_.always_on_top);
-}
-
-void App::set_topmost(TopWindow window, bool topmost) {
-    if (window == TopWindow::main)
-        set_on_top(main_.get(), topmost);
-    else if (complex_)
-        set_on_top(complex_, topmost);
-}
-
-void App::open_complex() {
-    main_->entra()->setFocus();
-    if (!complex_) {
-        complex_ = new ComplexCalculatorWindow(complex_session_, main_.get());
-        connect(complex_, &ComplexCalculatorWindow::changed, this, [this] { render(); });
-        connect(complex_, &ComplexCalculatorWindow::closing, this, &App::store_complex_place);
-        connect(complex_, &ComplexCalculatorWindow::activated, this, [this] {
-            cplx_activate(complex_session_);
-            complex_->render();
-            complex_->show_focus();
-            main_->render();
-        });
-    }
-    if (!complex_state_.loaded) {
-        const auto compact = stored_flag("picc_c");
-        const auto minimized = stored_flag("piccom");
-        if (!compact || !minimized)
-            message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) + " form31",
-                        Buttons::ok);
-        cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
-    }
-    cplx_apply_language(complex_session_);
-    complex_->render();
-    place_window(*complex_, complex_position_twips("CC_orr", "0"),
-                 complex_position_twips("CC_vert", "150"));
-    complex_->show();
-    complex_->raise();
-    complex_->activateWindow();
-    complex_->show_focus();
-}
-
-void App::store_complex_place() {
-    const QPoint origin = complex_->frameGeometry().topLeft();
-    store_position("CC_vert", QString::number(static_cast<float>(to_twips(origin.y()))));
-    store_position("CC_orr", QString::number(static_cast<float>(to_twips(origin.x()))));
-    store_position("picc_c", complex_state_.calc.compact_layout != 0 ? "-1" : "0");
-    store_position("piccom", complex_state_.calc.minimized_size != 0 ? "-1" : "0");
-    cplx_unload(complex_session_);
-}
-
-void App::companion_activated(QWidget* window) {
-    const bool on_top = state_.always_on_top;
-    set_on_top(main_.get(), on_top);
-    set_on_top(window, on_top);
-    render();
-    main_->activateWindow();
-    main_->entra()->setFocus();
-}
-
-void App::show_about() {
-    AboutDialog about(main_.get());
-    about.move(main_->frameGeometry().topLeft());
-    if (about.exec() == QDialog::Accepted) zelto::press(calc_, Key::about_ok);
-    apply_always_on_top();
-}
-
-void App::open_help(std::string_view help_file) {
-    if (!help_) help_ = new HelpWindow(main_.get());
-    help_->open(help_file);
-}
-
-void App::close_program() {
-    main_->close();
+    main_.render();
+    complex_.render();
 }
 
 void App::on_main_closing() {
     if (closed_) return;
     closed_ = true;
     store_exit_settings(state_, settings_origin_);
-    const QPoint origin = main_->frameGeometry().topLeft();
-    store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
-    store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));
-    store_position("pic", state_.main_compact ? "-1" : "0");
-    if (resume_) keep_state();
-    if (complex_ && complex_->isVisible()) complex_->close();
-    for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
-        if (window) window->close();
-    if (calendar_) calendar_->close();
-    if (preview_) preview_->close();
-}
-
-void App::pair_on_top(QWidget* window) {
-    const bool on_top = state_.always_on_top;
-    set_on_top(main_.get(), on_top);
-    set_on_top(window, on_top);
-}
-
-void App::show_print_dialog(PrintDialogEvents& events) {
-    PrintDialogWindow dialog(events, main_.get());
-    dialog.exec();
-}
-
-void App::print_listing(const Listing& listing) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, main_.get());
-    if (dialog.exec() != QDialog::Accepted) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    print_listing_on(printer, listing);
-    QApplication::restoreOverrideCursor();
-}
-
-void App::place_preview() {
-    place_window(*preview_, preview_left, preview_top);
-}
-
-void App::show_preview() {
-    if (!preview_) {
-        preview_ = new PreviewWindow(
-            state_, calc_.regional,
-            [this](int value) {
-                preview_scrolled(calc_, value);
-                place_preview();
-            },
-            [this] {
-                preview_close_clicked(calc_);
-                preview_->close();
-            },
-            main_.get());
-        connect(preview_, &PreviewWindow::closing, this, [this] {
-            main_->show();
-            main_->activateWindow();
-        });
-    }
-    preview_->render();
-    place_preview();
-    preview_->show();
-    pair_on_top(preview_);
-    preview_->raise();
-    preview_->activateWindow();
-    preview_->setFocus();
-}
-
-void App::open_calendar() {
-    if (!calendar_) {
-        calendar_session_.emplace(
-            CalendarSession{calc_, calendar_state_, system_date_names(), today()});
-        cal_load(*calendar_session_);
-        calendar_ = new CalendarView(
-            *calendar_session_, [this] { render(); }, main_.get());
-        connect(calendar_, &CalendarView::activated, this, [this] { pair_on_top(calendar_); });
-        connect(calendar_, &CalendarView::closing, this, &App::close_calendar);
-        cal_activate(*calendar_session_);
-        calendar_->render();
-    }
-    place_window(*calendar_, complex_position_twips("CA_orr", "0"),
-                 complex_position_twips("CA_vert", "150"));
-    calendar_->show();
-    calendar_->raise();
-    calendar_->activateWindow();
-}
-
-// Unloading stores the place; the next open loads today's month again.
-void App::close_calendar() {
-    const QPoint origin = calendar_->frameGeometry().topLeft();
-    store_position("CA_vert", QString::number(static_cast<float>(to_twips(origin.y()))));
-    store_position("CA_orr", QString::number(static_cast<float>(to_twips(origin.x()))));
-    calendar_->deleteLater();
-    calendar_ = nullptr;
-    calendar_state_.loaded = false;
-}
-
-namespace {
-constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
-} // namespace
-
-void App::import_movements() {
-    const QString path = QFileDialog::getOpenFileName(
-        main_.get(), QString(), FileDialog::last_folder(), "CSV (*.csv *.txt);;* (*)");
-    if (path.isEmpty()) return;
-    const auto bytes = read_file(path, largest_csv);
-    if (!bytes) {
-        report_cannot_open();
-        return;
-    }
-    FileDialog::remember_folder(path);
-    import_flows(calc_,
-                 std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    render();
-}
-
-void App::export_movements() {
-    const QString path = QFileDialog::getSaveFileName(
-        main_.get(), QString(), QDir(FileDialog::last_folder()).filePath("zelto.csv"),
-        "CSV (*.csv)");
-    if (path.isEmpty()) return;
-    const std::string text = write_flows_csv(state_);
-    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        FileDialog::remember_folder(path);
-    else
-        report_cannot_open();
-}
-
-float App::choose_colour(float chosen_colour) {
-    ColourDialog chooser(chosen_colour, state_.lang_offset, state_.always_on_top, main_.get());
-    chooser.exec();
-    return chooser.chosen_colour();
-}
-
-} // namespace zelto
-
-namespace zelto {
-
-namespace {
-// A state file holds 47875 bytes; far larger files are not state files.
-constexpr qint64 largest_state_file = 1 << 20;
-constexpr qint64 largest_notes_file = 16 << 20;
-
-std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size())};
-}
-} // namespace
-
-QString App::text(int id) const {
-    return QString::fromStdString(std::string(load_text(id, state_.lang_offset)));
-}
-
-// The load and save dialogs of the state file and the notes differ only in
-// the extension.
-FileDialogSetup App::load_setup(const QString& extension) const {
-    return {text(text_id::load_caption),
-            text(text_id::load_button),
-            text(text_id::cancel_button),
-            extension,
-            false,
-            {}};
-}
-
-FileDialogSetup App::save_setup(const QString& extension) const {
-    return {text(text_id::save_caption),
-            text(text_id::save_button),
-            text(text_id::cancel_button),
-            extension,
-            true,
-            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
-}
-
-void App::report_cannot_open() {
-    message_box(load_text(text_id::cannot_open_file, state_.lang_offset), Buttons::ok);
-}
-
-void App::save_state_file(std::span<const std::uint8_t> bytes) {
-    const FileDialogSetup setup = save_setup(".95d");
-    FileDialog dialog(main_.get(), setup, [&](const QString& path) {
-        const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()),
-                                  static_cast<qsizetype>(bytes.size()));
-        if (save_file(path, view)) return true;
-        report_cannot_open();
-        return false;
-    });
-    dialog.exec();
-}
-
-void App::load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) {
-    const FileDialogSetup setup = load_setup(".95d");
-    FileDialog dialog(main_.get(), setup, [&](const QString& path) {
-        const auto bytes = read_file(path, largest_state_file);
-        if (!bytes) {
-            report_cannot_open();
-            return false;
-        }
-        return take(bytes_of(*bytes));
-    });
-    dialog.exec();
-}
-
-Platform::ScreenPlace App::screen_place() {
-    const QPoint origin = main_->frameGeometry().topLeft();
-    const QRect screen = main_->screen()->geometry();
-    return {to_twips(origin.x()), to_twips(origin.y()), to_twips(screen.width()),
-            to_twips(screen.height())};
-}
-
-void App::show_notes(int left, int top) {
-    if (!notes_) {
-        notes_ = new NotesWindow(
-            [this](NotesWindow::Command command) {
-                switch (command) {
-                case NotesWindow::Command::open: notes_open_file(calc_); break;
-                case NotesWindow::Command::save: notes_save_file(calc_); break;
-                case NotesWindow::Command::exit:
-                    notes_exit(calc_);
-                    main_->activateWindow();
-                    main_->entra()->setFocus();
-                    break;
-                }
-                render();
-            },
-            main_.get());
-        connect(notes_, &NotesWindow::activated, this, [this] {
-            set_on_top(main_.get(), state_.always_on_top);
-            set_on_top(notes_, state_.always_on_top);
-            notes_->set_language(state_.lang_offset);
-        });
-    }
-    notes_->set_language(state_.lang_offset);
-    notes_->move(twips(left), twips(top));
-    notes_->show();
-}
-
-void App::hide_notes() {
-    if (notes_) notes_->hide();
-}
-
-bool App::close_notes() {
-    if (!notes_) return true;
-    if (notes_->changed()) {
-        QMessageBox box(notes_->isVisible() ? static_cast<QWidget*>(notes_) : main_.get());
-        box.setWindowTitle(QString::fromStdString(state_.window_title));
-        box.setText(text(text_id::notes_changed));
-        auto* save = box.addButton(text(text_id::notes_save), QMessageBox::AcceptRole);
-        auto* discard = box.addButton(text(text_id::notes_discard), QMessageBox::DestructiveRole);
-        auto* cancel = box.addButton(text(text_id::notes_cancel), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (box.clickedButton() == save) {
-            if (!save_notes_dialog()) return false;
-        } else if (box.clickedButton() != discard) {
-            return false;
-        }
-    }
-    notes_->hide();
-    notes_->deleteLater();
-    notes_ = nullptr;
-    return true;
-}
-
-void App::open_notes_file() {
-    if (!notes_) return;
-    const FileDialogSetup setup = load_setup(".txt");
-    FileDialog dialog(notes_, setup, [&](const QString& path) {
-        const auto bytes = read_file(path, largest_notes_file);
-        if (!bytes) {
-            report_cannot_open();
-            return false;
-        }
-        const std::string added = notes_text_from_file(
-            std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-        notes_->append_file_text(QString::fromStdString(added));
-        return true;
-    });
-    // The notes dialogs stay above every window, whatever the calculator's mode.
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog.exec();
-}
-
-void App::save_notes_file() {
-    save_notes_dialog();
-}
-
-bool App::save_notes_dialog() {
-    if (!notes_) return false;
-    const FileDialogSetup setup = save_setup(".txt");
-    FileDialog dialog(notes_, setup, [&](const QString& path) {
-        const std::string bytes = notes_file_bytes(notes_->text().toStdString());
-        if (save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
-            notes_->mark_saved();
-            return true;
-        }
-        report_cannot_open();
-        return false;
-    });
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-} // namespace zelto
-
-namespace zelto {
-
-QString App::resume_path() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/riprendi.95d";
-}
-
-void App::resume_state() {
-    const QString path = resume_path();
-    if (!QFileInfo::exists(path)) return;
-    const auto bytes = read_file(path, largest_state_file);
-    if (bytes && read_state_file(bytes_of(*bytes), state_).empty()) {
-        restore_display(calc_);
-        render();
-        return;
-    }
-    // Moved aside, not deleted: the user may want it back.
-    const QString aside = path + ".bad";
-    QFile::remove(aside);
-    QFile::rename(path, aside);
-    message_box(std::string(load_text(text_id::resume_unreadable, state_.lang_offset)) + "\n" +
-                    QDir::toNativeSeparators(aside).toStdString(),
-                Buttons::ok);
-}
-
-void App::keep_state() {
-    prepare_state_save(state_);
-    const StateFileBytes file = write_state_file(state_);
-    QDir().mkpath(QFileInfo(resume_path()).absolutePath());
-    if (file.ok())
-        save_file(resume_path(), QByteArrayView(reinterpret_cast<const char*>(file.bytes.data()),
-                                                static_cast<qsizetype>(file.bytes.size())));
+    main_.store_place();
+    keep_state_at_exit(calc_);
+    complex_.close();
+    main_.close_companions();
+    views_.close();
 }
 
 } // namespace zelto

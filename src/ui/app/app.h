@@ -1,33 +1,23 @@
 #pragma once
-// The running program: the calculator's state, its effects on the desktop and
-// the windows that show it. Every event goes to the core through press(), and
-// every shown window renders the state afterwards.
+// The running program: the calculator's state and the controllers of its
+// window families, each playing its roles for the core. Every event goes to
+// the core through press(), and every shown window renders the state
+// afterwards.
 
 #include <QObject>
 
-#include <memory>
-#include <optional>
-
-#include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
-#include "core/complex/complex_window.h"
+#include "ui/app/complex_controller.h"
+#include "ui/app/files_controller.h"
+#include "ui/app/main_controller.h"
+#include "ui/app/register_views_controller.h"
 #include "ui/platform/qt_platform.h"
-#include "ui/shell/file_dialog.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 #include "ui/shell/toolkit_translations.h"
 
 namespace zelto {
 
-class MainWindow;
-class CompanionWindow;
-class KeymapWindow;
-class HelpWindow;
-class ComplexCalculatorWindow;
-class PreviewWindow;
-class CalendarView;
-class NotesWindow;
-
-class App : public QObject, public QtPlatform {
+class App : public QObject {
     Q_OBJECT
 public:
     // Reads the settings and builds the main window at its saved place, with
@@ -41,82 +31,29 @@ public:
     void render();
 
     CalcState& state() { return state_; }
-    MainWindow& main_window() { return *main_; }
-    CompanionWindow* registers_window() { return registers_; }
-    CompanionWindow* memories_window() { return memories_; }
-    KeymapWindow* keymap_window() { return keymap_; }
-    ComplexCalculatorWindow* complex_window() { return complex_; }
-    ComplexWindow& complex_state() { return complex_state_; }
-    PreviewWindow* preview_window() { return preview_; }
-    CalendarView* calendar_window() { return calendar_; }
-    NotesWindow* notes_window() { return notes_; }
-
-    // The windows' effects of the core.
-    void show_companion(Companion window, bool shown, int left, int top) override;
-    void apply_always_on_top() override;
-    void set_topmost(TopWindow window, bool topmost) override;
-    void open_complex() override;
-    void show_about() override;
-    void open_help(std::string_view help_file) override;
-    void close_program() override;
-    float choose_colour(float chosen_colour) override;
-    void show_print_dialog(PrintDialogEvents& events) override;
-    void print_listing(const Listing& listing) override;
-    void show_preview() override;
-    void open_calendar() override;
-    void save_state_file(std::span<const std::uint8_t> bytes) override;
-    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override;
-    Platform::ScreenPlace screen_place() override;
-    void show_notes(int left_twips, int top_twips) override;
-    void hide_notes() override;
-    bool close_notes() override;
-    void open_notes_file() override;
-    void save_notes_file() override;
+    MainWindow& main_window() { return main_.window(); }
+    CompanionWindow* registers_window() { return main_.registers_window(); }
+    CompanionWindow* memories_window() { return main_.memories_window(); }
+    KeymapWindow* keymap_window() { return main_.keymap_window(); }
+    ComplexCalculatorWindow* complex_window() { return complex_.window(); }
+    ComplexWindow& complex_state() { return complex_.state(); }
+    PreviewWindow* preview_window() { return views_.preview_window(); }
+    CalendarView* calendar_window() { return views_.calendar_window(); }
+    NotesWindow* notes_window() { return files_.notes_window(); }
 
 private:
-    QWidget* main_widget() override;
-    bool save_notes_dialog();
-    // The state kept between runs when the user asked for it.
-    static QString resume_path();
-    void resume_state();
-    void keep_state();
-    QString text(int id) const;
-    FileDialogSetup load_setup(const QString& extension) const;
-    FileDialogSetup save_setup(const QString& extension) const;
-    // Message 4025: a file could not be read or written.
-    void report_cannot_open();
+    AppShell shell();
     void on_main_closing();
-    void import_movements();
-    void export_movements();
-    CompanionWindow* make_registers();
-    CompanionWindow* make_memories();
-    // The memories' rows and their height, which follows the C/A row.
-    void update_memories();
-    void companion_activated(QWidget* window);
-    void set_on_top(QWidget* window, bool on_top);
-    void store_complex_place();
-    void pair_on_top(QWidget* window);
-    void place_preview();
-    void close_calendar();
 
     CalcState state_;
     SettingsOrigin settings_origin_ = SettingsOrigin::file;
     ToolkitTranslations toolkit_texts_;
+    QtPlatform desktop_;
     Calc calc_;
-    std::unique_ptr<MainWindow> main_;
-    CompanionWindow* registers_ = nullptr;
-    CompanionWindow* memories_ = nullptr;
-    KeymapWindow* keymap_ = nullptr;
-    HelpWindow* help_ = nullptr;
-    ComplexWindow complex_state_;
-    CplxSession complex_session_;
-    ComplexCalculatorWindow* complex_ = nullptr;
-    PreviewWindow* preview_ = nullptr;
-    CalendarWindow calendar_state_;
-    std::optional<CalendarSession> calendar_session_;
-    CalendarView* calendar_ = nullptr;
-    NotesWindow* notes_ = nullptr;
-    bool resume_ = false;
+    MainController main_;
+    ComplexController complex_;
+    RegisterViewsController views_;
+    FilesController files_;
     bool closed_ = false;
 };
 

@@ -13,10 +13,10 @@
 #include "core/calc/display.h"
 #include "core/commands/key_tooltips.h"
 #include "core/commands/keyboard_map.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 #include "ui/calc/main_layout.h"
-#include "ui/shell/colours.h"
+#include "ui/platform/colours.h"
 
 namespace zelto {
 
@@ -157,14 +157,11 @@ void MainWindow::build_menus() {
     add_action(date_format, Key::menu_us_dates, true);
     add_action(main_menu, Key::menu_always_on_top, true);
     add_action(main_menu, Key::menu_calendar);
-    for (const auto& [name, signal] : {std::pair{"importa", &MainWindow::import_requested},
-                                       std::pair{"esporta", &MainWindow::export_requested}}) {
-        const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
-        actions_.emplace(name, add_named_action(main_menu, name, false, ask_host));
-    }
-    auto* resume = add_named_action(main_menu, "riprendi", true, [] {});
-    connect(resume, &QAction::toggled, this, &MainWindow::resume_toggled);
-    actions_.emplace("riprendi", resume);
+    add_action(main_menu, Key::menu_import_flows);
+    add_action(main_menu, Key::menu_export_flows);
+    // Checked by the host from the stored wish; checking it presses the key
+    // that changes the wish.
+    add_action(main_menu, Key::menu_resume, true);
     add_action(main_menu, Key::menu_exit);
 
     auto* colours = add_menu(bar, nullptr, "M_colore");

@@ -37,11 +37,6 @@ public:
 
 signals:
     void closing();
-    // The register's CSV menu items: the host asks for the file.
-    void import_requested();
-    void export_requested();
-    // The menu item that keeps the state between runs was checked or unchecked.
-    void resume_toggled(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

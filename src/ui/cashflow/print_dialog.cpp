@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/base/placement.h"
+#include "ui/base/twips.h"
 
 namespace zelto {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/complex/complex_window.h"
-#include "ui/calc/main_layout.h"
+#include "ui/base/layout_place.h"
 
 class QAbstractButton;
 class QAction;

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/calc/main_layout.h"
+#include "ui/base/layout_place.h"
 
 namespace zelto::complex_layout {
 

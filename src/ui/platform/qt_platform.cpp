@@ -7,7 +7,7 @@
 
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 namespace zelto {
 
@@ -24,7 +24,7 @@ void QtPlatform::beep() {
 }
 
 Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
-    QMessageBox box(main_widget());
+    QMessageBox box(window_());
     box.setWindowTitle(QString::fromStdString(state_.window_title));
     box.setText(qt_text(text));
     switch (buttons) {
@@ -40,11 +40,11 @@ Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
     }
 }
 
-void QtPlatform::clipboard_set_text(std::string_view text) {
+void QtPlatform::set_text(std::string_view text) {
     QApplication::clipboard()->setText(qt_text(text));
 }
 
-std::optional<std::string> QtPlatform::clipboard_text() {
+std::optional<std::string> QtPlatform::text() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return std::nullopt;
     return data->text().toStdString();

@@ -5,7 +5,7 @@
 #include <QLibrary>
 
 #include "ui/platform/data_files.h"
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 namespace zelto {
 

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "ui/shell/settings_store.h"
+#include "ui/platform/settings_store.h"
 
 namespace zelto {
 

@@ -1,0 +1,248 @@
+#include "ui/app/files_controller.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "core/commands/state_commands.h"
+#include "core/shell/notes_text.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
+#include "ui/app/main_controller.h"
+#include "ui/app/stored_flag.h"
+#include "ui/base/twips.h"
+#include "ui/base/window_place.h"
+#include "ui/calc/main_window.h"
+#include "ui/platform/file_io.h"
+#include "ui/shell/notes_window.h"
+
+namespace zelto {
+
+namespace {
+// A state file holds 47875 bytes; far larger files are not state files.
+constexpr qint64 largest_state_file = 1 << 20;
+constexpr qint64 largest_notes_file = 16 << 20;
+constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
+
+std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArrayView view_of(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+} // namespace
+
+FilesController::FilesController(AppShell shell, MainController& main)
+    : shell_(std::move(shell)), main_(main), resume_(stored_flag("riprendi").value_or(false)) {}
+
+QString FilesController::text(int id) const {
+    return QString::fromStdString(std::string(load_text(id, shell_.state.lang_offset)));
+}
+
+// The load and save dialogs of the state file and the notes differ only in
+// the extension.
+FileDialogSetup FilesController::load_setup(const QString& extension) const {
+    return {text(text_id::load_caption),
+            text(text_id::load_button),
+            text(text_id::cancel_button),
+            extension,
+            false,
+            {}};
+}
+
+FileDialogSetup FilesController::save_setup(const QString& extension) const {
+    return {text(text_id::save_caption),
+            text(text_id::save_button),
+            text(text_id::cancel_button),
+            extension,
+            true,
+            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
+}
+
+void FilesController::report_cannot_open() {
+    shell_.feedback.message_box(load_text(text_id::cannot_open_file, shell_.state.lang_offset),
+                                Buttons::ok);
+}
+
+void FilesController::save_state_file(std::span<const std::uint8_t> bytes) {
+    const FileDialogSetup setup = save_setup(".95d");
+    FileDialog dialog(&main_.window(), setup, [&](const QString& path) {
+        if (save_file(path, view_of(bytes))) return true;
+        report_cannot_open();
+        return false;
+    });
+    dialog.exec();
+}
+
+void FilesController::load_state_file(
+    const std::function<bool(std::span<const std::uint8_t>)>& take) {
+    const FileDialogSetup setup = load_setup(".95d");
+    FileDialog dialog(&main_.window(), setup, [&](const QString& path) {
+        const auto bytes = read_file(path, largest_state_file);
+        if (!bytes) {
+            report_cannot_open();
+            return false;
+        }
+        return take(bytes_of(*bytes));
+    });
+    dialog.exec();
+}
+
+std::optional<std::string> FilesController::choose_flows_to_import() {
+    const QString path = QFileDialog::getOpenFileName(
+        &main_.window(), QString(), FileDialog::last_folder(), "CSV (*.csv *.txt);;* (*)");
+    if (path.isEmpty()) return std::nullopt;
+    const auto bytes = read_file(path, largest_csv);
+    if (!bytes) {
+        report_cannot_open();
+        return std::nullopt;
+    }
+    FileDialog::remember_folder(path);
+    return bytes->toStdString();
+}
+
+void FilesController::export_flows(std::string_view text) {
+    const QString path = QFileDialog::getSaveFileName(
+        &main_.window(), QString(), QDir(FileDialog::last_folder()).filePath("zelto.csv"),
+        "CSV (*.csv)");
+    if (path.isEmpty()) return;
+    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        FileDialog::remember_folder(path);
+    else
+        report_cannot_open();
+}
+
+QString FilesController::resume_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/riprendi.95d";
+}
+
+bool FilesController::resume_wanted() {
+    return resume_;
+}
+
+void FilesController::set_resume_wanted(bool wanted) {
+    resume_ = wanted;
+    store_position("riprendi", wanted ? "-1" : "0");
+}
+
+Files::KeptState FilesController::kept_state() {
+    const QString path = resume_path();
+    if (!QFileInfo::exists(path)) return {};
+    const auto bytes = read_file(path, largest_state_file);
+    if (!bytes) return {.found = true, .bytes = {}, .read = false};
+    const auto view = bytes_of(*bytes);
+    return {.found = true, .bytes = {view.begin(), view.end()}, .read = true};
+}
+
+void FilesController::keep_state(std::span<const std::uint8_t> bytes) {
+    QDir().mkpath(QFileInfo(resume_path()).absolutePath());
+    save_file(resume_path(), view_of(bytes));
+}
+
+std::string FilesController::set_kept_state_aside() {
+    const QString path = resume_path();
+    const QString aside = path + ".bad";
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+    return QDir::toNativeSeparators(aside).toStdString();
+}
+
+void FilesController::show_notes(int left, int top) {
+    if (!notes_) {
+        notes_ = new NotesWindow(
+            [this](NotesWindow::Command command) {
+                switch (command) {
+                case NotesWindow::Command::open: notes_open_file(shell_.calc); break;
+                case NotesWindow::Command::save: notes_save_file(shell_.calc); break;
+                case NotesWindow::Command::exit:
+                    notes_exit(shell_.calc);
+                    main_.focus_entra();
+                    break;
+                }
+                shell_.render();
+            },
+            &main_.window());
+        connect(notes_, &NotesWindow::activated, this, [this] {
+            keep_on_top(main_.window(), shell_.state.always_on_top);
+            keep_on_top(*notes_, shell_.state.always_on_top);
+            notes_->set_language(shell_.state.lang_offset);
+        });
+    }
+    notes_->set_language(shell_.state.lang_offset);
+    notes_->move(twips(left), twips(top));
+    notes_->show();
+}
+
+void FilesController::hide_notes() {
+    if (notes_) notes_->hide();
+}
+
+bool FilesController::close_notes() {
+    if (!notes_) return true;
+    if (notes_->changed()) {
+        QMessageBox box(notes_->isVisible() ? static_cast<QWidget*>(notes_) : &main_.window());
+        box.setWindowTitle(QString::fromStdString(shell_.state.window_title));
+        box.setText(text(text_id::notes_changed));
+        auto* save = box.addButton(text(text_id::notes_save), QMessageBox::AcceptRole);
+        auto* discard = box.addButton(text(text_id::notes_discard), QMessageBox::DestructiveRole);
+        auto* cancel = box.addButton(text(text_id::notes_cancel), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save) {
+            if (!save_notes_dialog()) return false;
+        } else if (box.clickedButton() != discard) {
+            return false;
+        }
+    }
+    notes_->hide();
+    notes_->deleteLater();
+    notes_ = nullptr;
+    return true;
+}
+
+void FilesController::open_notes_file() {
+    if (!notes_) return;
+    const FileDialogSetup setup = load_setup(".txt");
+    FileDialog dialog(notes_, setup, [&](const QString& path) {
+        const auto bytes = read_file(path, largest_notes_file);
+        if (!bytes) {
+            report_cannot_open();
+            return false;
+        }
+        const std::string added = notes_text_from_file(
+            std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+        notes_->append_file_text(QString::fromStdString(added));
+        return true;
+    });
+    // The notes dialogs stay above every window, whatever the calculator's mode.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.exec();
+}
+
+void FilesController::save_notes_file() {
+    save_notes_dialog();
+}
+
+bool FilesController::save_notes_dialog() {
+    if (!notes_) return false;
+    const FileDialogSetup setup = save_setup(".txt");
+    FileDialog dialog(notes_, setup, [&](const QString& path) {
+        const std::string bytes = notes_file_bytes(notes_->text().toStdString());
+        if (save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+            notes_->mark_saved();
+            return true;
+        }
+        report_cannot_open();
+        return false;
+    });
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace zelto

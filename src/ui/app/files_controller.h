@@ -1,0 +1,57 @@
+#pragma once
+// The files the user works with: the state file's load and save dialogs, the
+// notes pad and its files, the register's CSV import and export, and the
+// state kept between runs.
+
+#include <QObject>
+#include <QString>
+
+#include "core/platform.h"
+#include "ui/app/app_shell.h"
+#include "ui/shell/file_dialog.h"
+
+namespace zelto {
+
+class MainController;
+class NotesWindow;
+
+class FilesController : public QObject, public Files, public NotesPad {
+    Q_OBJECT
+public:
+    FilesController(AppShell shell, MainController& main);
+
+    NotesWindow* notes_window() { return notes_; }
+
+    void save_state_file(std::span<const std::uint8_t> bytes) override;
+    void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override;
+    std::optional<std::string> choose_flows_to_import() override;
+    void export_flows(std::string_view text) override;
+    bool resume_wanted() override;
+    void set_resume_wanted(bool wanted) override;
+    KeptState kept_state() override;
+    void keep_state(std::span<const std::uint8_t> bytes) override;
+    std::string set_kept_state_aside() override;
+
+    void show_notes(int left_twips, int top_twips) override;
+    void hide_notes() override;
+    bool close_notes() override;
+    void open_notes_file() override;
+    void save_notes_file() override;
+
+private:
+    // The kept state's file in the per-user data folder.
+    static QString resume_path();
+    bool save_notes_dialog();
+    QString text(int id) const;
+    FileDialogSetup load_setup(const QString& extension) const;
+    FileDialogSetup save_setup(const QString& extension) const;
+    // A file could not be read or written: the cannot-open message.
+    void report_cannot_open();
+
+    AppShell shell_;
+    MainController& main_;
+    NotesWindow* notes_ = nullptr;
+    bool resume_ = false;
+};
+
+} // namespace zelto

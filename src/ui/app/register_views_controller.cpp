@@ -1,0 +1,134 @@
+#include "ui/app/register_views_controller.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "core/commands/print_command.h"
+#include "ui/app/main_controller.h"
+#include "ui/base/window_place.h"
+#include "ui/calc/main_window.h"
+#include "ui/cashflow/calendar_view.h"
+#include "ui/cashflow/listing_painter.h"
+#include "ui/cashflow/preview_window.h"
+#include "ui/cashflow/print_dialog.h"
+
+namespace zelto {
+
+namespace {
+
+// The preview's place, to which every redraw brings it back.
+constexpr int preview_left = 285;
+constexpr int preview_top = 435;
+
+constexpr WindowPlace calendar_place{"CA_orr", "CA_vert", 0, 150};
+
+// Month and week-day names of the system's language.
+DateNames system_date_names() {
+    const QLocale locale = QLocale::system();
+    DateNames names;
+    for (int m = 1; m <= 12; ++m) {
+        const auto i = static_cast<std::size_t>(m - 1);
+        names.months[i] = locale.monthName(m, QLocale::LongFormat).toStdString();
+        names.short_months[i] = locale.monthName(m, QLocale::ShortFormat).toStdString();
+    }
+    for (int d = 1; d <= 7; ++d) // Qt counts Monday as 1
+        names.short_days[static_cast<std::size_t>(d - 1)] =
+            locale.dayName(d, QLocale::ShortFormat).toStdString();
+    return names;
+}
+
+CivilDate today() {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+} // namespace
+
+RegisterViewsController::RegisterViewsController(AppShell shell, MainController& main)
+    : shell_(std::move(shell)), main_(main) {}
+
+void RegisterViewsController::close() {
+    if (calendar_) calendar_->close();
+    if (preview_) preview_->close();
+}
+
+void RegisterViewsController::pair_on_top(QWidget& window) {
+    const bool on_top = shell_.state.always_on_top;
+    keep_on_top(main_.window(), on_top);
+    keep_on_top(window, on_top);
+}
+
+void RegisterViewsController::show_print_dialog(PrintDialogEvents& events) {
+    PrintDialogWindow dialog(events, &main_.window());
+    dialog.exec();
+}
+
+void RegisterViewsController::print_listing(const Listing& listing) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &main_.window());
+    if (dialog.exec() != QDialog::Accepted) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    print_listing_on(printer, listing);
+    QApplication::restoreOverrideCursor();
+}
+
+void RegisterViewsController::place_preview() {
+    place_window(*preview_, preview_left, preview_top);
+}
+
+void RegisterViewsController::show_preview() {
+    if (!preview_) {
+        preview_ = new PreviewWindow(
+            shell_.state, shell_.calc.regional,
+            [this](int value) {
+                preview_scrolled(shell_.calc, value);
+                place_preview();
+            },
+            [this] {
+                preview_close_clicked(shell_.calc);
+                preview_->close();
+            },
+            &main_.window());
+        connect(preview_, &PreviewWindow::closing, this, [this] {
+            main_.window().show();
+            main_.window().activateWindow();
+        });
+    }
+    preview_->render();
+    place_preview();
+    preview_->show();
+    pair_on_top(*preview_);
+    preview_->raise();
+    preview_->activateWindow();
+    preview_->setFocus();
+}
+
+void RegisterViewsController::open_calendar() {
+    if (!calendar_) {
+        calendar_session_.emplace(
+            CalendarSession{shell_.calc, calendar_state_, system_date_names(), today()});
+        cal_load(*calendar_session_);
+        calendar_ = new CalendarView(*calendar_session_, shell_.render, &main_.window());
+        connect(calendar_, &CalendarView::activated, this, [this] { pair_on_top(*calendar_); });
+        connect(calendar_, &CalendarView::closing, this, &RegisterViewsController::close_calendar);
+        cal_activate(*calendar_session_);
+        calendar_->render();
+    }
+    restore_place(*calendar_, calendar_place);
+    calendar_->show();
+    calendar_->raise();
+    calendar_->activateWindow();
+}
+
+// Unloading stores the place; the next open loads today's month again.
+void RegisterViewsController::close_calendar() {
+    store_place(*calendar_, calendar_place);
+    calendar_->deleteLater();
+    calendar_ = nullptr;
+    calendar_state_.loaded = false;
+}
+
+} // namespace zelto
