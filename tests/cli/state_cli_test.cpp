@@ -74,12 +74,13 @@ TEST(StateCli, TheCsvItemsAndTheKeptStateGoThroughFiles) {
     TempDir dir;
     const std::string in = dir.file("in.csv"), out = dir.file("out.csv");
     std::ofstream(in) << "01/01/2020;-1000\n01/01/2021;1100\n";
-    const auto exported = zelto_cli("keys --json --import " + in + " --export " + out +
-                                    " menu:importa menu:esporta");
+    const auto exported =
+        zelto_cli("keys --json --import " + in + " --export " + out + " menu:importa menu:esporta");
     ASSERT_EQ(exported.status, 0);
     EXPECT_EQ(nlohmann::json::parse(exported.out)["flow_index"], 2);
     const auto back = zelto_cli("keys --json --import " + out + " menu:importa");
-    EXPECT_EQ(nlohmann::json::parse(back.out)["flows"], nlohmann::json::parse(exported.out)["flows"]);
+    EXPECT_EQ(nlohmann::json::parse(back.out)["flows"],
+              nlohmann::json::parse(exported.out)["flows"]);
 
     const std::string kept = dir.file("kept.95d");
     ASSERT_EQ(zelto_cli("keys --separators ., --kept " + kept + " 12 ENT 3").status, 0);
