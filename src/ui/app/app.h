@@ -27,6 +27,8 @@ public:
     ~App() override;
 
     void show();
+    // Closes the main window, and with it the program, as its exit item does.
+    void close_program() { main_.close_program(); }
     void press(Key key);
     void render();
 
