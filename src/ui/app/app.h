@@ -33,6 +33,7 @@ public:
     void render();
 
     CalcState& state() { return state_; }
+    SoundPlayer& sounds() { return desktop_.sounds(); }
     MainWindow& main_window() { return main_.window(); }
     CompanionWindow* registers_window() { return main_.registers_window(); }
     CompanionWindow* memories_window() { return main_.memories_window(); }
@@ -42,6 +43,8 @@ public:
     PreviewWindow* preview_window() { return views_.preview_window(); }
     CalendarView* calendar_window() { return views_.calendar_window(); }
     NotesWindow* notes_window() { return files_.notes_window(); }
+    RegisterViewsController& register_views() { return views_; }
+    FilesController& files() { return files_; }
 
 private:
     AppShell shell();
