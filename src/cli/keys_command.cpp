@@ -254,8 +254,8 @@ bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
     const std::string error =
         bytes ? read_state_file(*bytes, calc.st) : std::string("cannot be read");
     if (!error.empty()) {
-        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset)
-            << " " << path << ": " << error << '\n';
+        err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
+            << path << ": " << error << '\n';
         return false;
     }
     restore_display(calc);
@@ -267,8 +267,8 @@ bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     const StateFileBytes file = write_state_file(calc.st);
     const auto error = file.ok() ? save_whole_file(path, file.bytes) : file.error;
     if (error) {
-        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset)
-            << " " << path << ": " << *error << '\n';
+        err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
+            << path << ": " << *error << '\n';
         return false;
     }
     return true;

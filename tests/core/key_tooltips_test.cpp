@@ -124,11 +124,13 @@ TEST(KeyTooltips, TextsSayWhatTheKeyDoesInTheLanguage) {
 }
 
 TEST(KeyTooltips, CashFlowLabelsSayWhatTheyShow) {
-    for (const int offset : {0, 200, 400, 600})
+    for (const Language language :
+         {Language::italian, Language::english, Language::german, Language::spanish})
         for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
-            EXPECT_FALSE(cashflow_label_tooltip(name, offset).empty()) << name << offset;
-    EXPECT_EQ(cashflow_label_tooltip("fin_n", 200), "Number of the movement shown");
-    EXPECT_EQ(cashflow_label_tooltip("visualizzatore", 0), "");
+            EXPECT_FALSE(cashflow_label_tooltip(name, language).empty())
+                << name << static_cast<int>(language);
+    EXPECT_EQ(cashflow_label_tooltip("fin_n", Language::english), "Number of the movement shown");
+    EXPECT_EQ(cashflow_label_tooltip("visualizzatore", Language::italian), "");
 }
 
 // A loaded complex window in one language, its captions applied.
@@ -142,7 +144,7 @@ struct ComplexIn {
         st = in_language(code);
         cplx_load(s, false, false);
     }
-    std::string tip(CplxKey key) const { return cplx_key_tooltip(w, key, st.settings.lang_offset); }
+    std::string tip(CplxKey key) const { return cplx_key_tooltip(w, key, st.settings.language); }
 };
 
 // The keys of the complex window: every command but the menu items.
@@ -163,7 +165,7 @@ TEST(ComplexTooltips, EveryKeyHasATextInEachLanguage) {
             EXPECT_GT(tip.substr(0, tip.find('\n')).size(), 3u);
         }
         for (const CplxKey k : {CplxKey::polar, CplxKey::cartesian, CplxKey::dms})
-            EXPECT_FALSE(cplx_option_label(k, c.st.settings.lang_offset).empty());
+            EXPECT_FALSE(cplx_option_label(k, c.st.settings.language).empty());
     }
 }
 

@@ -19,7 +19,7 @@ using testing_support::CalcFixture;
 using testing_support::event_lines;
 using Bytes = std::vector<std::uint8_t>;
 
-const std::string cannot_open(load_text(text_id::cannot_open_file, 0));
+const std::string cannot_open(text(text_id::cannot_open_file, Language::italian));
 
 TEST(StateCommands, SaveThenLoadBringsTheCalculatorBack) {
     CalcFixture a;

@@ -153,7 +153,7 @@ std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view t
     return movements;
 }
 
-std::string describe(const CsvError& error, std::int32_t lang_offset) {
+std::string describe(const CsvError& error, Language language) {
     int id = text_id::csv_field_count;
     switch (error.kind) {
     case CsvError::Kind::field_count: id = text_id::csv_field_count; break;
@@ -162,10 +162,10 @@ std::string describe(const CsvError& error, std::int32_t lang_offset) {
     case CsvError::Kind::amount: id = text_id::csv_amount; break;
     case CsvError::Kind::mixed_dates: id = text_id::csv_mixed_dates; break;
     case CsvError::Kind::too_many: id = text_id::csv_too_many; break;
-    case CsvError::Kind::empty: return std::string(load_text(text_id::csv_empty, lang_offset));
+    case CsvError::Kind::empty: return std::string(text(text_id::csv_empty, language));
     }
-    return std::string(load_text(text_id::csv_line, lang_offset)) + " " +
-           std::to_string(error.line) + ": " + std::string(load_text(id, lang_offset));
+    return std::string(text(text_id::csv_line, language)) + " " + std::to_string(error.line) +
+           ": " + std::string(text(id, language));
 }
 
 std::string write_flows_csv(const CalcState& s) {
@@ -195,8 +195,8 @@ bool import_flows(Calc& c, std::string_view text) {
     auto result = parse_flows_csv(text, c.st.settings.us_date_format);
     if (const auto* error = std::get_if<CsvError>(&result)) {
         report_in_box(c.fx,
-                      std::string(load_text(text_id::not_imported, c.st.settings.lang_offset)) +
-                          "\r\n" + describe(*error, c.st.settings.lang_offset));
+                      std::string(zelto::text(text_id::not_imported, c.st.settings.language)) +
+                          "\r\n" + describe(*error, c.st.settings.language));
         return false;
     }
     const auto& movements = std::get<std::vector<Movement>>(result);

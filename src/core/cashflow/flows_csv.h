@@ -29,9 +29,9 @@ struct CsvError {
 // The movements of a CSV text (at least one), or the first fault found.
 std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view text, bool us_order);
 
-// A description of a fault in the language at lang_offset (English unless
+// A description of a fault in the language at language (English unless
 // told), naming its line.
-std::string describe(const CsvError& error, std::int32_t lang_offset = 200);
+std::string describe(const CsvError& error, Language language = Language::english);
 
 // The register's movements as CSV text, with a header line.
 std::string write_flows_csv(const CalcState& s);

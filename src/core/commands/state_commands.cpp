@@ -45,7 +45,7 @@ bool slash_at(const std::string& s, std::size_t position) {
 }
 
 void show_cannot_open(Calc& c) {
-    c.fx.message_box(load_text(text_id::cannot_open_file, c.st.settings.lang_offset), Buttons::ok);
+    c.fx.message_box(text(text_id::cannot_open_file, c.st.settings.language), Buttons::ok);
 }
 
 // Runs a modal dialog with an always-on-top main window stepped down meanwhile.

@@ -139,7 +139,7 @@ App::App(Regional regional)
                                                                          *this, calc_.regional} {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
-    toolkit_texts_.follow(texts_language(state_.settings.lang_offset));
+    toolkit_texts_.follow(language_code(state_.settings.language));
     main_ = std::make_unique<MainWindow>(state_, calc_.regional, [this](Key key) { press(key); });
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
@@ -156,7 +156,7 @@ App::App(Regional regional)
     if (const auto folded = stored_flag("pic")) {
         state_.windows.main_compact = *folded;
     } else {
-        message_box(std::string(load_text(text_id::load_error, state_.settings.lang_offset)) +
+        message_box(std::string(zelto::text(text_id::load_error, state_.settings.language)) +
                         "form1",
                     Buttons::ok);
     }
@@ -189,7 +189,7 @@ void App::press(Key key) {
 
 void App::render() {
     // The language menu also switches Qt's own dialogs.
-    toolkit_texts_.follow(texts_language(state_.settings.lang_offset));
+    toolkit_texts_.follow(language_code(state_.settings.language));
     main_->render();
     if (registers_ && registers_->isVisible())
         registers_->show_rows(register_rows(state_, calc_.regional));
@@ -329,7 +329,7 @@ void App::open_complex() {
         const auto compact = stored_flag("picc_c");
         const auto minimized = stored_flag("piccom");
         if (!compact || !minimized)
-            message_box(std::string(load_text(text_id::load_error, state_.settings.lang_offset)) +
+            message_box(std::string(zelto::text(text_id::load_error, state_.settings.language)) +
                             " form31",
                         Buttons::ok);
         cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
@@ -369,9 +369,9 @@ void App::show_about() {
     apply_always_on_top();
 }
 
-void App::open_help(std::string_view help_file) {
+void App::open_help(HelpPages pages) {
     if (!help_) help_ = new HelpWindow(main_.get());
-    help_->open(help_file);
+    help_->open(pages);
 }
 
 void App::close_program() {
@@ -506,7 +506,7 @@ void App::export_movements() {
 }
 
 float App::choose_colour(float chosen_colour) {
-    ColourDialog chooser(chosen_colour, state_.settings.lang_offset, state_.windows.always_on_top,
+    ColourDialog chooser(chosen_colour, state_.settings.language, state_.windows.always_on_top,
                          main_.get());
     chooser.exec();
     return chooser.chosen_colour();
@@ -528,7 +528,7 @@ std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
 } // namespace
 
 QString App::text(int id) const {
-    return QString::fromStdString(std::string(load_text(id, state_.settings.lang_offset)));
+    return QString::fromStdString(std::string(zelto::text(id, state_.settings.language)));
 }
 
 // The load and save dialogs of the state file and the notes differ only in
@@ -552,7 +552,7 @@ FileDialogSetup App::save_setup(const QString& extension) const {
 }
 
 void App::report_cannot_open() {
-    message_box(load_text(text_id::cannot_open_file, state_.settings.lang_offset), Buttons::ok);
+    message_box(zelto::text(text_id::cannot_open_file, state_.settings.language), Buttons::ok);
 }
 
 void App::save_state_file(std::span<const std::uint8_t> bytes) {
@@ -606,10 +606,10 @@ void App::show_notes(int left, int top) {
         connect(notes_, &NotesWindow::activated, this, [this] {
             set_on_top(main_.get(), state_.windows.always_on_top);
             set_on_top(notes_, state_.windows.always_on_top);
-            notes_->set_language(state_.settings.lang_offset);
+            notes_->set_language(state_.settings.language);
         });
     }
-    notes_->set_language(state_.settings.lang_offset);
+    notes_->set_language(state_.settings.language);
     notes_->move(twips(left), twips(top));
     notes_->show();
 }
@@ -702,7 +702,7 @@ void App::resume_state() {
     const QString aside = path + ".bad";
     QFile::remove(aside);
     QFile::rename(path, aside);
-    message_box(std::string(load_text(text_id::resume_unreadable, state_.settings.lang_offset)) +
+    message_box(std::string(zelto::text(text_id::resume_unreadable, state_.settings.language)) +
                     "\n" + QDir::toNativeSeparators(aside).toStdString(),
                 Buttons::ok);
 }

@@ -57,7 +57,7 @@ public:
     void set_topmost(TopWindow window, bool topmost) override;
     void open_complex() override;
     void show_about() override;
-    void open_help(std::string_view help_file) override;
+    void open_help(HelpPages pages) override;
     void close_program() override;
     float choose_colour(float chosen_colour) override;
     void show_print_dialog(PrintDialogEvents& events) override;

@@ -273,7 +273,7 @@ void MainWindow::apply_tooltips() {
         set(button, key_tooltip(state_, *key_by_object_name(name), bindings));
     set(piccolo_, key_tooltip(state_, Key::compact, bindings));
     for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
-        set(labels_.at(name), cashflow_label_tooltip(name, state_.settings.lang_offset));
+        set(labels_.at(name), cashflow_label_tooltip(name, state_.settings.language));
 }
 
 bool MainWindow::handle_key(QKeyEvent* event) {

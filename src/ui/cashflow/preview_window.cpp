@@ -28,8 +28,8 @@ constexpr int scroll_width = 255;
 constexpr int scroll_height = 5895; // the inside height the design had
 
 QString text_of(int id, const CalcState& state) {
-    const auto text = load_text(id, state.settings.lang_offset);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto shown = text(id, state.settings.language);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 } // namespace
 

@@ -361,19 +361,19 @@ void ComplexCalculatorWindow::render() {
 
 void ComplexCalculatorWindow::apply_tooltips() {
     const ComplexWindow& w = session_.w;
-    const int offset = session_.st.settings.lang_offset;
+    const Language language = session_.st.settings.language;
     // The Alt letters come with the captions, which activation sets.
     const auto exit_caption = w.captions.find("esci");
-    const std::string shown = std::to_string(offset) + ' ' +
+    const std::string shown = std::to_string(static_cast<int>(language)) + ' ' +
                               (exit_caption != w.captions.end() ? exit_caption->second : "");
     if (shown == tooltips_for_) return;
     tooltips_for_ = shown;
     for (const auto& [name, button] : keys_)
-        button->setToolTip(qt_text(cplx_key_tooltip(w, *cplx_key_by_object_name(name), offset)));
+        button->setToolTip(qt_text(cplx_key_tooltip(w, *cplx_key_by_object_name(name), language)));
     for (const auto& [label, button] : option_labels_) {
         const auto key = *cplx_key_by_object_name(button->objectName().toStdString());
-        label->setText(qt_text(cplx_option_label(key, offset)));
-        const QString tip = qt_text(cplx_key_tooltip(w, key, offset));
+        label->setText(qt_text(cplx_option_label(key, language)));
+        const QString tip = qt_text(cplx_key_tooltip(w, key, language));
         label->setToolTip(tip);
         button->setToolTip(tip);
     }

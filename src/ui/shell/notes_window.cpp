@@ -57,10 +57,10 @@ NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* paren
     resize(twips(width_twips), menuBar()->sizeHint().height() + twips(height_twips));
 }
 
-void NotesWindow::set_language(int lang_offset) {
+void NotesWindow::set_language(Language language) {
     for (const auto& item : menu_items)
         actions_.at(item.name)->setText(
-            QString::fromStdString(std::string(load_text(item.caption_id, lang_offset))));
+            QString::fromStdString(std::string(text(item.caption_id, language))));
 }
 
 void NotesWindow::append_file_text(const QString& text) {
