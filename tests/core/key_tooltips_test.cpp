@@ -204,7 +204,7 @@ TEST(ComplexTooltips, TextsNameTheirFunctionOrPart) {
               "Memoria B: guarda o recupera, seg\u00fan Mem o MR");
     EXPECT_EQ(ComplexIn("en").tip(function_key(12)), "Inverse hyperbolic sine of X");
     EXPECT_EQ(ComplexIn("it").tip(function_key(23)), "Settore cosecante iperbolica di X");
-    EXPECT_EQ(cplx_option_label(CplxKey::cartesian, 400), "kart.");
+    EXPECT_EQ(cplx_option_label(CplxKey::cartesian, Language::german), "kart.");
     // The complex stack rolls all eight levels, the main one only X to T.
     EXPECT_TRUE(ComplexIn("en").tip(CplxKey::roll_down).starts_with("Rolls the stack down"));
     EXPECT_TRUE(key_tooltip(in_language("en"), Key::roll_down, italian_separators())
