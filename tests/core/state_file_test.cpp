@@ -1,5 +1,6 @@
 #include "core/shell/state_file.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -110,8 +111,11 @@ CalcState filled_state() {
 // many bytes of the saved text as tvm_ca and us_date_format say.
 CalcState expected_after_load(const CalcState& saved) {
     CalcState expected = saved;
+    // The record holds the text's bytes and then zeros.
     auto first_bytes = [](const std::string& text, std::size_t n) {
-        return from_windows_1252(to_windows_1252(text).substr(0, n));
+        std::string bytes = to_windows_1252(text);
+        bytes.resize(std::max(bytes.size(), n), '\0');
+        return from_windows_1252(bytes.substr(0, n));
     };
     auto& texts = expected.extras.display_texts;
     texts[1] = first_bytes(texts[1], static_cast<std::size_t>(saved.calc.tvm.tvm_ca));
