@@ -21,8 +21,12 @@ double day_of(CalendarDay d) {
     return register_day_number(d.day, d.month, d.year);
 }
 
-CalendarDay first_payment_of(const LoanTerms& t) {
-    return t.first_payment ? *t.first_payment : payment_date(t.lent_on, t.every, 1);
+// Payment k (from 0) falls k periods after the first payment keyed, or k + 1
+// periods after the loan: on the loan's day of the month, not on a day a
+// shorter month cut.
+CalendarDay due_date(const LoanTerms& t, int k) {
+    return t.first_payment ? payment_date(*t.first_payment, t.every, k)
+                           : payment_date(t.lent_on, t.every, k + 1);
 }
 
 std::optional<LoanError> check(const LoanTerms& t) {
@@ -31,8 +35,8 @@ std::optional<LoanError> check(const LoanTerms& t) {
     if (t.payments < 1 || t.payments > most_payments) return LoanError::payments;
     if (!is_register_date(t.lent_on)) return LoanError::date;
     if (t.first_payment && !is_register_date(*t.first_payment)) return LoanError::date;
-    const CalendarDay first = first_payment_of(t);
-    const CalendarDay last = payment_date(first, t.every, t.payments - 1);
+    const CalendarDay first = due_date(t, 0);
+    const CalendarDay last = due_date(t, t.payments - 1);
     if (!is_register_date(first) || !is_register_date(last)) return LoanError::date;
     if (day_of(first) <= day_of(t.lent_on)) return LoanError::first_payment;
     if (!(t.balloon >= 0) || !std::isfinite(t.balloon)) return LoanError::balloon;
@@ -69,11 +73,10 @@ CalendarDay payment_date(CalendarDay first, LoanPeriod every, int k) {
 double exact_loan_payment(const LoanTerms& t) {
     const double log_base = std::log1p(daily_rate_of(t.percent));
     const double start = day_of(t.lent_on);
-    const CalendarDay first = first_payment_of(t);
     double values = 0;
     double last_value = 1;
     for (int k = 0; k < t.payments; ++k) {
-        last_value = std::exp(-(day_of(payment_date(first, t.every, k)) - start) * log_base);
+        last_value = std::exp(-(day_of(due_date(t, k)) - start) * log_base);
         values += last_value;
     }
     return (t.amount - t.balloon * last_value) / values;
@@ -84,7 +87,6 @@ std::variant<std::vector<Movement>, LoanError> build_loan(const LoanTerms& t) {
     const double payment = cents(exact_loan_payment(t));
     if (!(payment > 0)) return LoanError::balloon;
     const double base = 1 + daily_rate_of(t.percent);
-    const CalendarDay first = first_payment_of(t);
     std::vector<Movement> movements;
     movements.reserve(static_cast<std::size_t>(t.payments) + 1);
     movements.push_back({packed_date(t.lent_on), t.amount});
@@ -93,7 +95,7 @@ std::variant<std::vector<Movement>, LoanError> build_loan(const LoanTerms& t) {
     double balance = t.amount;
     double previous = day_of(t.lent_on);
     for (int k = 0; k < t.payments; ++k) {
-        const CalendarDay due = payment_date(first, t.every, k);
+        const CalendarDay due = due_date(t, k);
         const double day = day_of(due);
         balance *= std::pow(base, day - previous);
         previous = day;

@@ -26,6 +26,8 @@ struct LoanTerms {
     LoanPeriod every = LoanPeriod::month;
     CalendarDay lent_on;
     std::optional<CalendarDay> first_payment; // one period after the loan when absent
+                                              // (on the day of the loan, or the last of a
+                                              // shorter month)
     double balloon = 0;                       // paid with the last payment; 0 for none
 };
 
