@@ -149,9 +149,14 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
         // The rate the run key finds, at its full precision.
         state.daily_rate = 0;
         press(calc, Key::run);
-        const auto boxes = platform.message_boxes();
-        if (!boxes.empty()) {
-            err << "zelto-cli: " << boxes.back() << "\n";
+        // A refusal sounds the error sound and shows its message.
+        bool refused = false;
+        for (const auto& e : platform.events)
+            refused = refused || (e.kind == "sound" && e.detail == "error");
+        if (refused) {
+            const auto boxes = platform.message_boxes();
+            err << "zelto-cli: " << (boxes.empty() ? state.display.visualizzatore.text : boxes.back())
+                << "\n";
             return 1;
         }
         percent = state.stack.reg_x;
