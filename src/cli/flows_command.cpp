@@ -81,7 +81,8 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         }
     }
     if (!input) {
-        err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] FILE|-\n";
+        err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] "
+               "FILE|-\n";
         return 2;
     }
     const auto movements = read_register(*input, state.us_date_format, err);

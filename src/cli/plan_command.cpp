@@ -52,9 +52,8 @@ nlohmann::json plan_json(const Plan& plan, double percent) {
         r["balance"] = row.balance;
         rows.push_back(r);
     }
-    return {{"rate_percent", percent},  {"calendar", plan.calendar},
-            {"rows", rows},             {"paid_in", plan.paid_in},
-            {"paid_out", plan.paid_out}, {"interest", plan.interest},
+    return {{"rate_percent", percent},   {"calendar", plan.calendar}, {"rows", rows},
+            {"paid_in", plan.paid_in},   {"paid_out", plan.paid_out}, {"interest", plan.interest},
             {"residual", plan.residual}, {"balances", plan.balances}};
 }
 
@@ -155,8 +154,8 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
             refused = refused || (e.kind == "sound" && e.detail == "error");
         if (refused) {
             const auto boxes = platform.message_boxes();
-            err << "zelto-cli: " << (boxes.empty() ? state.display.visualizzatore.text : boxes.back())
-                << "\n";
+            err << "zelto-cli: "
+                << (boxes.empty() ? state.display.visualizzatore.text : boxes.back()) << "\n";
             return 1;
         }
         percent = state.stack.reg_x;
@@ -210,10 +209,14 @@ int run_loan(std::span<const std::string_view> args, std::ostream& out, std::ost
             has_payments = true;
         } else if (a == "--every" && has_value) {
             const auto v = args[++i];
-            if (v == "month") terms.every = LoanPeriod::month;
-            else if (v == "quarter") terms.every = LoanPeriod::quarter;
-            else if (v == "half") terms.every = LoanPeriod::half_year;
-            else if (v == "year") terms.every = LoanPeriod::year;
+            if (v == "month")
+                terms.every = LoanPeriod::month;
+            else if (v == "quarter")
+                terms.every = LoanPeriod::quarter;
+            else if (v == "half")
+                terms.every = LoanPeriod::half_year;
+            else if (v == "year")
+                terms.every = LoanPeriod::year;
             else {
                 err << "zelto-cli: --every takes month, quarter, half or year\n";
                 return 2;

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 using CliRun = zelto::testing_support::Run; // Run would name the test's own member
 using zelto::testing_support::zelto_cli;
 
@@ -32,14 +31,15 @@ const std::string loan_options =
 TEST(LoanCli, WritesTheRegisterOfALoan) {
     const CliRun run = zelto_cli(loan_options, true);
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_TRUE(run.out.starts_with("date;amount\n01/01/2025;10000\n01/02/2025;-859.82\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("date;amount\n01/01/2025;10000\n01/02/2025;-859.82\n"))
+        << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 14);
     EXPECT_NE(run.out.find("\n01/12/2025;"), std::string::npos);
     EXPECT_NE(run.out.find("\n01/01/2026;"), std::string::npos);
 
-    const CliRun iso = zelto_cli(
-        "loan --amount 5000 --rate 8 --payments 3 --every quarter --start 2023-12-15 --first 2024-01-31 --balloon 1000",
-        true);
+    const CliRun iso = zelto_cli("loan --amount 5000 --rate 8 --payments 3 --every quarter --start "
+                                 "2023-12-15 --first 2024-01-31 --balloon 1000",
+                                 true);
     ASSERT_EQ(iso.status, 0) << iso.out;
     EXPECT_NE(iso.out.find("\n31/01/2024;"), std::string::npos) << iso.out;
     EXPECT_NE(iso.out.find("\n30/04/2024;"), std::string::npos) << iso.out;
@@ -93,8 +93,9 @@ TEST(PlanCli, TheLoansPlanBalancesAtTheRateFound) {
 
     const CliRun csv = with_input("plan --csv --rate 6", loan.out);
     ASSERT_EQ(csv.status, 0);
-    EXPECT_TRUE(csv.out.starts_with("number;date;days;movement;interest;capital;balance\n"
-                                    "1;2025-01-01;0;10000;0;10000;10000\n2;2025-02-01;31;-859.82;49.61"))
+    EXPECT_TRUE(
+        csv.out.starts_with("number;date;days;movement;interest;capital;balance\n"
+                            "1;2025-01-01;0;10000;0;10000;10000\n2;2025-02-01;31;-859.82;49.61"))
         << csv.out;
 }
 
@@ -130,8 +131,9 @@ TEST(FlowsCli, EveryRateWithItsResidualOrWhyNone) {
     EXPECT_EQ(one_sign.out, "No rate balances this register: all movements have the same sign\n");
     const CliRun beyond = with_input("flows --all-rates", "0;-1\n365;1000000\n");
     EXPECT_EQ(beyond.status, 1);
-    EXPECT_EQ(beyond.out,
-              "No rate balances this register: the rate lies beyond -99.99 % to 1,000,000 % a year\n");
+    EXPECT_EQ(
+        beyond.out,
+        "No rate balances this register: the rate lies beyond -99.99 % to 1,000,000 % a year\n");
 }
 
 } // namespace

@@ -85,12 +85,11 @@ TEST(RegisterDays, TheDayNumberAgreesWithTheRunKeysCount) {
         s.date_day[3] = static_cast<Int16>(static_cast<unsigned>(b.day()));
         s.date_month[3] = static_cast<unsigned>(b.month());
         s.date_year[3] = static_cast<int>(b.year());
-        const double ours = register_day_number(static_cast<unsigned>(b.day()),
-                                                static_cast<unsigned>(b.month()),
-                                                static_cast<int>(b.year())) -
-                            register_day_number(static_cast<unsigned>(a.day()),
-                                                static_cast<unsigned>(a.month()),
-                                                static_cast<int>(a.year()));
+        const double ours =
+            register_day_number(static_cast<unsigned>(b.day()), static_cast<unsigned>(b.month()),
+                                static_cast<int>(b.year())) -
+            register_day_number(static_cast<unsigned>(a.day()), static_cast<unsigned>(a.month()),
+                                static_cast<int>(a.year()));
         ASSERT_EQ(ours, day_count_between(s));
         ASSERT_EQ(ours, (sys_days{b} - sys_days{a}).count()); // Gregorian within 1901..2099
     }
@@ -199,7 +198,8 @@ TEST(Loan, ThePaymentBalancesTheRegisterAndTheRunKeyGivesBackTheRate) {
         {"first payment on 31 January",
          {5000, 8, 12, LoanPeriod::month, {15, 12, 2023}, CalendarDay{31, 1, 2024}, 0},
          {31, 29, 31, 30}},
-        {"quarterly", {50000, 4.25, 20, LoanPeriod::quarter, {31, 8, 2024}, std::nullopt, 0},
+        {"quarterly",
+         {50000, 4.25, 20, LoanPeriod::quarter, {31, 8, 2024}, std::nullopt, 0},
          {30, 28, 31, 31}},
         {"ten thousand at 6 % over 12 months",
          {10000, 6, 12, LoanPeriod::month, {1, 1, 2025}, std::nullopt, 0},
@@ -219,7 +219,8 @@ TEST(Loan, ThePaymentBalancesTheRegisterAndTheRunKeyGivesBackTheRate) {
             EXPECT_EQ(static_cast<unsigned>(year_month_day{dates[k]}.day()),
                       static_cast<unsigned>(c.some_days[k]));
         const sys_days lent = unpacked(movements[0].date);
-        const double payment = std::round(static_cast<double>(annuity(c.terms, dates, lent)) * 100) / 100;
+        const double payment =
+            std::round(static_cast<double>(annuity(c.terms, dates, lent)) * 100) / 100;
         for (std::size_t k = 1; k + 1 < movements.size(); ++k)
             ASSERT_EQ(movements[k].amount, -payment) << k;
         EXPECT_NEAR(-movements.back().amount, payment + c.terms.balloon, 0.01 * c.terms.payments);
@@ -351,14 +352,26 @@ struct PasteCase {
 
 TEST(SpreadsheetRows, ReadsRowsAsSpreadsheetsCopyThem) {
     const std::vector<PasteCase> cases = {
-        {"Italian", "Data\tImporto\r\n31/01/2024\t-1.234,56\r\n29/02/2024\t2500\r\n", false,
-         italian_separators(), {{31.012024, -1234.56}, {29.022024, 2500}}},
-        {"English", "Date\tAmount\r\n01/31/2024\t\"-1,234.56\"\r\n02/29/2024\t2,500.00\r\n", true,
-         english_separators(), {{31.012024, -1234.56}, {29.022024, 2500}}},
-        {"ISO dates and semicolons, plain amounts", "2024-01-31;-1234.56\n2024-02-29;2500\n",
-         false, italian_separators(), {{31.012024, -1234.56}, {29.022024, 2500}}},
-        {"day counts and empty trailing cells", "0\t1000\t\t\n30\t-500,5\t\n", false,
-         italian_separators(), {{0, 1000}, {30, -500.5}}},
+        {"Italian",
+         "Data\tImporto\r\n31/01/2024\t-1.234,56\r\n29/02/2024\t2500\r\n",
+         false,
+         italian_separators(),
+         {{31.012024, -1234.56}, {29.022024, 2500}}},
+        {"English",
+         "Date\tAmount\r\n01/31/2024\t\"-1,234.56\"\r\n02/29/2024\t2,500.00\r\n",
+         true,
+         english_separators(),
+         {{31.012024, -1234.56}, {29.022024, 2500}}},
+        {"ISO dates and semicolons, plain amounts",
+         "2024-01-31;-1234.56\n2024-02-29;2500\n",
+         false,
+         italian_separators(),
+         {{31.012024, -1234.56}, {29.022024, 2500}}},
+        {"day counts and empty trailing cells",
+         "0\t1000\t\t\n30\t-500,5\t\n",
+         false,
+         italian_separators(),
+         {{0, 1000}, {30, -500.5}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,7 +390,8 @@ TEST(SpreadsheetRows, ReadsRowsAsSpreadsheetsCopyThem) {
 TEST(SpreadsheetRows, RefusalsLeaveTheRegisterAsItWas) {
     std::string six_hundred = "Data\tImporto\n";
     for (int k = 1; k <= 600; ++k)
-        six_hundred += std::to_string(k == 1 ? 0 : 30) + "\t" + std::to_string(k % 2 ? 10 : -10) + "\n";
+        six_hundred +=
+            std::to_string(k == 1 ? 0 : 30) + "\t" + std::to_string(k % 2 ? 10 : -10) + "\n";
     struct Case {
         const char* name;
         std::string text;
@@ -385,7 +399,8 @@ TEST(SpreadsheetRows, RefusalsLeaveTheRegisterAsItWas) {
         CsvError::Kind kind;
     };
     const std::vector<Case> refused = {
-        {"a bad date", "Data\tImporto\n31/01/2024\t100\n30/02/2024\t-50\n", 3, CsvError::Kind::date},
+        {"a bad date", "Data\tImporto\n31/01/2024\t100\n30/02/2024\t-50\n", 3,
+         CsvError::Kind::date},
         {"601 rows", six_hundred + "30\t5\n", 602, CsvError::Kind::too_many},
         {"a bad amount", "31/01/2024\t1.23.4\n", 1, CsvError::Kind::amount},
         {"three fields", "31/01/2024\t1\t2\n", 1, CsvError::Kind::field_count},
@@ -418,7 +433,8 @@ TEST(SpreadsheetRows, TheRegisterCopiedReadsBackTheSame) {
         for (const Regional& regional : {italian_separators(), english_separators()}) {
             CalcFixture f;
             f.st.us_date_format = us;
-            const std::vector<Movement> m = {{31.012024, 1234.56}, {29.022024, -0.1}, {1.032025, -1300}};
+            const std::vector<Movement> m = {
+                {31.012024, 1234.56}, {29.022024, -0.1}, {1.032025, -1300}};
             load_movements(f.st, m);
             const std::string tsv = register_tsv(f.st, regional);
             EXPECT_EQ(tsv.substr(0, tsv.find('\r')), us ? "Data\tMovimento" : "Data\tMovimento");

@@ -6,8 +6,8 @@
 #include "core/cashflow/amortization.h"
 #include "core/cashflow/rate_search.h"
 #include "core/text/number_format.h"
-#include "core/text/strings.h"
 #include "core/text/plan_text_ids.h"
+#include "core/text/strings.h"
 
 namespace zelto {
 
@@ -166,7 +166,8 @@ AllRates all_rates(std::span<const Movement> movements) {
             {percent, amortization_plan(movements, daily_rate_of(percent)).residual});
     }
     const int at_lowest = sign(balance(lowest)), at_highest = sign(balance(highest));
-    const int loss = sign(balance.towards_total_loss()), infinity = sign(balance.towards_infinity());
+    const int loss = sign(balance.towards_total_loss()),
+              infinity = sign(balance.towards_infinity());
     const bool beyond = (loss != 0 && at_lowest != 0 && loss != at_lowest) ||
                         (infinity != 0 && at_highest != 0 && infinity != at_highest);
     if (out.rates.empty())
@@ -198,8 +199,8 @@ std::string describe_rates(const AllRates& r, int lang_offset, const Regional& r
     }
     if (r.more_beyond) out += "; " + text(text_id::rates_more_beyond);
     for (const auto& rate : r.rates)
-        out += "\n  " + two_decimals(rate.percent, regional) + " %: " +
-               text(text_id::rates_residual) + " " + short_number(rate.residual, regional);
+        out += "\n  " + two_decimals(rate.percent, regional) +
+               " %: " + text(text_id::rates_residual) + " " + short_number(rate.residual, regional);
     return out;
 }
 

@@ -28,13 +28,13 @@ std::vector<double> movement_times(std::span<const Movement> movements);
 std::vector<Movement> register_movements(const CalcState& s);
 
 struct PlanRow {
-    int number = 0;       // the movement's number in the register
-    double date = 0;      // as stored: a packed day-first date or a day count
-    double days = 0;      // since the row before; 0 on the first row
-    double movement = 0;  // deposits positive, withdrawals negative
-    double interest = 0;  // the balance before, compounded over days, less itself
-    double capital = 0;   // movement + interest: how much the balance moves
-    double balance = 0;   // after the movement
+    int number = 0;      // the movement's number in the register
+    double date = 0;     // as stored: a packed day-first date or a day count
+    double days = 0;     // since the row before; 0 on the first row
+    double movement = 0; // deposits positive, withdrawals negative
+    double interest = 0; // the balance before, compounded over days, less itself
+    double capital = 0;  // movement + interest: how much the balance moves
+    double balance = 0;  // after the movement
 };
 
 struct Plan {

@@ -4,8 +4,8 @@
 
 #include "core/cashflow/amortization.h"
 #include "core/cashflow/rate_search.h"
-#include "core/text/strings.h"
 #include "core/text/plan_text_ids.h"
+#include "core/text/strings.h"
 
 namespace zelto {
 
@@ -61,8 +61,8 @@ double packed_date(CalendarDay d) {
 }
 
 CalendarDay payment_date(CalendarDay first, LoanPeriod every, int k) {
-    const long months = static_cast<long>(first.month - 1) + static_cast<long>(k) *
-                                                                 static_cast<int>(every);
+    const long months =
+        static_cast<long>(first.month - 1) + static_cast<long>(k) * static_cast<int>(every);
     CalendarDay d;
     d.year = first.year + static_cast<int>(months / 12);
     d.month = static_cast<int>(months % 12) + 1;

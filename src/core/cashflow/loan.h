@@ -20,9 +20,9 @@ struct CalendarDay {
 enum class LoanPeriod { month = 1, quarter = 3, half_year = 6, year = 12 };
 
 struct LoanTerms {
-    double amount = 0;   // lent, positive
-    double percent = 0;  // the annual rate, above -100
-    int payments = 0;    // 1 to 599: with the loan itself the register's 600
+    double amount = 0;  // lent, positive
+    double percent = 0; // the annual rate, above -100
+    int payments = 0;   // 1 to 599: with the loan itself the register's 600
     LoanPeriod every = LoanPeriod::month;
     CalendarDay lent_on;
     std::optional<CalendarDay> first_payment; // one period after the loan when absent
@@ -32,12 +32,12 @@ struct LoanTerms {
 };
 
 enum class LoanError {
-    amount,         // not a positive amount
-    rate,           // not above -100 %
-    payments,       // not 1 to 599
-    date,           // a date that does not exist, or a payment past the year 9999
-    first_payment,  // the first payment is not after the loan
-    balloon,        // negative, or so large that no payment is left to make
+    amount,        // not a positive amount
+    rate,          // not above -100 %
+    payments,      // not 1 to 599
+    date,          // a date that does not exist, or a payment past the year 9999
+    first_payment, // the first payment is not after the loan
+    balloon,       // negative, or so large that no payment is left to make
 };
 
 // Days in the month as the register counts them: every fourth year a leap year.

@@ -81,7 +81,8 @@ Listing plan_listing(const Plan& plan, double percent, const CalcState& s,
     out.push_back({ListingPart::top, {{1, text(text_id::plan_rate) + ": " + rate + " %"}}});
     out.push_back({ListingPart::top, {}});
 
-    ListingLine header{ListingPart::column_header, {right_aligned(number_end, text(text_id::plan_number))}};
+    ListingLine header{ListingPart::column_header,
+                       {right_aligned(number_end, text(text_id::plan_number))}};
     if (plan.calendar)
         header.texts.push_back({date_start, text(text_id::plan_date)});
     else
@@ -97,11 +98,13 @@ Listing plan_listing(const Plan& plan, double percent, const CalcState& s,
     out.push_back({ListingPart::column_header, {}});
 
     for (const PlanRow& row : plan.rows) {
-        ListingLine line{ListingPart::movement, {right_aligned(number_end, std::to_string(row.number))}};
+        ListingLine line{ListingPart::movement,
+                         {right_aligned(number_end, std::to_string(row.number))}};
         if (plan.calendar)
             line.texts.push_back({date_start, listed_date(row.date, s.us_date_format)});
         else
-            line.texts.push_back(right_aligned(day_count_end, format_number(row.date, "0", regional)));
+            line.texts.push_back(
+                right_aligned(day_count_end, format_number(row.date, "0", regional)));
         line.texts.push_back(right_aligned(days_end, format_number(row.days, "#,##0", regional)));
         line.texts.push_back(right_aligned(movement_end, amount(row.movement)));
         line.texts.push_back(right_aligned(interest_end, amount(row.interest)));
@@ -124,10 +127,11 @@ Listing plan_listing(const Plan& plan, double percent, const CalcState& s,
     if (plan.balances)
         out.push_back({ListingPart::bottom, {{date_start, text(text_id::plan_balanced)}}});
     else
-        out.push_back({ListingPart::bottom,
-                       {{date_start, "*** " + text(text_id::plan_residual) + ": " +
-                                         amount(plan.residual) + " ***",
-                         true, false}}});
+        out.push_back(
+            {ListingPart::bottom,
+             {{date_start,
+               "*** " + text(text_id::plan_residual) + ": " + amount(plan.residual) + " ***", true,
+               false}}});
     return out;
 }
 

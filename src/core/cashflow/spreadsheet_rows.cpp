@@ -29,7 +29,8 @@ std::string_view trim(std::string_view s) {
 }
 
 bool all_digits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<int> whole(std::string_view s) {
@@ -77,8 +78,7 @@ std::optional<std::pair<double, DateKind>> read_date(std::string_view text, bool
         if (parts[0].size() != 4) return std::nullopt;
         d = {*c, *b, *a};
     } else {
-        if (parts[2].size() != 4 || parts[0].size() > 2 || parts[1].size() > 2)
-            return std::nullopt;
+        if (parts[2].size() != 4 || parts[0].size() > 2 || parts[1].size() > 2) return std::nullopt;
         d = us_order ? CalendarDay{*b, *a, *c} : CalendarDay{*a, *b, *c};
     }
     if (!is_register_date(d)) return std::nullopt;
@@ -182,9 +182,8 @@ std::string register_tsv(const CalcState& s, const Regional& regional) {
     return out;
 }
 
-std::variant<std::vector<Movement>, CsvError> parse_spreadsheet_rows(std::string_view text,
-                                                                     bool us_order,
-                                                                     const Regional& regional) {
+std::variant<std::vector<Movement>, CsvError>
+parse_spreadsheet_rows(std::string_view text, bool us_order, const Regional& regional) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<Movement> movements;
     std::optional<DateKind> kind;
@@ -212,7 +211,8 @@ std::variant<std::vector<Movement>, CsvError> parse_spreadsheet_rows(std::string
             return CsvError{line_number, CsvError::Kind::amount};
         if (date->second == DateKind::days && m.date == 0 && !movements.empty())
             return CsvError{line_number, CsvError::Kind::days};
-        if (kind && *kind != date->second) return CsvError{line_number, CsvError::Kind::mixed_dates};
+        if (kind && *kind != date->second)
+            return CsvError{line_number, CsvError::Kind::mixed_dates};
         kind = date->second;
         if (movements.size() == register_cells)
             return CsvError{line_number, CsvError::Kind::too_many};

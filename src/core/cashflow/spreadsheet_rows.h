@@ -24,9 +24,8 @@ std::string register_tsv(const CalcState& s, const Regional& regional);
 // (yyyy-mm-dd), or whole day counts; amounts plain ("1234.5") or regional
 // ("1.234,5" in Italian form); a header line allowed first. At most 600
 // movements; otherwise the first fault, by its line.
-std::variant<std::vector<Movement>, CsvError> parse_spreadsheet_rows(std::string_view text,
-                                                                     bool us_order,
-                                                                     const Regional& regional);
+std::variant<std::vector<Movement>, CsvError>
+parse_spreadsheet_rows(std::string_view text, bool us_order, const Regional& regional);
 
 struct Calc;
 
