@@ -12,6 +12,7 @@
 
 #include "core/cashflow/print_listing.h"
 #include "core/text/strings.h"
+#include "core/text/plan_text_ids.h"
 #include "core/text/text_ids.h"
 #include "ui/app/placement.h"
 #include "ui/app/twips.h"
@@ -48,6 +49,11 @@ PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
     bold.setBold(true);
     close_->setFont(bold);
     connect(close_, &QPushButton::clicked, this, std::move(on_close));
+    plan_ = new QPushButton(this);
+    plan_->setObjectName("piano_amm");
+    plan_->setGeometry(twips_rect(2550, 120, 1335, 375));
+    plan_->setFont(bold);
+    connect(plan_, &QPushButton::clicked, this, &PreviewWindow::plan_requested);
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName("verticale");
     scroll_->setRange(preview_scroll::minimum, preview_scroll::maximum);
@@ -72,6 +78,8 @@ void PreviewWindow::apply_size() {
 void PreviewWindow::render() {
     setWindowTitle(text_of(text_id::preview_title, state_));
     close_->setText(text_of(text_id::preview_close, state_));
+    const auto plan = load_text(text_id::plan_button, state_.lang_offset);
+    plan_->setText(QString::fromUtf8(plan.data(), static_cast<qsizetype>(plan.size())));
     apply_size();
     const QSignalBlocker quiet(scroll_);
     scroll_->setValue(preview_scroll_value(state_));
