@@ -83,7 +83,9 @@ private slots:
                          "No\\.\\s+Date\\s+Days\\s+Movement\\s+Interest\\s+Capital\\s+Balance")),
                      qPrintable(page));
             for (const QString& line : page.split('\n'))
-                if (QRegularExpression("^\\s*\\d+\\s+\\d\\d/\\d\\d/\\d{4}\\s").match(line).hasMatch())
+                if (QRegularExpression("^\\s*\\d+\\s+\\d\\d/\\d\\d/\\d{4}\\s")
+                        .match(line)
+                        .hasMatch())
                     ++rows;
         }
         QCOMPARE(rows, 121);
@@ -91,12 +93,15 @@ private slots:
         // Row 2 as the core computed it, in English form.
         const Plan expected = amortization_plan(register_movements(state), state.daily_rate);
         const QLocale english(QLocale::English);
-        const auto amount = [&](double v) { return QRegularExpression::escape(english.toString(v, 'f', 2)); };
+        const auto amount = [&](double v) {
+            return QRegularExpression::escape(english.toString(v, 'f', 2));
+        };
         const PlanRow& row = expected.rows[1];
-        QVERIFY2(all.contains(QRegularExpression("2\\s+01/02/2025\\s+31\\s+" + amount(row.movement) +
-                                                 "\\s+" + amount(row.interest) + "\\s+" +
-                                                 amount(row.capital) + "\\s+" + amount(row.balance))),
-                 qPrintable(filled[0]));
+        QVERIFY2(
+            all.contains(QRegularExpression("2\\s+01/02/2025\\s+31\\s+" + amount(row.movement) +
+                                            "\\s+" + amount(row.interest) + "\\s+" +
+                                            amount(row.capital) + "\\s+" + amount(row.balance))),
+            qPrintable(filled[0]));
         QCOMPARE(amount(row.interest), QString("49\\.61"));
         QVERIFY(all.contains("The register balances at this rate"));
     }
@@ -114,6 +119,8 @@ private slots:
         QVERIFY(plan->csv_text().starts_with("number;date;days;movement;interest;capital;balance\n"
                                              "1;2025-01-01;0;10000;0;10000;10000\n"));
         QTest::keyClick(plan, Qt::Key_Escape);
+        QVERIFY(!plan->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!app->plan_controller().plan_window());
 
         on_next_modal<QDialog>([](QDialog* dialog) {
@@ -135,7 +142,8 @@ private slots:
             dialog->findChild<QLineEdit*>("tasso")->setText("6");
             dialog->findChild<QSpinBox*>("rate")->setValue(12);
             dialog->findChild<QDateEdit*>("data_prestito")->setDate(QDate(2025, 1, 1));
-            on_next_modal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            on_next_modal<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
             dialog->findChild<QPushButton*>("crea")->click();
         });
         trigger("prestito");

@@ -438,8 +438,7 @@ void App::show_preview() {
                 preview_->close();
             },
             main_.get());
-        connect(preview_, &PreviewWindow::plan_requested, plan_.get(),
-                &PlanController::show_plan);
+        connect(preview_, &PreviewWindow::plan_requested, plan_.get(), &PlanController::show_plan);
         connect(preview_, &PreviewWindow::closing, this, [this] {
             main_->show();
             main_->activateWindow();

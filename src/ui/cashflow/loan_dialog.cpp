@@ -93,8 +93,8 @@ LoanDialog::LoanDialog(const CalcState& state, const Regional& regional, QWidget
     form->addRow(text_of(text_id::loan_balloon, state), balloon_);
     form->addRow(fault_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    auto* build_button = buttons->addButton(text_of(text_id::loan_build, state),
-                                            QDialogButtonBox::AcceptRole);
+    auto* build_button =
+        buttons->addButton(text_of(text_id::loan_build, state), QDialogButtonBox::AcceptRole);
     build_button->setObjectName("crea");
     build_button->setDefault(true);
     connect(build_button, &QPushButton::clicked, this, &LoanDialog::build);
@@ -106,9 +106,9 @@ std::optional<LoanTerms> LoanDialog::terms() const {
     LoanTerms t;
     const auto amount = number_of(amount_->text(), regional_);
     const auto rate = number_of(rate_->text(), regional_);
-    const auto balloon =
-        balloon_->text().trimmed().isEmpty() ? std::optional<double>(0)
-                                             : number_of(balloon_->text(), regional_);
+    const auto balloon = balloon_->text().trimmed().isEmpty()
+                             ? std::optional<double>(0)
+                             : number_of(balloon_->text(), regional_);
     if (!amount || !rate || !balloon) return std::nullopt;
     t.amount = *amount;
     t.percent = *rate;

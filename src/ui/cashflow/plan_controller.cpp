@@ -46,7 +46,8 @@ void PlanController::load_loan(const std::vector<Movement>& movements) {
     if (holds_movements) {
         const auto question = load_text(text_id::loan_replace, calc_.st.lang_offset);
         const auto answer = QMessageBox::question(
-            owner_, QString(), QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size())));
+            owner_, QString(),
+            QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size())));
         if (answer != QMessageBox::Yes) return;
     }
     load_movements(calc_.st, movements);
@@ -60,7 +61,8 @@ void PlanController::load_loan(const std::vector<Movement>& movements) {
 }
 
 void PlanController::copy_register() {
-    QApplication::clipboard()->setText(QString::fromStdString(register_tsv(calc_.st, calc_.regional)));
+    QApplication::clipboard()->setText(
+        QString::fromStdString(register_tsv(calc_.st, calc_.regional)));
 }
 
 void PlanController::paste_rows() {

@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "core/cashflow/print_listing.h"
-#include "core/text/strings.h"
 #include "core/text/plan_text_ids.h"
+#include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/app/placement.h"
 #include "ui/app/twips.h"
