@@ -50,11 +50,7 @@ class PlanWindowTest : public AppTest {
     Q_OBJECT
 
 private slots:
-    void init() { waiting = std::make_unique<QObject>(); }
-    void cleanup() {
-        waiting.reset();
-        app.reset();
-    }
+    void cleanup() { stop(); }
 
     void the_plan_prints_to_pdf_with_its_header_on_every_page() {
         QTemporaryDir dir;
