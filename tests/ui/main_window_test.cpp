@@ -174,8 +174,10 @@ private slots:
         };
         QCOMPARE(menu_outline(window.menuBar()),
                  QString("menu> M_colore> suono> tastiera> info aiuto"));
+        // The register's plan, loan and spreadsheet items sit between separators.
         QCOMPARE(outline("menu"),
-                 QString("ling> gui formato> piano* cal importa esporta riprendi* fine"));
+                 QString("ling> gui formato> piano* cal importa esporta  piano_amm "
+                         "prestito copia_registro incolla_righe  riprendi* fine"));
         QCOMPARE(outline("ling"), QString("ita* eng* deu* spa*"));
         QCOMPARE(outline("formato"), QString("eur* usa*"));
         QCOMPARE(outline("M_colore"), QString("disp> calc>"));

@@ -31,6 +31,7 @@
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
 #include "ui/cashflow/listing_painter.h"
+#include "ui/cashflow/plan_controller.h"
 #include "ui/cashflow/preview_window.h"
 #include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
@@ -144,6 +145,13 @@ App::App(Regional regional)
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
     connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);
+    plan_ = std::make_unique<PlanController>(calc_, main_.get(), [this] { render(); });
+    connect(main_.get(), &MainWindow::plan_requested, plan_.get(), &PlanController::show_plan);
+    connect(main_.get(), &MainWindow::loan_requested, plan_.get(), &PlanController::open_loan);
+    connect(main_.get(), &MainWindow::copy_register_requested, plan_.get(),
+            &PlanController::copy_register);
+    connect(main_.get(), &MainWindow::paste_rows_requested, plan_.get(),
+            &PlanController::paste_rows);
     // Changed notes are not dropped at exit without a word.
     main_->may_close = [this] { return closed_ || close_notes(); };
     resume_ = stored_flag("riprendi").value_or(false);
@@ -196,6 +204,7 @@ void App::render() {
     if (memories_ && memories_->isVisible()) update_memories();
     if (keymap_) keymap_->render();
     if (complex_ && complex_->isVisible()) complex_->render();
+    if (plan_) plan_->render();
 }
 
 QWidget* App::main_widget() {
@@ -431,6 +440,7 @@ void App::show_preview() {
                 preview_->close();
             },
             main_.get());
+        connect(preview_, &PreviewWindow::plan_requested, plan_.get(), &PlanController::show_plan);
         connect(preview_, &PreviewWindow::closing, this, [this] {
             main_->show();
             main_->activateWindow();

@@ -26,6 +26,7 @@ class ComplexCalculatorWindow;
 class PreviewWindow;
 class CalendarView;
 class NotesWindow;
+class PlanController;
 
 class App : public QObject, public QtPlatform {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     PreviewWindow* preview_window() { return preview_; }
     CalendarView* calendar_window() { return calendar_; }
     NotesWindow* notes_window() { return notes_; }
+    PlanController& plan_controller() { return *plan_; }
 
     // The windows' effects of the core.
     void show_companion(Companion window, bool shown, int left, int top) override;
@@ -116,6 +118,7 @@ private:
     std::optional<CalendarSession> calendar_session_;
     CalendarView* calendar_ = nullptr;
     NotesWindow* notes_ = nullptr;
+    std::unique_ptr<PlanController> plan_;
     bool resume_ = false;
     bool closed_ = false;
 };

@@ -10,9 +10,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <functional>
+#include <tuple>
+
 #include "core/calc/display.h"
 #include "core/commands/key_tooltips.h"
 #include "core/commands/keyboard_map.h"
+#include "core/text/plan_text_ids.h"
+#include "core/text/strings.h"
 #include "ui/app/twips.h"
 #include "ui/app/widgets.h"
 #include "ui/calc/main_layout.h"
@@ -162,6 +167,18 @@ void MainWindow::build_menus() {
         const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
         actions_.emplace(name, add_named_action(main_menu, name, false, ask_host));
     }
+    main_menu->addSeparator();
+    for (const auto& [name, id, signal] :
+         {std::tuple{"piano_amm", text_id::plan_menu, &MainWindow::plan_requested},
+          std::tuple{"prestito", text_id::loan_menu, &MainWindow::loan_requested},
+          std::tuple{"copia_registro", text_id::copy_register_menu,
+                     &MainWindow::copy_register_requested},
+          std::tuple{"incolla_righe", text_id::paste_rows_menu,
+                     &MainWindow::paste_rows_requested}}) {
+        const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
+        text_actions_.emplace(add_named_action(main_menu, name, false, ask_host), id);
+    }
+    main_menu->addSeparator();
     auto* resume = add_named_action(main_menu, "riprendi", true, [] {});
     connect(resume, &QAction::toggled, this, &MainWindow::resume_toggled);
     actions_.emplace("riprendi", resume);
@@ -215,6 +232,10 @@ void MainWindow::render() {
     for (const auto& [name, action] : actions_) {
         const auto key = key_by_object_name(name);
         action->setText(caption_of(state_, name, key ? key_info(*key).caption : ""));
+    }
+    for (const auto& [action, id] : text_actions_) {
+        const auto text = zelto::text(id, state_.settings.language);
+        action->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     const std::pair<const char*, const char*> menu_captions[] = {
         {"menu", "MENU"},

@@ -40,6 +40,11 @@ signals:
     // The register's CSV menu items: the host asks for the file.
     void import_requested();
     void export_requested();
+    // The amortization plan, a loan, and the register to and from spreadsheets.
+    void plan_requested();
+    void loan_requested();
+    void copy_register_requested();
+    void paste_rows_requested();
     // The menu item that keeps the state between runs was checked or unchecked.
     void resume_toggled(bool on);
 
@@ -65,6 +70,8 @@ private:
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::map<std::string, QPushButton*, std::less<>> keys_;
     std::map<std::string, QAction*, std::less<>> actions_;
+    // Menu items whose captions come from the string table by id.
+    std::map<QAction*, int> text_actions_;
     std::map<std::string, class QMenu*, std::less<>> menus_;
     QFrame* frame_ = nullptr;
     QPushButton* entra_ = nullptr;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/cashflow/print_listing.h"
+#include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/app/placement.h"
@@ -28,7 +29,7 @@ constexpr int scroll_width = 255;
 constexpr int scroll_height = 5895; // the inside height the design had
 
 QString text_of(int id, const CalcState& state) {
-    const auto shown = text(id, state.settings.language);
+    const auto shown = zelto::text(id, state.settings.language);
     return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 } // namespace
@@ -48,6 +49,11 @@ PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
     bold.setBold(true);
     close_->setFont(bold);
     connect(close_, &QPushButton::clicked, this, std::move(on_close));
+    plan_ = new QPushButton(this);
+    plan_->setObjectName("piano_amm");
+    plan_->setGeometry(twips_rect(2550, 120, 1335, 375));
+    plan_->setFont(bold);
+    connect(plan_, &QPushButton::clicked, this, &PreviewWindow::plan_requested);
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName("verticale");
     scroll_->setRange(preview_scroll::minimum, preview_scroll::maximum);
@@ -72,6 +78,8 @@ void PreviewWindow::apply_size() {
 void PreviewWindow::render() {
     setWindowTitle(text_of(text_id::preview_title, state_));
     close_->setText(text_of(text_id::preview_close, state_));
+    const auto plan = zelto::text(text_id::plan_button, state_.settings.language);
+    plan_->setText(QString::fromUtf8(plan.data(), static_cast<qsizetype>(plan.size())));
     apply_size();
     const QSignalBlocker quiet(scroll_);
     scroll_->setValue(preview_scroll_value(state_));
