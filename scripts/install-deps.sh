@@ -10,10 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-apps x11-utils imagemagick
-  qt6-qpa-plugins fonts-dejavu-core
+  qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   fonts-liberation poppler-utils
   qt6-translations-l10n
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream python3-debian
 )
 
 missing=()
