@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "ui/app/app.h"
+#include "ui/app/single_instance.h"
 #include "ui/app/splash.h"
 #include "ui/app/termination.h"
+#include "ui/calc/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     // The installed desktop entry, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName("io.github.zelto.Zelto");
 
+    // A second start brings the running program to the front and leaves.
+    zelto::SingleInstance instance;
+    if (!instance.claim()) return 0;
+
     auto splash = std::make_unique<zelto::Splash>();
     splash->show();
     QApplication::processEvents();
@@ -20,6 +26,8 @@ int main(int argc, char** argv) {
     zelto::Termination termination;
     QObject::connect(&termination, &zelto::Termination::requested, &app,
                      [&app] { app.close_program(); });
+    QObject::connect(&instance, &zelto::SingleInstance::raise_requested, &app,
+                     [&app] { zelto::bring_to_front(app.main_window()); });
     app.show();
     splash.reset();
     return QApplication::exec();
