@@ -1,13 +1,16 @@
 #include <QApplication>
 
 #include "ui/app/app.h"
+#include "ui/app/platform_choice.h"
 #include "ui/app/single_instance.h"
 #include "ui/app/splash.h"
 #include "ui/app/termination.h"
 #include "ui/calc/main_window.h"
 
 int main(int argc, char** argv) {
+    const bool chose_x11 = zelto::prefer_xwayland();
     QApplication application(argc, argv);
+    if (chose_x11) zelto::forget_platform_choice();
     QApplication::setOrganizationName("Zelto");
     QApplication::setApplicationName("Zelto");
     QApplication::setApplicationVersion(ZELTO_VERSION);
