@@ -65,7 +65,8 @@ class AccessibilityTest : public AppTest {
 private slots:
     void initTestCase() {
         // As a screen reader on the bus would: events are raised only then.
-        QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
         QVERIFY(platform);
         platform->setActive(true);
         QVERIFY(QAccessible::isActive());
