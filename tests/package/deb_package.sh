@@ -52,7 +52,7 @@ depends=$(field Depends)
 # The package names alone, without versions or alternatives' bars.
 tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' >"$work/depends"
 # Found by dpkg-shlibdeps, and named by us.
-for needed in libc6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n \
+for needed in libc6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-wayland libqt6svg6 qt6-translations-l10n \
     fonts-dejavu-core fonts-liberation; do
     grep -qxF "$needed" "$work/depends" || fail "Depends lacks $needed: $depends"
 done
