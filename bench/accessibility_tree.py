@@ -22,9 +22,9 @@ def zelto_window():
 def shown_text(obj):
     try:
         text = obj.queryText()
+        return text.getText(0, -1)
     except NotImplementedError:
         return ""
-    return text.getText(0, text.characterCount)
 
 
 def describe(obj):
@@ -60,3 +60,5 @@ if sys.argv[1:] == ["tree"]:
 else:
     display = find_display(window)
     print("display:", describe(display) if display else "not found")
+    if display:
+        print("  interfaces:", ", ".join(pyatspi.listInterfaces(display)))

@@ -17,7 +17,7 @@ fi
 work=$(mktemp -d)
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-trap 'kill $zelto_pid $bus_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $zelto_pid $bus_pid 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus_pid=$!
 sleep 0.5
@@ -30,7 +30,10 @@ for _ in $(seq 1 100); do
 done
 sleep 1
 /usr/bin/python3 "$here/accessibility_tree.py" tree
-xdotool search --name '^Zelto$' windowactivate --sync 2>/dev/null || true
+# A click on the display strip makes the window active without a window
+# manager, so that the key reaches it.
+window=$(xdotool search --onlyvisible --name '^Zelto$' | head -1)
+xdotool mousemove --window "$window" 100 60 click 1
 xdotool type 7
 sleep 0.5
 /usr/bin/python3 "$here/accessibility_tree.py" display

@@ -85,8 +85,12 @@ void expose_value(QLabel* label, const QString& name) {
 }
 
 void ValueAnnouncer::watch(QLabel* label) {
-    // Before anything asks for the label's accessible interface, which Qt keeps.
     label->setProperty(value_property, true);
+    // With a screen reader about, Qt may have made the plain label's interface
+    // as the label was made; it keeps it, so it is dropped for ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && !dynamic_cast<ValueLabel*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     labels_.emplace_back(label);
     announced_.insert(label, label->text());
 }
