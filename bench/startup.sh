@@ -29,7 +29,9 @@ measure() {
     start=$(date +%s%N)
     "$1" 2>>"$config/stderr" & pid=$!
     for _ in $(seq 1 2000); do
-        xwininfo -name "$2" 2>/dev/null | grep -q 'IsViewable' && break
+        # The viewable window of that title: Qt's unmapped client leader may
+        # carry the application's name too.
+        xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 && break
         sleep 0.005
     done
     end=$(date +%s%N)
