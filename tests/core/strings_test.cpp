@@ -149,6 +149,8 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
     // The ids the code names.
     for (const int base : text_id::all)
         check(base);
+    for (const int base : text_id::spoken::all)
+        check(base);
     for (const auto& [first, last] : text_id::tip::ranges)
         for (int base = first; base <= last; ++base)
             check(base);

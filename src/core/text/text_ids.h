@@ -179,6 +179,26 @@ inline constexpr int complex_roll_down = 9264;
 inline constexpr std::array<std::pair<int, int>, 2> ranges = {{{9105, 9199}, {9260, 9264}}};
 } // namespace tip
 
+// Spoken names of keys whose captions are symbols, and the names that
+// assistive technology gives the display and the complex stack's levels.
+namespace spoken {
+inline constexpr int power = 9280;
+inline constexpr int exponential = 9281;
+inline constexpr int square = 9282;
+inline constexpr int reciprocal = 9283;
+inline constexpr int square_root = 9284;
+inline constexpr int swap = 9285;
+inline constexpr int delete_last = 9286;
+inline constexpr int clear_register = 9287;
+inline constexpr int percent_total = 9288;
+inline constexpr int percent_difference = 9289;
+inline constexpr int display = 9290;
+inline constexpr int level = 9291; // "Level %1"
+inline constexpr std::array all = {
+    power,       exponential,    square,        reciprocal,         square_root, swap,
+    delete_last, clear_register, percent_total, percent_difference, display,     level};
+} // namespace spoken
+
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {
     load_error,       zero_divisor,  out_of_range,     cannot_open_file,  refused_key,

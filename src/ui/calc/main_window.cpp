@@ -18,6 +18,7 @@
 #include "core/commands/keyboard_map.h"
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
+#include "core/text/text_ids.h"
 #include "ui/app/twips.h"
 #include "ui/app/widgets.h"
 #include "ui/calc/main_layout.h"
@@ -66,12 +67,15 @@ MainWindow::MainWindow(const CalcState& state, Regional regional, std::function<
     : QMainWindow(parent), state_(state), regional_(std::move(regional)),
       on_key_(std::move(on_key)) {
     setObjectName("Form1");
+    install_accessibility();
     auto* central = new QWidget(this);
     central->setObjectName("central");
     setCentralWidget(central);
     build_strip(central);
     build_keypad(central);
     build_menus();
+    for (const char* name : {"visualizzatore", "movimento", "fin_data", "fin_n", "controll"})
+        announcer_.watch(labels_.at(name));
     render();
 }
 
@@ -262,6 +266,7 @@ void MainWindow::render() {
 
     apply_colours();
     apply_tooltips();
+    apply_accessibility();
     const int content = state_.windows.main_compact ? layout::strip_height : full_content_height;
     const int height = menuBar()->sizeHint().height() + twips(content);
     if (height != applied_height_) {
@@ -295,6 +300,19 @@ void MainWindow::apply_tooltips() {
     set(piccolo_, key_tooltip(state_, Key::compact, bindings));
     for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
         set(labels_.at(name), cashflow_label_tooltip(name, state_.settings.language));
+}
+
+void MainWindow::apply_accessibility() {
+    for (const auto& [name, button] : keys_)
+        name_key(button, button->text(), state_.settings.language);
+    name_key(piccolo_, piccolo_->text(), state_.settings.language);
+    const std::string_view display =
+        zelto::text(text_id::spoken::display, state_.settings.language);
+    expose_value(labels_.at("visualizzatore"),
+                 QString::fromUtf8(display.data(), static_cast<qsizetype>(display.size())));
+    for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
+        expose_value(labels_.at(name), labels_.at(name)->toolTip());
+    announcer_.announce();
 }
 
 bool MainWindow::handle_key(QKeyEvent* event) {

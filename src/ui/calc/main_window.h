@@ -12,6 +12,7 @@
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
 #include "core/text/regional.h"
+#include "ui/accessibility/accessibility.h"
 
 class QAction;
 class QFrame;
@@ -63,6 +64,8 @@ private:
     void apply_colours();
     // Each key's tooltip and the cash-flow labels', in the current language.
     void apply_tooltips();
+    // Names for assistive technology, and the values a key changed announced.
+    void apply_accessibility();
 
     const CalcState& state_;
     Regional regional_; // which typed characters are the decimal key
@@ -78,6 +81,7 @@ private:
     QPushButton* piccolo_ = nullptr;
     int applied_height_ = 0;
     std::string tooltips_for_; // the language and decimal caption the tooltips were made for
+    ValueAnnouncer announcer_;
 };
 
 } // namespace zelto

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/accessibility/accessibility.h"
 #include "ui/app/placement.h"
 #include "ui/app/twips.h"
 
@@ -70,6 +71,7 @@ PrintDialogWindow::PrintDialogWindow(PrintDialogEvents& events, QWidget* parent)
         answered_ = true;
         QDialog::reject();
     });
+    order_tabs(this);
     const QRect wanted(QPoint(twips(1095), twips(2490)), size());
     move(brought_on_screen(wanted));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/complex/complex_window.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/calc/main_layout.h"
 
 class QAbstractButton;
@@ -76,9 +77,12 @@ private:
     void apply_size();
     // Tooltips of the keys and the option labels, in the current language.
     void apply_tooltips();
+    // Names for assistive technology, and the stack levels a key changed announced.
+    void apply_accessibility();
 
     CplxSession& session_;
     std::map<OperandField, QLineEdit*> fields_;
+    ValueAnnouncer announcer_;
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::map<std::string, QPushButton*, std::less<>> keys_;
     std::map<std::string, QAction*, std::less<>> actions_;
