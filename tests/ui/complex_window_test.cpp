@@ -203,6 +203,10 @@ private slots:
         type("immaginario", "4");
         leave("immaginario");
         click("entra");
+        // The user's click comes after the window has settled with the real
+        // part focused and selected.
+        QVERIFY(field("reale")->hasFocus());
+        QTest::qWait(20);
         const auto click_in_front = [this](const char* name) {
             QLineEdit* edit = field(name);
             QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
