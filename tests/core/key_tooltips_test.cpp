@@ -95,10 +95,12 @@ TEST(KeyTooltips, TheKeyboardLineNamesTheKeysOfTheLanguage) {
     }
 }
 
-TEST(KeyTooltips, TheDecimalKeyFollowsTheRegionalSeparator) {
+// "," and "." both press the decimal key, whatever the regional separators.
+TEST(KeyTooltips, TheDecimalKeyTakesACommaAndAPointEverywhere) {
     const CalcState s = in_language("en");
-    EXPECT_EQ(keyboard_line(key_tooltip(s, Key::decimal_point, english_separators())),
-              "Keyboard: .");
+    for (const Regional& regional : {english_separators(), italian_separators()})
+        EXPECT_EQ(keyboard_line(key_tooltip(s, Key::decimal_point, regional)),
+                  "Keyboard: , \u00b7 .");
 }
 
 TEST(KeyTooltips, TextsSayWhatTheKeyDoesInTheLanguage) {

@@ -6,6 +6,7 @@
 #include "core/text/text_ids.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -83,10 +84,14 @@ bool has_letter(std::string_view line) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
+// Plain decimal form, as a spreadsheet reads it (-100000, never -1e+05), with
+// the fewest digits that read back as the same number. The room takes the
+// longest such text a double has (about 330 characters).
 std::string number_text(double v) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, ec == std::errc() ? end : buffer);
+    std::array<char, 400> buffer{};
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed);
+    return std::string(buffer.data(), ec == std::errc() ? end : buffer.data());
 }
 
 std::string date_text(double stored, bool us_order) {

@@ -117,11 +117,16 @@ void key_load(Calc& c) {
     s.calc.entry.entry_sci_shown = false;
     prefix_cancel(s);
     if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, false);
-    c.fx.load_state_file(
-        [&](std::span<const std::uint8_t> bytes) { return take_state_file(c, bytes); });
+    bool taken = false;
+    c.fx.load_state_file([&](std::span<const std::uint8_t> bytes) {
+        taken = take_state_file(c, bytes);
+        return taken;
+    });
     // always_on_top may have come with the file.
     if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, true);
-    restore_display(c);
+    // A cancelled load leaves everything as it was, the display included: the
+    // display texts are those of the last file loaded or saved, not of X.
+    if (taken) restore_display(c);
 }
 
 void restore_display(Calc& c) {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
@@ -106,21 +107,6 @@ std::vector<CompanionWindow::RowPlace> memory_places() {
     return rows;
 }
 
-// Month and week-day names of the system's language.
-DateNames system_date_names() {
-    const QLocale locale = QLocale::system();
-    DateNames names;
-    for (int m = 1; m <= 12; ++m) {
-        const auto i = static_cast<std::size_t>(m - 1);
-        names.months[i] = locale.monthName(m, QLocale::LongFormat).toStdString();
-        names.short_months[i] = locale.monthName(m, QLocale::ShortFormat).toStdString();
-    }
-    for (int d = 1; d <= 7; ++d) // Qt counts Monday as 1
-        names.short_days[static_cast<std::size_t>(d - 1)] =
-            locale.dayName(d, QLocale::ShortFormat).toStdString();
-    return names;
-}
-
 CivilDate today() {
     const QDate date = QDate::currentDate();
     return {date.year(), date.month(), date.day()};
@@ -177,7 +163,14 @@ App::~App() = default;
 void App::show() {
     main_->show();
     main_->entra()->setFocus();
-    if (resume_) resume_state();
+    // The resumed companions are placed from the main window's frame, which the
+    // desktop draws only once the window is on the screen: as after a load.
+    if (resume_) {
+        if (main_->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, &App::resume_state);
+        else
+            main_->windowHandle()->installEventFilter(this);
+    }
     // Sounds are not needed for the first frame: load them after it, and only
     // when the keys play the program's own sounds.
     if (state_.settings.sound_mode == SoundMode::own)
@@ -209,6 +202,20 @@ void App::render() {
 
 QWidget* App::main_widget() {
     return main_.get();
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == main_->windowHandle() && event->type() == QEvent::Expose &&
+        main_->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // After the expose has been handled: the frame is known by then.
+        QTimer::singleShot(0, this, &App::resume_state);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void App::above_own_windows(QWidget& dialog) const {
+    if (state_.windows.always_on_top) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 void App::update_memories() {
@@ -294,6 +301,8 @@ void App::show_companion(Companion which, bool shown, int left, int top) {
                              window->size(), top)
                 .memories;
     place_frame(*window, place, frame);
+    // Opened while the windows stay on top, it stays on top with them.
+    if (which != Companion::keymap) set_on_top(window, state_.windows.always_on_top);
     window->show();
     render();
     main_->activateWindow();
@@ -312,6 +321,16 @@ void App::set_on_top(QWidget* window, bool on_top) {
 
 void App::apply_always_on_top() {
     set_on_top(main_.get(), state_.windows.always_on_top);
+    companions_follow_on_top();
+}
+
+// The open companions follow the setting at once rather than at their next
+// activation, so that the mark of the menu item tells whether the windows
+// stay on top. The keyboard map stays on top whatever the setting.
+void App::companions_follow_on_top() {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{registers_, memories_, calendar_, preview_, notes_})
+        if (window && window->isVisible()) set_on_top(window, state_.windows.always_on_top);
 }
 
 void App::set_topmost(TopWindow window, bool topmost) {
@@ -411,12 +430,14 @@ void App::pair_on_top(QWidget* window) {
 
 void App::show_print_dialog(PrintDialogEvents& events) {
     PrintDialogWindow dialog(events, main_.get());
+    above_own_windows(dialog);
     dialog.exec();
 }
 
 void App::print_listing(const Listing& listing) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, main_.get());
+    above_own_windows(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     print_listing_on(printer, listing);
@@ -458,7 +479,7 @@ void App::show_preview() {
 void App::open_calendar() {
     if (!calendar_) {
         calendar_session_.emplace(
-            CalendarSession{calc_, calendar_state_, system_date_names(), today()});
+            CalendarSession{calc_, calendar_state_, date_names(QLocale::system()), today()});
         cal_load(*calendar_session_);
         calendar_ = new CalendarView(
             *calendar_session_, [this] { render(); }, main_.get());
@@ -489,9 +510,13 @@ constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
 } // namespace
 
 void App::import_movements() {
-    const QString path = QFileDialog::getOpenFileName(
-        main_.get(), QString(), FileDialog::last_folder(), "CSV (*.csv *.txt);;* (*)");
-    if (path.isEmpty()) return;
+    QFileDialog dialog(main_.get(), QString(), FileDialog::last_folder(),
+                       "CSV (*.csv *.txt);;* (*)");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    show_columns_in(dialog, toolkit_texts_.locale());
+    above_own_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
     const auto bytes = read_file(path, largest_csv);
     if (!bytes) {
         report_cannot_open();
@@ -504,10 +529,16 @@ void App::import_movements() {
 }
 
 void App::export_movements() {
-    const QString path = QFileDialog::getSaveFileName(
-        main_.get(), QString(), QDir(FileDialog::last_folder()).filePath("zelto.csv"),
-        "CSV (*.csv)");
-    if (path.isEmpty()) return;
+    QFileDialog dialog(main_.get(), QString(),
+                       QDir(FileDialog::last_folder()).filePath("zelto.csv"), "CSV (*.csv)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets ".csv", so that the import lists
+    // it; the question before a file is replaced is about that name.
+    dialog.setDefaultSuffix("csv");
+    show_columns_in(dialog, toolkit_texts_.locale());
+    above_own_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
     const std::string text = write_flows_csv(state_);
     if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
         FileDialog::remember_folder(path);
@@ -549,7 +580,8 @@ FileDialogSetup App::load_setup(const QString& extension) const {
             text(text_id::cancel_button),
             extension,
             false,
-            {}};
+            {},
+            toolkit_texts_.locale()};
 }
 
 FileDialogSetup App::save_setup(const QString& extension) const {
@@ -558,7 +590,8 @@ FileDialogSetup App::save_setup(const QString& extension) const {
             text(text_id::cancel_button),
             extension,
             true,
-            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
+            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite),
+            toolkit_texts_.locale()};
 }
 
 void App::report_cannot_open() {
@@ -574,6 +607,7 @@ void App::save_state_file(std::span<const std::uint8_t> bytes) {
         report_cannot_open();
         return false;
     });
+    above_own_windows(dialog);
     dialog.exec();
 }
 
@@ -587,7 +621,10 @@ void App::load_state_file(const std::function<bool(std::span<const std::uint8_t>
         }
         return take(bytes_of(*bytes));
     });
+    above_own_windows(dialog);
     dialog.exec();
+    // The setting may have come with the file.
+    companions_follow_on_top();
 }
 
 Platform::ScreenPlace App::screen_place() {

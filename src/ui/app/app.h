@@ -75,8 +75,13 @@ public:
     void open_notes_file() override;
     void save_notes_file() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* main_widget() override;
+    // A modal dialog opened while the windows stay on top goes above them too.
+    void above_own_windows(QWidget& dialog) const;
     bool save_notes_dialog();
     // The state kept between runs when the user asked for it.
     static QString resume_path();
@@ -96,6 +101,7 @@ private:
     void update_memories();
     void companion_activated(QWidget* window);
     void set_on_top(QWidget* window, bool on_top);
+    void companions_follow_on_top();
     void store_complex_place();
     void pair_on_top(QWidget* window);
     void place_preview();

@@ -28,6 +28,9 @@ namespace zelto {
 
 namespace {
 
+// Between a number and the box around it.
+constexpr int number_indent = 1;
+
 constexpr int full_content_height = 6400; // the keypad frame's bottom edge
 
 std::optional<KeyCode> key_code(int qt_key) {
@@ -68,6 +71,10 @@ MainWindow::MainWindow(const CalcState& state, Regional regional, std::function<
       on_key_(std::move(on_key)) {
     setObjectName("Form1");
     install_accessibility();
+    // Of a fixed size: no maximise box that would do nothing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     auto* central = new QWidget(this);
     central->setObjectName("central");
     setCentralWidget(central);
@@ -111,6 +118,7 @@ void MainWindow::build_strip(QWidget* central) {
     for (const char* name : {"movimento", "fin_data", "fin_n"}) {
         labels_[name]->setFrameShape(QFrame::Box);
         labels_[name]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labels_[name]->setIndent(number_indent);
     }
     QFont italic = labels_["controll"]->font();
     italic.setItalic(true);
@@ -226,6 +234,15 @@ void MainWindow::render() {
         auto* widget = labels_.at(name);
         widget->setText(QString::fromStdString(label->text));
         widget->setVisible(label->visible);
+    }
+    // The register's number, date and amount are shown whole, in a smaller face
+    // when they would not fit (movement 600, the longest amount).
+    for (const char* name : {"movimento", "fin_data", "fin_n"}) {
+        QLabel* number = labels_.at(name);
+        // Only the width decides: the boxes keep their lines' height as designed.
+        const QSize room(number->contentsRect().width() - 2 * number_indent, QWIDGETSIZE_MAX);
+        const QFont fitted = fitted_font(font(), number->text(), room);
+        if (number->font() != fitted) number->setFont(fitted);
     }
     const QString pending = QString::fromStdString(pending_mark(state_));
     labels_.at("attesa")->setText(pending);

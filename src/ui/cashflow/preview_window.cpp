@@ -37,7 +37,11 @@ QString text_of(int id, const CalcState& state) {
 PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
                              std::function<void(int)> on_scroll, std::function<void()> on_close,
                              QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), regional_(regional) {
+    // A companion of the main window: kept above it while open (transient for
+    // it), not above other programs; of a fixed size, so without a maximise box.
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(state), regional_(regional) {
     setObjectName("Form27");
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -102,6 +106,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp: scroll_->triggerAction(QAbstractSlider::SliderPageStepSub); break;
     case Qt::Key_Down: scroll_->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
     case Qt::Key_Up: scroll_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Escape: close_->click(); break; // as the close key, sound included
     default: QWidget::keyPressEvent(event);
     }
 }

@@ -32,7 +32,9 @@ QPushButton* bold_button(QWidget* parent, const char* name, const QString& capti
 } // namespace
 
 PrintDialogWindow::PrintDialogWindow(PrintDialogEvents& events, QWidget* parent)
-    : QDialog(parent), events_(events) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      events_(events) {
     setObjectName("Form25");
     setWindowTitle("Zelto");
     setFixedSize(twips(5205), twips(2115));

@@ -97,6 +97,9 @@ private:
     std::string tooltips_for_; // the language and captions the tooltips were made for
     std::vector<std::pair<QLabel*, QAbstractButton*>> option_labels_;
     bool rendering_ = false;
+    // The field clicked into since it was last entered: its next click places
+    // the cursor, while the first click into a field selects its whole text.
+    QLineEdit* clicked_field_ = nullptr;
 };
 
 } // namespace zelto
