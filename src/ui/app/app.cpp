@@ -623,8 +623,9 @@ void App::load_state_file(const std::function<bool(std::span<const std::uint8_t>
     });
     above_own_windows(dialog);
     dialog.exec();
-    // The setting may have come with the file.
-    companions_follow_on_top();
+    // The setting may have come with the file; and a companion activated while
+    // the dialog was open has put the main window back on top with the old one.
+    apply_always_on_top();
 }
 
 Platform::ScreenPlace App::screen_place() {
