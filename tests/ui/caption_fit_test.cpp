@@ -18,12 +18,12 @@
 #include "core/cashflow/calendar_window.h"
 #include "core/cashflow/flows_csv.h"
 #include "ui/app/app.h"
-#include "ui/app/widgets.h"
+#include "ui/base/settings_store.h"
+#include "ui/base/widgets.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/shell/keymap_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

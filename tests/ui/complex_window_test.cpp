@@ -18,11 +18,11 @@
 #include <complex>
 
 #include "ui/app/app.h"
-#include "ui/app/twips.h"
+#include "ui/base/settings_store.h"
+#include "ui/base/twips.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/complex/complex_layout.h"
-#include "ui/shell/settings_store.h"
 
 #include "app_test.h"
 #include "menu_outline.h"

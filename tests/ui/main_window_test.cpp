@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
 
 #include "app_test.h"
 #include "menu_outline.h"

@@ -22,8 +22,8 @@
 #include "app_test.h"
 #include "core/cashflow/flows_csv.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-#include "ui/shell/colours.h"
-#include "ui/shell/settings_store.h"
+#include "ui/base/colours.h"
+#include "ui/base/settings_store.h"
 
 using namespace zelto;
 

@@ -18,6 +18,7 @@
 
 #include "app_test.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
@@ -25,7 +26,6 @@
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/keymap_window.h"
 #include "ui/shell/notes_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

@@ -26,8 +26,10 @@
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/base/file_io.h"
+#include "ui/base/placement.h"
+#include "ui/base/settings_store.h"
+#include "ui/base/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
@@ -37,13 +39,11 @@
 #include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
-#include "ui/platform/file_io.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/keymap_window.h"
 #include "ui/shell/notes_window.h"
-#include "ui/shell/settings_store.h"
 
 namespace zelto {
 

@@ -11,9 +11,9 @@
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
+#include "ui/base/settings_store.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/shell/file_dialog.h"
-#include "ui/shell/settings_store.h"
 #include "ui/shell/toolkit_translations.h"
 
 namespace zelto {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "ui/platform/data_files.h"
+#include "ui/base/data_files.h"
 
 namespace zelto {
 

@@ -19,10 +19,10 @@
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
-#include "ui/calc/main_layout.h"
-#include "ui/shell/colours.h"
+#include "ui/base/colours.h"
+#include "ui/base/main_layout.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 

@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 

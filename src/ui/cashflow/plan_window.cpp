@@ -17,8 +17,8 @@
 #include "core/cashflow/plan_listing.h"
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
+#include "ui/base/file_io.h"
 #include "ui/cashflow/listing_painter.h"
-#include "ui/platform/file_io.h"
 #include "ui/shell/file_dialog.h"
 
 namespace zelto {

@@ -14,8 +14,8 @@
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/base/placement.h"
+#include "ui/base/twips.h"
 #include "ui/cashflow/listing_painter.h"
 
 namespace zelto {

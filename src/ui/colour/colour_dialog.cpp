@@ -10,8 +10,8 @@
 #include <cmath>
 #include <functional>
 
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 

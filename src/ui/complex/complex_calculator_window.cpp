@@ -24,8 +24,8 @@
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/accessibility/accessibility.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 #include "ui/complex/complex_layout.h"
 
 namespace zelto {

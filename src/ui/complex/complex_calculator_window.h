@@ -12,7 +12,7 @@
 
 #include "core/complex/complex_window.h"
 #include "ui/accessibility/accessibility.h"
-#include "ui/calc/main_layout.h"
+#include "ui/base/main_layout.h"
 
 class QAbstractButton;
 class QAction;

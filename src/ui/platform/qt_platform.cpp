@@ -7,7 +7,7 @@
 
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/shell/settings_store.h"
+#include "ui/base/settings_store.h"
 
 namespace zelto {
 

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTreeView>
 
-#include "ui/shell/settings_store.h"
+#include "ui/base/settings_store.h"
 
 namespace zelto {
 

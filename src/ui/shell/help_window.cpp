@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "ui/platform/data_files.h"
+#include "ui/base/data_files.h"
 
 namespace zelto {
 

@@ -8,9 +8,9 @@
 #include <QtMath>
 
 #include "core/shell/keymap_texts.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/placement.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 

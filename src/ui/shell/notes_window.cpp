@@ -8,8 +8,8 @@
 #include <QTextCursor>
 
 #include "core/text/strings.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 
