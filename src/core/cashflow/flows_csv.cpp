@@ -196,15 +196,14 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
     s.calc.reg.flow_half = 0;
 }
 
-bool import_flows(Calc& c, std::string_view text) {
-    auto result = parse_flows_csv(text, c.st.settings.us_date_format);
-    if (const auto* error = std::get_if<CsvError>(&result)) {
-        report_in_box(c.fx,
-                      std::string(zelto::text(text_id::not_imported, c.st.settings.language)) +
-                          "\r\n" + describe(*error, c.st.settings.language));
+bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>& parsed,
+                    int refusal) {
+    if (const auto* error = std::get_if<CsvError>(&parsed)) {
+        report_in_box(c.fx, std::string(zelto::text(refusal, c.st.settings.language)) + "\r\n" +
+                                describe(*error, c.st.settings.language));
         return false;
     }
-    const auto& movements = std::get<std::vector<Movement>>(result);
+    const auto& movements = std::get<std::vector<Movement>>(parsed);
     load_movements(c.st, movements);
     auto& d = c.st.display;
     d.fin_n.text = std::to_string(movements.size());
@@ -212,6 +211,11 @@ bool import_flows(Calc& c, std::string_view text) {
     d.fin_data.text.clear();
     d.movimento.text.clear();
     return true;
+}
+
+bool import_flows(Calc& c, std::string_view text) {
+    return take_movements(c, parse_flows_csv(text, c.st.settings.us_date_format),
+                          text_id::not_imported);
 }
 
 } // namespace zelto

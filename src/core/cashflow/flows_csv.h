@@ -42,6 +42,12 @@ struct Calc;
 // a message box and leaves the register exactly as it was.
 bool import_flows(Calc& c, std::string_view text);
 
+// Puts parsed movements into the register with the labels of a fresh register;
+// or, for an error, shows the refusal (text id `refusal`) and its reason in a
+// message box and leaves the register as it was. Returns whether they were taken.
+bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>& parsed,
+                    int refusal);
+
 // Replaces the register's movements by these, positioned after the last one.
 // The caller has checked there are at most 600.
 void load_movements(CalcState& s, const std::vector<Movement>& movements);

@@ -223,21 +223,8 @@ parse_spreadsheet_rows(std::string_view text, bool us_order, const Regional& reg
 }
 
 bool paste_rows(Calc& c, std::string_view text) {
-    auto result = parse_spreadsheet_rows(text, c.st.settings.us_date_format, c.regional);
-    if (const auto* error = std::get_if<CsvError>(&result)) {
-        report_in_box(c.fx,
-                      std::string(zelto::text(text_id::rows_not_pasted, c.st.settings.language)) +
-                          "\r\n" + describe(*error, c.st.settings.language));
-        return false;
-    }
-    const auto& movements = std::get<std::vector<Movement>>(result);
-    load_movements(c.st, movements);
-    auto& d = c.st.display;
-    d.fin_n.text = std::to_string(movements.size());
-    d.controll.text = "0";
-    d.fin_data.text.clear();
-    d.movimento.text.clear();
-    return true;
+    return take_movements(c, parse_spreadsheet_rows(text, c.st.settings.us_date_format, c.regional),
+                          text_id::rows_not_pasted);
 }
 
 } // namespace zelto
