@@ -26,6 +26,9 @@ namespace zelto {
 enum class Sound { digit, key, yes, error };
 
 enum class Buttons { ok, ok_cancel, yes_no };
+
+// The help pages there are: Italian ones, and English ones for every other language.
+enum class HelpPages { italian, english };
 enum class Answer { ok, cancel, yes, no };
 
 // Windows shown beside the main window.
@@ -106,8 +109,8 @@ class Dialogs {
 public:
     // Shows the About box modally; true when it was closed with its OK button.
     virtual bool show_about() = 0;
-    // Opens the help pages of the given help file name, without waiting.
-    virtual void open_help(std::string_view help_file) = 0;
+    // Opens the help pages, without waiting.
+    virtual void open_help(HelpPages pages) = 0;
     // Shows the colour chooser modally with chosen_colour handed in, a colour
     // number (red + 256 x green + 65536 x blue). Returns the colour picked with
     // OK, or chosen_colour itself when the chooser was cancelled.

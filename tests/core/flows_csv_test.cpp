@@ -98,17 +98,18 @@ TEST(FlowsCsv, SixHundredMovementsFitAndOneMoreIsRefused) {
 TEST(FlowsCsv, WritingAndReadingBackKeepsTheRegister) {
     for (bool us : {false, true}) {
         CalcState s;
-        s.us_date_format = us ? 1 : 0;
+        s.settings.us_date_format = us ? 1 : 0;
         load_movements(s, {{1.012000, -10000}, {1.022000, 461.45}, {29.022000, 0.1 + 0.2}});
-        EXPECT_EQ(s.flow_index, 3);
+        EXPECT_EQ(s.calc.reg.flow_index, 3);
         const std::string text = write_flows_csv(s);
         EXPECT_EQ(text.substr(0, text.find('\n', 12) + 1),
                   us ? "date;amount\n01/01/2000;-10000\n" : "date;amount\n01/01/2000;-10000\n");
         const auto back = parsed(text, us);
         ASSERT_EQ(back.size(), 3u);
         for (std::size_t k = 0; k < back.size(); ++k) {
-            EXPECT_DOUBLE_EQ(back[k].date, s.flow_date[k + 1]);
-            EXPECT_EQ(back[k].amount, s.flow_amount[k + 1]); // shortest text reads back exactly
+            EXPECT_DOUBLE_EQ(back[k].date, s.calc.reg.flow_date[k + 1]);
+            EXPECT_EQ(back[k].amount,
+                      s.calc.reg.flow_amount[k + 1]); // shortest text reads back exactly
         }
     }
 }
@@ -116,14 +117,14 @@ TEST(FlowsCsv, WritingAndReadingBackKeepsTheRegister) {
 TEST(FlowsCsv, LoadingReplacesTheWholeRegister) {
     CalcState s;
     for (std::size_t k = 1; k <= 5; ++k)
-        s.flow_date[k] = s.flow_amount[k] = 7;
-    s.flow_half = 1;
+        s.calc.reg.flow_date[k] = s.calc.reg.flow_amount[k] = 7;
+    s.calc.reg.flow_half = 1;
     load_movements(s, {{30, 100}, {31, -50}});
-    EXPECT_EQ(s.flow_index, 2);
-    EXPECT_EQ(s.flow_half, 0);
-    EXPECT_EQ(s.flow_days[2], 31);
-    EXPECT_EQ(s.flow_date[3], 0);
-    EXPECT_EQ(s.flow_amount[5], 0);
+    EXPECT_EQ(s.calc.reg.flow_index, 2);
+    EXPECT_EQ(s.calc.reg.flow_half, 0);
+    EXPECT_EQ(s.calc.reg.flow_days[2], 31);
+    EXPECT_EQ(s.calc.reg.flow_date[3], 0);
+    EXPECT_EQ(s.calc.reg.flow_amount[5], 0);
 }
 
 TEST(FlowsCsv, AFailedImportLeavesTheRegisterAndSaysWhy) {
@@ -131,17 +132,17 @@ TEST(FlowsCsv, AFailedImportLeavesTheRegisterAndSaysWhy) {
     RecordingPlatform fx;
     Calc calc{s, fx, italian_separators()};
     start_up(calc);
-    s.lang_code = "en";
+    s.settings.lang_code = "en";
     press(calc, Key::menu_english);
     load_movements(s, {{30, 100}});
     EXPECT_FALSE(import_flows(calc, "30;1\n31;x\n"));
-    EXPECT_EQ(s.flow_amount[1], 100);
-    EXPECT_EQ(s.flow_index, 1);
+    EXPECT_EQ(s.calc.reg.flow_amount[1], 100);
+    EXPECT_EQ(s.calc.reg.flow_index, 1);
     ASSERT_EQ(fx.message_boxes().size(), 1u);
     EXPECT_EQ(fx.message_boxes()[0], "The file was not imported:\r\nline 2: the amount is not a "
                                      "number with '.' as decimal point");
     EXPECT_TRUE(import_flows(calc, "30;1\n31;2\n"));
-    EXPECT_EQ(s.flow_index, 2);
+    EXPECT_EQ(s.calc.reg.flow_index, 2);
     EXPECT_EQ(s.display.fin_n.text, "2");
 }
 
@@ -171,9 +172,9 @@ TEST(FlowsCsv, ImportRefusalsInTheUsersLanguage) {
         press(calc, *key_by_token(c.lang_item));
         load_movements(s, {{30, 100}, {31, -50}});
         EXPECT_FALSE(import_flows(calc, c.text));
-        EXPECT_EQ(s.flow_amount[1], 100);
-        EXPECT_EQ(s.flow_amount[2], -50);
-        EXPECT_EQ(s.flow_index, 2);
+        EXPECT_EQ(s.calc.reg.flow_amount[1], 100);
+        EXPECT_EQ(s.calc.reg.flow_amount[2], -50);
+        EXPECT_EQ(s.calc.reg.flow_index, 2);
         EXPECT_EQ(fx.message_boxes(), std::vector<std::string>{c.message});
     }
 }
@@ -184,6 +185,43 @@ TEST(FlowsCsv, HugeKeyedDatesAreWrittenAsNumbers) {
     CalcState s;
     load_movements(s, {{3000000000.5, -100}, {31, 50}});
     EXPECT_EQ(write_flows_csv(s), "date;amount\n3000000000.5;-100\n31;50\n");
+}
+
+// Amounts in plain decimal form, as a spreadsheet expects: never an exponent,
+// and still the fewest digits that read back as the same number.
+TEST(FlowsCsv, AmountsAreWrittenInPlainDecimalForm) {
+    struct Case {
+        double amount;
+        const char* text;
+    } const cases[] = {
+        {-100000, "-100000"},
+        {1e6, "1000000"},
+        {2.5e7, "25000000"},
+        {-1e15, "-1000000000000000"},
+        {0.0001, "0.0001"},
+        {461.45, "461.45"},
+        {0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CalcState s;
+        load_movements(s, {{10, c.amount}});
+        const std::string text = write_flows_csv(s);
+        EXPECT_EQ(text, std::string("date;amount\n10;") + c.text + "\n");
+        const auto back = parsed(text, false);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].amount, c.amount);
+    }
+    // The largest and smallest amounts a register can hold read back too.
+    for (const double extreme : {1.7976931348623157e308, -1e-300}) {
+        CalcState s;
+        load_movements(s, {{10, extreme}});
+        const std::string text = write_flows_csv(s);
+        EXPECT_EQ(text.find('e', 12), std::string::npos);
+        const auto back = parsed(text, false);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].amount, extreme);
+    }
 }
 
 } // namespace

@@ -10,19 +10,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTimer>
 
 #include <complex>
 
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/base/twips.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/complex/complex_layout.h"
-#include "ui/platform/settings_store.h"
 
 #include "app_test.h"
 #include "menu_outline.h"
@@ -69,7 +69,7 @@ class ComplexWindowTest : public AppTest {
 
 private slots:
     void init() { start_fresh(); }
-    void cleanup() { app.reset(); }
+    void cleanup() { stop(); }
 
     void c_v_opens_an_empty_polar_window() {
         open();
@@ -107,7 +107,7 @@ private slots:
     // A number wider than its field shows its first digits, in the field with
     // the focus (its text selected) and in the others: the cursor stays at 0.
     void a_long_number_shows_its_beginning() {
-        app->state().decimals = 4;
+        app->state().calc.decimals = 4;
         open();
         type("vettore", "1234.5678");
         type("angolo", "180.2445");
@@ -178,17 +178,71 @@ private slots:
         type("vettore", "5");
         click("entra");
         type("vettore", "0");
-        QString shown;
-        QTimer::singleShot(50, [&shown] {
+        auto shown = std::make_shared<QString>();
+        on_next_modal<QMessageBox>([shown](QMessageBox* box) {
+            *shown = box->text();
+            box->accept();
+        });
+        click("divisione");
+        QCOMPARE(*shown, QString("Divisione per zero"));
+        QCOMPARE(calc().cplx_modulus[1], 5.0);
+        QCOMPARE(calc().cplx_modulus[0], 0.0);
+    }
+
+    // After entra the real part keeps the focus with its text selected; the
+    // first click into it, wherever it lands, selects the text again, so that
+    // typing replaces it; the second click places the cursor.
+    void a_first_click_into_a_field_selects_its_whole_text() {
+        open();
+        choose("Option2");
+        type("reale", "3");
+        leave("reale");
+        type("immaginario", "4");
+        leave("immaginario");
+        click("entra");
+        // The user's click comes after the window has settled with the real
+        // part focused and selected.
+        QVERIFY(field("reale")->hasFocus());
+        QTest::qWait(20);
+        const auto click_in_front = [this](const char* name) {
+            QLineEdit* edit = field(name);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+            QTRY_COMPARE(edit->selectedText(), edit->text());
+        };
+        click_in_front("reale");
+        QTest::keyClicks(field("reale"), "1");
+        QCOMPARE(field("reale")->text(), QString("1"));
+        click_in_front("immaginario");
+        QTest::keyClicks(field("immaginario"), "-2");
+        click("moltiplicazione");
+        // (3 + 4i)(1 - 2i) = 11 - 2i
+        QCOMPARE(label("stac0x"), QString("11,00"));
+        QCOMPARE(label("stac0y"), QString("-2,00"));
+
+        QLineEdit* real = field("reale");
+        click_in_front("reale");
+        QTest::mouseClick(real, Qt::LeftButton, {}, QPoint(real->width() - 3, real->height() / 2));
+        QCoreApplication::processEvents();
+        QVERIFY(!real->hasSelectedText());
+        QCOMPARE(real->cursorPosition(), real->text().size());
+    }
+
+    // The message of a refusal opens over the complex window, whose key caused
+    // it, and the focus goes back there: the main window stays behind.
+    void a_message_of_the_complex_window_opens_over_it() {
+        open();
+        type("vettore", "0");
+        auto owner = std::make_shared<QPointer<QWidget>>();
+        QTimer::singleShot(50, [owner] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
+                *owner = box->parentWidget();
                 box->accept();
             }
         });
-        click("divisione");
-        QCOMPARE(shown, QString("Divisione per zero"));
-        QCOMPARE(calc().cplx_modulus[1], 5.0);
-        QCOMPARE(calc().cplx_modulus[0], 0.0);
+        click("inverso");
+        QVERIFY(!owner->isNull());
+        QCOMPARE((*owner)->window(), static_cast<QWidget*>(window()));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window()));
     }
 
     void more_swaps_the_function_columns() {
@@ -276,7 +330,7 @@ private slots:
     }
 
     void captions_follow_the_language() {
-        app->main_window().findChild<QAction*>("eng")->trigger();
+        trigger("eng");
         open();
         const std::pair<const char*, const char*> captions[] = {
             {"ultimo", "Last"}, {"Command1_12", "haSi"}, {"Command1_0", "sin"},
@@ -325,9 +379,7 @@ private slots:
             QApplication::clipboard()->setText(clip);
             field("vettore")->setFocus();
             field("vettore")->selectAll();
-            QTimer::singleShot(0, [] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                QVERIFY(menu);
+            on_next_popup<QMenu>([](QMenu* menu) {
                 // Qt's own texts follow the interface language: the item is found by its shortcut.
                 const QString paste =
                     '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
@@ -355,7 +407,7 @@ private slots:
         // The language is chosen on the main window; coming back picks it up.
         app->main_window().activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == &app->main_window());
-        app->main_window().findChild<QAction*>("deu")->trigger();
+        trigger("deu");
         window()->activateWindow();
         QTRY_COMPARE(
             window()->findChild<QPushButton*>("esci")->toolTip(),

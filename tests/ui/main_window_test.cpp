@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
-#include "ui/platform/settings_store.h"
 
 #include "app_test.h"
 #include "menu_outline.h"
@@ -39,10 +39,8 @@ private:
     std::vector<int>& played_;
 };
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public AppTest {
     Q_OBJECT
-
-    std::unique_ptr<App> app;
 
     QString display() const {
         return app->main_window().findChild<QLabel*>("visualizzatore")->text();
@@ -52,27 +50,14 @@ class MainWindowTest : public QObject {
         QVERIFY2(button, name);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    void trigger(const char* name) {
-        auto* action = app->main_window().findChild<QAction*>(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
     QByteArray settings_bytes() const {
         QFile file(windows_directory() + "/vorbex.dmc");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void start() {
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
 
 private slots:
-    void init() {
-        forget_stored_state();
-        start();
-    }
-    void cleanup() { app.reset(); }
+    void init() { start_fresh(); }
+    void cleanup() { stop(); }
 
     void clicks_compute_in_the_display() {
         for (const char* name : {"Command1_1", "Command1_2", "entra", "Command1_3", "addizione"})
@@ -170,16 +155,16 @@ private slots:
 
     void the_first_start_keeps_what_it_chose() {
         QVERIFY(settings_bytes().isEmpty());
-        app->state().lang_code = "de"; // as a German system would have chosen
-        app->state().us_date_format = true;
+        app->state().settings.lang_code = "de"; // as a German system would have chosen
+        app->state().settings.us_date_format = true;
         app->close_program();
         const QByteArray file = settings_bytes();
         QCOMPARE(file.mid(11 * 34, 2), QByteArray::fromHex("0100"));
         QCOMPARE(file.mid(13 * 34, 4), QByteArray::fromHex("02006465"));
         QCOMPARE(file.mid(15 * 34, 2), QByteArray::fromHex("0100")); // the sound mode, as before
         start();
-        QCOMPARE(app->state().lang_code, std::string("de"));
-        QVERIFY(app->state().us_date_format);
+        QCOMPARE(app->state().settings.lang_code, std::string("de"));
+        QVERIFY(app->state().settings.us_date_format);
     }
 
     void menus_hold_their_commands_in_order_with_their_check_marks() {
@@ -189,8 +174,10 @@ private slots:
         };
         QCOMPARE(menu_outline(window.menuBar()),
                  QString("menu> M_colore> suono> tastiera> info aiuto"));
+        // The register's plan, loan and spreadsheet items sit between separators.
         QCOMPARE(outline("menu"),
-                 QString("ling> gui formato> piano* cal importa esporta riprendi* fine"));
+                 QString("ling> gui formato> piano* cal importa esporta  piano_amm "
+                         "prestito copia_registro incolla_righe  riprendi* fine"));
         QCOMPARE(outline("ling"), QString("ita* eng* deu* spa*"));
         QCOMPARE(outline("formato"), QString("eur* usa*"));
         QCOMPARE(outline("M_colore"), QString("disp> calc>"));
@@ -231,7 +218,6 @@ private slots:
         const QPoint place = window.frameGeometry().topLeft();
         window.close();
         QCOMPARE(QSettings("Zelto", "Zelto").value("posizione/pic").toString(), QString("-1"));
-        app.reset();
         start();
         QCOMPARE(app->main_window().height(), folded);
         QCOMPARE(app->main_window().frameGeometry().topLeft(), place);

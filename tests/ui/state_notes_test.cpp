@@ -18,9 +18,9 @@
 #include "app_test.h"
 #include "core/shell/state_file.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
-#include "ui/platform/settings_store.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/notes_window.h"
 
@@ -49,10 +49,9 @@ QByteArray contents(const QString& path) {
 
 } // namespace
 
-class StateNotesTest : public QObject {
+class StateNotesTest : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<App> app;
     QTemporaryDir dir;
 
     void press(Key key) { app->press(key); }
@@ -76,17 +75,13 @@ private slots:
     }
 
     void init() {
-        waiting = std::make_unique<QObject>();
         QVERIFY(dir.isValid());
         forget_stored_state();
         store_position("cartella", dir.path());
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
+        start();
     }
     void cleanup() {
-        waiting.reset();
-        app.reset();
+        stop();
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
     }
@@ -121,8 +116,8 @@ private slots:
                  std::string());
         pick("conto.95d");
         press(Key::load);
-        QCOMPARE(app->state().stack.reg_x, expected.stack.reg_x);
-        QCOMPARE(app->state().stack.reg_y, 125.0);
+        QCOMPARE(app->state().calc.stack.reg_x, expected.calc.stack.reg_x);
+        QCOMPARE(app->state().calc.stack.reg_y, 125.0);
     }
 
     void a_failed_save_or_load_keeps_the_dialog_the_file_and_the_state() {
@@ -161,8 +156,8 @@ private slots:
         press(Key::load);
         QVERIFY(*stayed_open);
         QCOMPARE(*message, QString("Impossibile aprire il file!"));
-        QCOMPARE(app->state().stack.reg_x, 42.0);
-        QCOMPARE(app->state().stack.reg_y, 42.0);
+        QCOMPARE(app->state().calc.stack.reg_x, 42.0);
+        QCOMPARE(app->state().calc.stack.reg_y, 42.0);
     }
 
     void note_hides_and_shows_the_pad_with_its_text_and_exit_empties_it() {
@@ -178,7 +173,7 @@ private slots:
         QCOMPARE(pad->text(), QString("conto, \"rata\""));
         pad->findChild<QAction*>("esci")->trigger(); // unchanged: no question
         QVERIFY(app->notes_window() == nullptr);
-        QVERIFY(!app->state().notes_window_open);
+        QVERIFY(!app->state().windows.notes_window_open);
         press(Key::notes);
         QCOMPARE(app->notes_window()->text(), QString());
     }
@@ -213,29 +208,30 @@ private slots:
         app->notes_window()->findChild<QAction*>("esci")->trigger();
         QCOMPARE(*question, QString("Le note sono cambiate. Vuoi salvarle?"));
         QVERIFY(app->notes_window() && app->notes_window()->isVisible());
-        QVERIFY(app->state().notes_window_open);
+        QVERIFY(app->state().windows.notes_window_open);
 
         answer_next_box("Non salvare", question);
         app->notes_window()->findChild<QAction*>("esci")->trigger();
         QVERIFY(app->notes_window() == nullptr);
-        QVERIFY(!app->state().notes_window_open);
+        QVERIFY(!app->state().windows.notes_window_open);
     }
 
     void a_checked_resume_brings_the_calculator_back_and_moves_a_damaged_file_aside() {
-        app->main_window().findChild<QAction*>("riprendi")->trigger();
+        trigger("riprendi");
         type("12");
         press(Key::enter);
         type("5");
         press(Key::store);
         type("3");
         press(Key::registers_window);
-        const auto levels = std::pair{app->state().stack.reg_x, app->state().stack.reg_y};
-        const double memory = app->state().memories[4];
+        const auto levels = std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y};
+        const double memory = app->state().calc.memories[4];
         app->main_window().close();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QCOMPARE((std::pair{app->state().stack.reg_x, app->state().stack.reg_y}), levels);
-        QCOMPARE(app->state().memories[4], memory);
+        start();
+        // The state comes back once the main window is on the screen.
+        QTRY_COMPARE((std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y}),
+                     levels);
+        QCOMPARE(app->state().calc.memories[4], memory);
         QVERIFY(app->registers_window() && app->registers_window()->isVisible());
         QVERIFY(app->main_window().findChild<QAction*>("riprendi")->isChecked());
 
@@ -248,21 +244,52 @@ private slots:
         file.close();
         auto message = std::make_shared<QString>();
         answer_next_box("OK", message);
-        app = std::make_unique<App>(italian_separators());
-        app->show();
+        start();
+        QTRY_VERIFY(!message->isEmpty());
         QVERIFY2(message->endsWith(path + ".bad"), qPrintable(*message));
         QVERIFY(QFile::exists(path + ".bad"));
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(app->state().stack.reg_y, 0.0);
+        QCOMPARE(app->state().calc.stack.reg_y, 0.0);
+    }
+
+    // The always-on-top mark follows a loaded state, and tells the truth: it is
+    // checked exactly when the windows stay on top, after a load of either
+    // setting and after the next click.
+    void the_on_top_mark_tells_whether_the_windows_are_on_top() {
+        const auto truthful = [this](const char* when) {
+            const bool marked = app->main_window().findChild<QAction*>("piano")->isChecked();
+            QVERIFY2(marked == app->state().windows.always_on_top, when);
+            const QList<QWidget*> windows = {&app->main_window(), app->registers_window()};
+            for (QWidget* window : windows)
+                QVERIFY2(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == marked,
+                         qPrintable(QString("%1: %2").arg(when, window->objectName())));
+        };
+        press(Key::registers_window);
+        pick("off");
+        press(Key::save);
+        app->main_window().findChild<QAction*>("piano")->trigger();
+        pick("on");
+        press(Key::save);
+        for (const bool was_on : {false, true}) {
+            for (const char* file : {"on.95d", "off.95d"}) {
+                if (app->state().windows.always_on_top != was_on)
+                    app->main_window().findChild<QAction*>("piano")->trigger();
+                pick(file);
+                press(Key::load);
+                QVERIFY(app->registers_window()->isVisible());
+                truthful(qPrintable(QString("after loading %1").arg(file)));
+                app->main_window().findChild<QAction*>("piano")->trigger();
+                truthful(qPrintable(QString("after the click following %1").arg(file)));
+            }
+        }
     }
 
     void unchecked_the_start_is_as_always() {
         type("9");
         press(Key::enter);
         app->main_window().close();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QCOMPARE(app->state().stack.reg_x, 0.0);
+        start();
+        QCOMPARE(app->state().calc.stack.reg_x, 0.0);
         QVERIFY(!QFile::exists(dir.path() + "/data/Zelto/Zelto/riprendi.95d"));
     }
 };

@@ -12,11 +12,11 @@
 #include "core/calc/companion_rows.h"
 #include "ui/app/app.h"
 #include "ui/base/placement.h"
+#include "ui/base/settings_store.h"
 #include "ui/base/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/preview_window.h"
-#include "ui/platform/settings_store.h"
 #include "ui/shell/keymap_window.h"
 
 using namespace zelto;
@@ -43,7 +43,7 @@ class WindowHeightsTest : public AppTest {
 
 private slots:
     void init() { start_fresh(); }
-    void cleanup() { app.reset(); }
+    void cleanup() { stop(); }
 
     // Title bars as desktops draw them: none, this test platform's, a window
     // manager's thin one, a tall one.
@@ -101,7 +101,7 @@ private slots:
     }
 
     void the_c_a_row_makes_the_memories_window_taller() {
-        app->state().tvm_ca_row = 1;
+        app->state().calc.tvm.tvm_ca_row = 1;
         QTest::keyClick(app->main_window().entra(), Qt::Key_F5);
         QVERIFY2(same_height(app->memories_window()->frameGeometry().height(), 4500),
                  qPrintable(QString::number(app->memories_window()->frameGeometry().height())));

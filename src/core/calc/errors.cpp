@@ -8,15 +8,16 @@
 
 namespace zelto {
 
-void report_error(Calc& c, int code) {
+void report_error(Calc& c, CalcError error) {
     auto& s = c.st;
-    s.error_code = static_cast<Int16>(code);
     c.fx.feedback.play(Sound::error);
-    const int base = code == 0 ? text_id::refused_key : text_id::error_base + code;
-    s.display.visualizzatore.text = std::string(load_text(base, s.lang_offset));
-    s.new_entry = true;
-    s.lift_disabled = true;
-    s.error_code = 0;
+    const int code = static_cast<int>(error);
+    const TextId base =
+        error == CalcError::refused ? text_id::refused_key : text_id::error_base + code;
+    s.display.visualizzatore.text = std::string(text(base, s.settings.language));
+    s.calc.entry.new_entry = true;
+    s.calc.entry.lift_disabled = true;
+    s.extras.error_code = 0;
 }
 
 void report_overflow(Calc& c, const char* what, int number) {
@@ -26,12 +27,12 @@ void report_overflow(Calc& c, const char* what, int number) {
 
 void report_failure(Calc& c, int number, const std::string& description) {
     auto& s = c.st;
-    std::string detail(load_text(text_id::error_word, s.lang_offset));
+    std::string detail(text(text_id::error_word, s.settings.language));
     detail += plain_number_text(number);
     detail += ": ";
     detail += description;
-    report_unexpected(c.fx.feedback, s.lang_offset, detail);
-    s.error_code = 0;
+    report_unexpected(c.fx.feedback, s.settings.language, detail);
+    s.extras.error_code = 0;
 }
 
 double checked(double v) {

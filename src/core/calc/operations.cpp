@@ -11,12 +11,6 @@ namespace zelto {
 
 namespace {
 
-constexpr int error_refused = 0;
-constexpr int error_general = 1;
-constexpr int error_log_of_zero = 2;
-constexpr int error_log_of_negative = 14;
-constexpr int error_root_of_negative = 16;
-
 // The end of a two-operand operation: the result is in X, the stack drops.
 void complete_two_operand(Calc& c) {
     drop(c.st);
@@ -33,15 +27,15 @@ void complete_one_operand(Calc& c) {
 
 // In the Mem prefix an arithmetic key chooses the memory operation instead.
 bool chooses_memory_operation(CalcState& s, EntryState state) {
-    if (s.entry_state != EntryState::store) return false;
-    s.entry_state = state;
+    if (s.calc.entry.entry_state != EntryState::store) return false;
+    s.calc.entry.entry_state = state;
     return true;
 }
 
 // "-" and "X" are no decimals count.
-bool refused_in_decimals_prefix(Calc& c, int error) {
-    if (c.st.entry_state != EntryState::decimals) return false;
-    c.st.entry_state = EntryState::number_entry;
+bool refused_in_decimals_prefix(Calc& c, CalcError error) {
+    if (c.st.calc.entry.entry_state != EntryState::decimals) return false;
+    c.st.calc.entry.entry_state = EntryState::number_entry;
     report_error(c, error);
     return true;
 }
@@ -52,8 +46,8 @@ void key_add(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     if (chooses_memory_operation(s, EntryState::store_add)) return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(s.stack.reg_x + s.stack.reg_y);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(s.calc.stack.reg_x + s.calc.stack.reg_y);
     complete_two_operand(c);
 }
 
@@ -63,10 +57,11 @@ template <typename Operation>
 static void subtract_or_multiply(Calc& c, EntryState memory_state, Operation operation) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, memory_state) || refused_in_decimals_prefix(c, error_refused))
+    if (chooses_memory_operation(s, memory_state) ||
+        refused_in_decimals_prefix(c, CalcError::refused))
         return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(operation(s.stack.reg_y, s.stack.reg_x));
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(operation(s.calc.stack.reg_y, s.calc.stack.reg_x));
     drop(s);
     state_to_zero_unless(
         s, {EntryState::recalled_date, EntryState::stored_number_entry, EntryState::start});
@@ -86,14 +81,14 @@ void key_divide(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     if (chooses_memory_operation(s, EntryState::store_divide) ||
-        refused_in_decimals_prefix(c, error_general))
+        refused_in_decimals_prefix(c, CalcError::general))
         return;
-    if (s.stack.reg_x == 0) {
-        report_error(c, error_general);
+    if (s.calc.stack.reg_x == 0) {
+        report_error(c, CalcError::general);
         return;
     }
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(s.stack.reg_y / s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(s.calc.stack.reg_y / s.calc.stack.reg_x);
     complete_two_operand(c);
 }
 
@@ -102,8 +97,8 @@ void key_power(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    s.last_x = s.stack.reg_x;
-    const double base = s.stack.reg_y, exponent = s.stack.reg_x;
+    s.calc.last_x = s.calc.stack.reg_x;
+    const double base = s.calc.stack.reg_y, exponent = s.calc.stack.reg_x;
     int failure = 0;
     double result = 0;
     if (base < 0 && exponent != std::trunc(exponent))
@@ -121,7 +116,7 @@ void key_power(Calc& c) {
         report_overflow(c, "Numeri troppo grandi.", failure);
         return;
     }
-    s.stack.reg_x = result;
+    s.calc.stack.reg_x = result;
     drop(s);
     redraw_display(c);
 }
@@ -131,8 +126,8 @@ void key_percent(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(s.stack.reg_y * s.stack.reg_x / 100);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(s.calc.stack.reg_y * s.calc.stack.reg_x / 100);
     complete_one_operand(c);
 }
 
@@ -141,12 +136,12 @@ void key_percent_total(Calc& c) {
     key_sound(c);
     date_rule(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry});
-    s.last_x = s.stack.reg_x;
-    if (s.stack.reg_y == 0) {
-        report_error(c, error_general);
+    s.calc.last_x = s.calc.stack.reg_x;
+    if (s.calc.stack.reg_y == 0) {
+        report_error(c, CalcError::general);
         return;
     }
-    s.stack.reg_x = checked(100 * s.stack.reg_x / s.stack.reg_y);
+    s.calc.stack.reg_x = checked(100 * s.calc.stack.reg_x / s.calc.stack.reg_y);
     complete_one_operand(c);
 }
 
@@ -155,12 +150,13 @@ void key_percent_difference(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
-    s.last_x = s.stack.reg_x;
-    if (s.stack.reg_y == 0) {
-        report_error(c, error_general);
+    s.calc.last_x = s.calc.stack.reg_x;
+    if (s.calc.stack.reg_y == 0) {
+        report_error(c, CalcError::general);
         return;
     }
-    s.stack.reg_x = checked(100 * (s.stack.reg_x - s.stack.reg_y) / s.stack.reg_y);
+    s.calc.stack.reg_x =
+        checked(100 * (s.calc.stack.reg_x - s.calc.stack.reg_y) / s.calc.stack.reg_y);
     complete_one_operand(c);
 }
 
@@ -168,12 +164,12 @@ void key_inverse(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.last_x = s.stack.reg_x;
-    if (s.stack.reg_x == 0) {
-        report_error(c, error_general);
+    s.calc.last_x = s.calc.stack.reg_x;
+    if (s.calc.stack.reg_x == 0) {
+        report_error(c, CalcError::general);
         return;
     }
-    s.stack.reg_x = checked(1 / s.stack.reg_x);
+    s.calc.stack.reg_x = checked(1 / s.calc.stack.reg_x);
     complete_one_operand(c);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
 }
@@ -183,12 +179,12 @@ void key_square_root(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    if (s.stack.reg_x < 0) {
-        report_error(c, error_root_of_negative);
+    if (s.calc.stack.reg_x < 0) {
+        report_error(c, CalcError::root_of_negative);
         return;
     }
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = std::sqrt(s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = std::sqrt(s.calc.stack.reg_x);
     complete_one_operand(c);
 }
 
@@ -198,22 +194,22 @@ void key_exponential(Calc& c) {
     prefix_cancel(s);
     date_rule(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
-    s.last_x = s.stack.reg_x;
-    const double result = std::exp(s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    const double result = std::exp(s.calc.stack.reg_x);
     if (std::isinf(result)) {
         report_overflow(c, "Numero troppo grande.", failure_overflow);
         return;
     }
-    s.stack.reg_x = result;
+    s.calc.stack.reg_x = result;
     complete_one_operand(c);
 }
 
 // Ln and Log refuse zero and negative numbers alike.
 static bool refused_logarithm(Calc& c) {
-    if (c.st.stack.reg_x == 0)
-        report_error(c, error_log_of_zero);
-    else if (c.st.stack.reg_x < 0)
-        report_error(c, error_log_of_negative);
+    if (c.st.calc.stack.reg_x == 0)
+        report_error(c, CalcError::log_of_zero);
+    else if (c.st.calc.stack.reg_x < 0)
+        report_error(c, CalcError::log_of_negative);
     else
         return false;
     return true;
@@ -226,8 +222,8 @@ void key_natural_log(Calc& c) {
     date_rule(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     if (refused_logarithm(c)) return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = std::log(s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = std::log(s.calc.stack.reg_x);
     complete_one_operand(c);
 }
 
@@ -237,8 +233,8 @@ void key_common_log(Calc& c) {
     prefix_cancel(s);
     date_rule(s);
     if (refused_logarithm(c)) return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = std::log(s.stack.reg_x) / std::log(10.0);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = std::log(s.calc.stack.reg_x) / std::log(10.0);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     complete_one_operand(c);
 }
@@ -249,9 +245,9 @@ static void replace_by_part(Calc& c, bool integer) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    s.last_x = s.stack.reg_x;
-    const double whole = std::trunc(s.stack.reg_x);
-    s.stack.reg_x = integer ? whole : s.stack.reg_x - whole;
+    s.calc.last_x = s.calc.stack.reg_x;
+    const double whole = std::trunc(s.calc.stack.reg_x);
+    s.calc.stack.reg_x = integer ? whole : s.calc.stack.reg_x - whole;
     finish(s);
     redraw_display(c);
 }

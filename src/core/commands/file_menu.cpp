@@ -31,9 +31,9 @@ void resume_at_start(Calc& c) {
         return;
     }
     const std::string aside = c.fx.files.set_kept_state_aside();
-    c.fx.feedback.message_box(std::string(load_text(text_id::resume_unreadable, c.st.lang_offset)) +
-                                  "\n" + aside,
-                              Buttons::ok);
+    c.fx.feedback.message_box(
+        std::string(text(text_id::resume_unreadable, c.st.settings.language)) + "\n" + aside,
+        Buttons::ok);
 }
 
 void keep_state_at_exit(Calc& c) {

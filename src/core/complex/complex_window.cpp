@@ -64,10 +64,11 @@ void report_step_failure(CplxSession& s, const std::exception& failure, Stage st
         cplx_report_overflow(s);
     } else if (stage == Stage::loading) {
         // Names the window instead of the failure, without a sound.
-        s.fx.feedback.message_box(
-            std::string(load_text(text_id::load_error, s.st.lang_offset)) + " form31", Buttons::ok);
+        s.fx.feedback.message_box(std::string(text(text_id::load_error, s.st.settings.language)) +
+                                      " form31",
+                                  Buttons::ok);
     } else {
-        report_unexpected(s.fx.feedback, s.st.lang_offset, failure.what());
+        report_unexpected(s.fx.feedback, s.st.settings.language, failure.what());
     }
 }
 
@@ -115,13 +116,13 @@ void load(CplxSession& s, bool compact_layout, bool minimized_size) {
 } // namespace
 
 void cplx_report_overflow(CplxSession& s) {
-    std::string text(load_text(text_id::number_too_large, s.st.lang_offset));
-    text += "\r\n";
-    text += load_text(text_id::error_word, s.st.lang_offset);
-    text += " Nr.: ";
-    text += plain_number_text(overflow_number);
-    text += ": Overflow";
-    report_in_box(s.fx.feedback, text);
+    std::string message(text(text_id::number_too_large, s.st.settings.language));
+    message += "\r\n";
+    message += text(text_id::error_word, s.st.settings.language);
+    message += " Nr.: ";
+    message += plain_number_text(overflow_number);
+    message += ": Overflow";
+    report_in_box(s.fx.feedback, message);
 }
 
 void cplx_report_error(CplxSession& s, CplxError error) {
@@ -132,11 +133,11 @@ void cplx_report_error(CplxSession& s, CplxError error) {
     case CplxError::zero_base: id = text_id::zero_base; break;
     default: break;
     }
-    report_in_box(s.fx.feedback, load_text(id, s.st.lang_offset));
+    report_in_box(s.fx.feedback, text(id, s.st.settings.language));
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
-    return {st.decimals, st.sci_mode, regional};
+    return {st.calc.decimals, st.calc.sci_mode, regional};
 }
 
 void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
@@ -146,7 +147,7 @@ void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
 
 void cplx_activate(CplxSession& s) {
     guarded(s, [&] {
-        const bool on_top = s.st.always_on_top;
+        const bool on_top = s.st.windows.always_on_top;
         s.fx.windows.set_topmost(TopWindow::main, on_top);
         s.fx.windows.set_topmost(TopWindow::complex, on_top);
         s.w.on_top_checked = on_top;
@@ -162,7 +163,7 @@ void cplx_apply_language(CplxSession& s) {
     for (const auto& [name, caption] : fixed_captions)
         captions[std::string(name)] = std::string(caption);
     for (const auto& [name, id] : language_captions)
-        captions[std::string(name)] = std::string(load_text(id, s.st.lang_offset));
+        captions[std::string(name)] = std::string(text(id, s.st.settings.language));
 }
 
 void cplx_unload(CplxSession& s) {

@@ -9,6 +9,7 @@
 #include "core/shell/language.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
+#include "ui/shell/notes_window.h"
 
 namespace zelto {
 
@@ -33,12 +34,20 @@ App::App(Regional regional)
       calc_{state_,
             Platform(desktop_, desktop_, desktop_, main_, main_, complex_, views_, files_, files_),
             std::move(regional)},
-      main_(shell(), [this]() -> QWidget* { return complex_.window(); }),
-      complex_(shell(), calc_.fx, main_), views_(shell(), main_), files_(shell(), main_) {
+      main_(
+          shell(), [this]() -> QWidget* { return complex_.window(); },
+          [this] {
+              auto windows = views_.companions();
+              windows.push_back(files_.notes_window());
+              return windows;
+          }),
+      complex_(shell(), calc_.fx, main_), views_(shell(), main_),
+      files_(shell(), main_, toolkit_texts_) {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
-    toolkit_texts_.follow(texts_language(state_.lang_offset));
+    toolkit_texts_.follow(language_code(state_.settings.language));
     main_.build(calc_.regional);
+    views_.build();
     auto& main = main_.window();
     connect(&main, &MainWindow::closing, this, &App::on_main_closing);
     // Changed notes are not dropped at exit without a word.
@@ -61,13 +70,10 @@ void App::show() {
     auto& main = main_.window();
     main.show();
     main.entra()->setFocus();
-    if (files_.resume_wanted()) {
-        resume_at_start(calc_);
-        render();
-    }
+    files_.resume_once_shown();
     // Sounds are not needed for the first frame: load them after it, and only
     // when the keys play the program's own sounds.
-    if (state_.sound_mode == SoundMode::own)
+    if (state_.settings.sound_mode == SoundMode::own)
         QTimer::singleShot(sound_preload_delay_ms, this, [this] { desktop_.sounds().preload(); });
 }
 
@@ -84,9 +90,10 @@ void App::press(Key key) {
 
 void App::render() {
     // The language menu also switches Qt's own dialogs.
-    toolkit_texts_.follow(texts_language(state_.lang_offset));
+    toolkit_texts_.follow(language_code(state_.settings.language));
     main_.render();
     complex_.render();
+    views_.render();
 }
 
 void App::on_main_closing() {

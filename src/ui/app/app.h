@@ -11,8 +11,8 @@
 #include "ui/app/files_controller.h"
 #include "ui/app/main_controller.h"
 #include "ui/app/register_views_controller.h"
+#include "ui/base/settings_store.h"
 #include "ui/platform/qt_platform.h"
-#include "ui/platform/settings_store.h"
 #include "ui/shell/toolkit_translations.h"
 
 namespace zelto {
@@ -34,6 +34,7 @@ public:
 
     CalcState& state() { return state_; }
     SoundPlayer& sounds() { return desktop_.sounds(); }
+    Feedback& feedback() { return desktop_; }
     MainWindow& main_window() { return main_.window(); }
     CompanionWindow* registers_window() { return main_.registers_window(); }
     CompanionWindow* memories_window() { return main_.memories_window(); }
@@ -45,6 +46,7 @@ public:
     NotesWindow* notes_window() { return files_.notes_window(); }
     RegisterViewsController& register_views() { return views_; }
     FilesController& files() { return files_; }
+    PlanController& plan_controller() { return views_.plan(); }
 
 private:
     AppShell shell();

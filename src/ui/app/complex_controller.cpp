@@ -47,7 +47,7 @@ void ComplexController::open_complex() {
         const auto minimized = stored_flag("piccom");
         if (!compact || !minimized)
             shell_.feedback.message_box(
-                std::string(load_text(text_id::load_error, shell_.state.lang_offset)) + " form31",
+                std::string(text(text_id::load_error, shell_.state.settings.language)) + " form31",
                 Buttons::ok);
         cplx_load(session_, compact.value_or(false), minimized.value_or(false));
     }

@@ -6,17 +6,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 
+#include "core/commands/file_menu.h"
 #include "core/commands/state_commands.h"
 #include "core/shell/notes_text.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/app/main_controller.h"
 #include "ui/app/stored_flag.h"
+#include "ui/base/file_io.h"
 #include "ui/base/twips.h"
 #include "ui/base/window_place.h"
 #include "ui/calc/main_window.h"
-#include "ui/platform/file_io.h"
 #include "ui/shell/notes_window.h"
 
 namespace zelto {
@@ -37,11 +40,41 @@ QByteArrayView view_of(std::span<const std::uint8_t> bytes) {
 }
 } // namespace
 
-FilesController::FilesController(AppShell shell, MainController& main)
-    : shell_(std::move(shell)), main_(main), resume_(stored_flag("riprendi").value_or(false)) {}
+FilesController::FilesController(AppShell shell, MainController& main,
+                                 const ToolkitTranslations& toolkit)
+    : shell_(std::move(shell)), main_(main), toolkit_(toolkit),
+      resume_(stored_flag("riprendi").value_or(false)) {}
+
+void FilesController::resume_once_shown() {
+    if (!resume_) return;
+    QWindow* main = main_.window().windowHandle();
+    if (main->isExposed())
+        QTimer::singleShot(0, this, &FilesController::resume);
+    else
+        main->installEventFilter(this);
+}
+
+bool FilesController::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* main = main_.window().windowHandle();
+    if (watched == main && event->type() == QEvent::Expose && main->isExposed()) {
+        watched->removeEventFilter(this);
+        // After the expose has been handled: the frame is known by then.
+        QTimer::singleShot(0, this, &FilesController::resume);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FilesController::resume() {
+    resume_at_start(shell_.calc);
+    shell_.render();
+}
+
+void FilesController::above_windows(QWidget& dialog) const {
+    open_above_windows_on_top(dialog, shell_.state.windows.always_on_top);
+}
 
 QString FilesController::text(int id) const {
-    return QString::fromStdString(std::string(load_text(id, shell_.state.lang_offset)));
+    return QString::fromStdString(std::string(zelto::text(id, shell_.state.settings.language)));
 }
 
 // The load and save dialogs of the state file and the notes differ only in
@@ -52,7 +85,8 @@ FileDialogSetup FilesController::load_setup(const QString& extension) const {
             text(text_id::cancel_button),
             extension,
             false,
-            {}};
+            {},
+            toolkit_.locale()};
 }
 
 FileDialogSetup FilesController::save_setup(const QString& extension) const {
@@ -61,12 +95,13 @@ FileDialogSetup FilesController::save_setup(const QString& extension) const {
             text(text_id::cancel_button),
             extension,
             true,
-            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
+            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite),
+            toolkit_.locale()};
 }
 
 void FilesController::report_cannot_open() {
-    shell_.feedback.message_box(load_text(text_id::cannot_open_file, shell_.state.lang_offset),
-                                Buttons::ok);
+    shell_.feedback.message_box(
+        zelto::text(text_id::cannot_open_file, shell_.state.settings.language), Buttons::ok);
 }
 
 void FilesController::save_state_file(std::span<const std::uint8_t> bytes) {
@@ -76,6 +111,7 @@ void FilesController::save_state_file(std::span<const std::uint8_t> bytes) {
         report_cannot_open();
         return false;
     });
+    above_windows(dialog);
     dialog.exec();
 }
 
@@ -90,13 +126,21 @@ void FilesController::load_state_file(
         }
         return take(bytes_of(*bytes));
     });
+    above_windows(dialog);
     dialog.exec();
+    // The setting may have come with the file; and a companion activated while
+    // the dialog was open has put the main window back on top with the old one.
+    main_.apply_always_on_top();
 }
 
 std::optional<std::string> FilesController::choose_flows_to_import() {
-    const QString path = QFileDialog::getOpenFileName(
-        &main_.window(), QString(), FileDialog::last_folder(), "CSV (*.csv *.txt);;* (*)");
-    if (path.isEmpty()) return std::nullopt;
+    QFileDialog dialog(&main_.window(), QString(), FileDialog::last_folder(),
+                       "CSV (*.csv *.txt);;* (*)");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    show_columns_in(dialog, toolkit_.locale());
+    above_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     const auto bytes = read_file(path, largest_csv);
     if (!bytes) {
         report_cannot_open();
@@ -107,10 +151,16 @@ std::optional<std::string> FilesController::choose_flows_to_import() {
 }
 
 void FilesController::export_flows(std::string_view text) {
-    const QString path = QFileDialog::getSaveFileName(
-        &main_.window(), QString(), QDir(FileDialog::last_folder()).filePath("zelto.csv"),
-        "CSV (*.csv)");
-    if (path.isEmpty()) return;
+    QFileDialog dialog(&main_.window(), QString(),
+                       QDir(FileDialog::last_folder()).filePath("zelto.csv"), "CSV (*.csv)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets ".csv", so that the import lists
+    // it; the question before a file is replaced is about that name.
+    dialog.setDefaultSuffix("csv");
+    show_columns_in(dialog, toolkit_.locale());
+    above_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
     if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
         FileDialog::remember_folder(path);
     else
@@ -168,12 +218,12 @@ void FilesController::show_notes(int left, int top) {
             },
             &main_.window());
         connect(notes_, &NotesWindow::activated, this, [this] {
-            keep_on_top(main_.window(), shell_.state.always_on_top);
-            keep_on_top(*notes_, shell_.state.always_on_top);
-            notes_->set_language(shell_.state.lang_offset);
+            keep_on_top(main_.window(), shell_.state.windows.always_on_top);
+            keep_on_top(*notes_, shell_.state.windows.always_on_top);
+            notes_->set_language(shell_.state.settings.language);
         });
     }
-    notes_->set_language(shell_.state.lang_offset);
+    notes_->set_language(shell_.state.settings.language);
     notes_->move(twips(left), twips(top));
     notes_->show();
 }
@@ -186,7 +236,7 @@ bool FilesController::close_notes() {
     if (!notes_) return true;
     if (notes_->changed()) {
         QMessageBox box(notes_->isVisible() ? static_cast<QWidget*>(notes_) : &main_.window());
-        box.setWindowTitle(QString::fromStdString(shell_.state.window_title));
+        box.setWindowTitle(QString::fromStdString(shell_.state.display.window_title));
         box.setText(text(text_id::notes_changed));
         auto* save = box.addButton(text(text_id::notes_save), QMessageBox::AcceptRole);
         auto* discard = box.addButton(text(text_id::notes_discard), QMessageBox::DestructiveRole);

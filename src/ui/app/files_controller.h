@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "ui/app/app_shell.h"
 #include "ui/shell/file_dialog.h"
+#include "ui/shell/toolkit_translations.h"
 
 namespace zelto {
 
@@ -18,7 +19,13 @@ class NotesWindow;
 class FilesController : public QObject, public Files, public NotesPad {
     Q_OBJECT
 public:
-    FilesController(AppShell shell, MainController& main);
+    // toolkit writes sizes and dates in the file dialogs in the interface's language.
+    FilesController(AppShell shell, MainController& main, const ToolkitTranslations& toolkit);
+
+    // Resumes the kept state, when the user asked for it, once the main window
+    // is on the screen: the resumed companions are placed from its frame,
+    // which the desktop draws only then, as after a load.
+    void resume_once_shown();
 
     NotesWindow* notes_window() { return notes_; }
 
@@ -38,7 +45,13 @@ public:
     void open_notes_file() override;
     void save_notes_file() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void resume();
+    // A modal dialog opened while the windows stay on top goes above them.
+    void above_windows(QWidget& dialog) const;
     // The kept state's file in the per-user data folder.
     static QString resume_path();
     bool save_notes_dialog();
@@ -50,6 +63,7 @@ private:
 
     AppShell shell_;
     MainController& main_;
+    const ToolkitTranslations& toolkit_;
     NotesWindow* notes_ = nullptr;
     bool resume_ = false;
 };

@@ -9,12 +9,12 @@
 #include "core/text/text_ids.h"
 #include "ui/app/stored_flag.h"
 #include "ui/base/placement.h"
+#include "ui/base/settings_store.h"
 #include "ui/base/twips.h"
 #include "ui/base/window_place.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/colour/colour_dialog.h"
-#include "ui/platform/settings_store.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/keymap_window.h"
@@ -48,8 +48,10 @@ std::vector<CompanionWindow::RowPlace> memory_places() {
 
 } // namespace
 
-MainController::MainController(AppShell shell, std::function<QWidget*()> complex_window)
-    : shell_(std::move(shell)), complex_window_(std::move(complex_window)) {}
+MainController::MainController(AppShell shell, std::function<QWidget*()> complex_window,
+                               std::function<std::vector<QWidget*>()> other_companions)
+    : shell_(std::move(shell)), complex_window_(std::move(complex_window)),
+      other_companions_(std::move(other_companions)) {}
 
 MainController::~MainController() = default;
 
@@ -57,10 +59,10 @@ void MainController::build(const Regional& regional) {
     auto& state = shell_.state;
     main_ = std::make_unique<MainWindow>(state, regional, shell_.press);
     if (const auto folded = stored_flag("pic")) {
-        state.main_compact = *folded;
+        state.windows.main_compact = *folded;
     } else {
         shell_.feedback.message_box(
-            std::string(load_text(text_id::load_error, state.lang_offset)) + "form1", Buttons::ok);
+            std::string(text(text_id::load_error, state.settings.language)) + "form1", Buttons::ok);
     }
     main_->render();
     restore_place(*main_, main_place);
@@ -85,7 +87,7 @@ void MainController::focus_entra() {
 
 void MainController::store_place() {
     zelto::store_place(*main_, main_place);
-    store_position("pic", shell_.state.main_compact ? "-1" : "0");
+    store_position("pic", shell_.state.windows.main_compact ? "-1" : "0");
 }
 
 void MainController::close_companions() {
@@ -174,6 +176,8 @@ void MainController::show_companion(Companion which, bool shown, int left, int t
                              window->size(), top)
                 .memories;
     place_frame(*window, place, frame);
+    // Opened while the windows stay on top, it stays on top with them.
+    if (which != Companion::keymap) keep_on_top(*window, shell_.state.windows.always_on_top);
     window->show();
     shell_.render();
     main_->activateWindow();
@@ -181,7 +185,19 @@ void MainController::show_companion(Companion which, bool shown, int left, int t
 }
 
 void MainController::apply_always_on_top() {
-    keep_on_top(*main_, shell_.state.always_on_top);
+    keep_on_top(*main_, shell_.state.windows.always_on_top);
+    companions_follow_on_top();
+}
+
+// The open companions follow the setting at once rather than at their next
+// activation, so that the mark of the menu item tells whether the windows
+// stay on top. The keyboard map stays on top whatever the setting.
+void MainController::companions_follow_on_top() {
+    std::vector<QWidget*> windows = other_companions_();
+    windows.push_back(registers_);
+    windows.push_back(memories_);
+    for (QWidget* window : windows)
+        if (window && window->isVisible()) keep_on_top(*window, shell_.state.windows.always_on_top);
 }
 
 void MainController::set_topmost(TopWindow window, bool topmost) {
@@ -192,7 +208,7 @@ void MainController::set_topmost(TopWindow window, bool topmost) {
 }
 
 void MainController::companion_activated(QWidget* window) {
-    const bool on_top = shell_.state.always_on_top;
+    const bool on_top = shell_.state.windows.always_on_top;
     keep_on_top(*main_, on_top);
     keep_on_top(*window, on_top);
     shell_.render();
@@ -218,14 +234,14 @@ bool MainController::show_about() {
     return ok;
 }
 
-void MainController::open_help(std::string_view help_file) {
+void MainController::open_help(HelpPages pages) {
     if (!help_) help_ = new HelpWindow(main_.get());
-    help_->open(help_file);
+    help_->open(pages);
 }
 
 float MainController::choose_colour(float chosen_colour) {
-    ColourDialog chooser(chosen_colour, shell_.state.lang_offset, shell_.state.always_on_top,
-                         main_.get());
+    ColourDialog chooser(chosen_colour, shell_.state.settings.language,
+                         shell_.state.windows.always_on_top, main_.get());
     chooser.exec();
     return chooser.chosen_colour();
 }

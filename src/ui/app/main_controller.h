@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/platform.h"
 #include "core/text/regional.h"
@@ -24,8 +25,11 @@ class HelpWindow;
 class MainController : public QObject, public Windows, public Dialogs {
     Q_OBJECT
 public:
-    // complex_window is the complex calculator's window when it is open.
-    MainController(AppShell shell, std::function<QWidget*()> complex_window);
+    // complex_window is the complex calculator's window when it is open;
+    // other_companions are the other families' windows that stay on top with
+    // the main window (the calendar, the preview, the notes pad), when open.
+    MainController(AppShell shell, std::function<QWidget*()> complex_window,
+                   std::function<std::vector<QWidget*>()> other_companions);
     ~MainController() override;
 
     // Builds the main window, with the separators given, at its stored place.
@@ -53,7 +57,7 @@ public:
     void close_program() override;
 
     bool show_about() override;
-    void open_help(std::string_view help_file) override;
+    void open_help(HelpPages pages) override;
     float choose_colour(float chosen_colour) override;
 
 private:
@@ -64,9 +68,12 @@ private:
     // The memories' rows and their height, which follows the C/A row.
     void update_memories();
     void companion_activated(QWidget* window);
+    // The open companions follow the always-on-top setting at once.
+    void companions_follow_on_top();
 
     AppShell shell_;
     std::function<QWidget*()> complex_window_;
+    std::function<std::vector<QWidget*>()> other_companions_;
     std::unique_ptr<MainWindow> main_;
     CompanionWindow* registers_ = nullptr;
     CompanionWindow* memories_ = nullptr;

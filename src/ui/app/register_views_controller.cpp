@@ -12,6 +12,7 @@
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
 #include "ui/cashflow/listing_painter.h"
+#include "ui/cashflow/plan_controller.h"
 #include "ui/cashflow/preview_window.h"
 #include "ui/cashflow/print_dialog.h"
 
@@ -25,21 +26,6 @@ constexpr int preview_top = 435;
 
 constexpr WindowPlace calendar_place{"CA_orr", "CA_vert", 0, 150};
 
-// Month and week-day names of the system's language.
-DateNames system_date_names() {
-    const QLocale locale = QLocale::system();
-    DateNames names;
-    for (int m = 1; m <= 12; ++m) {
-        const auto i = static_cast<std::size_t>(m - 1);
-        names.months[i] = locale.monthName(m, QLocale::LongFormat).toStdString();
-        names.short_months[i] = locale.monthName(m, QLocale::ShortFormat).toStdString();
-    }
-    for (int d = 1; d <= 7; ++d) // Qt counts Monday as 1
-        names.short_days[static_cast<std::size_t>(d - 1)] =
-            locale.dayName(d, QLocale::ShortFormat).toStdString();
-    return names;
-}
-
 CivilDate today() {
     const QDate date = QDate::currentDate();
     return {date.year(), date.month(), date.day()};
@@ -50,25 +36,47 @@ CivilDate today() {
 RegisterViewsController::RegisterViewsController(AppShell shell, MainController& main)
     : shell_(std::move(shell)), main_(main) {}
 
+RegisterViewsController::~RegisterViewsController() = default;
+
+void RegisterViewsController::build() {
+    auto& main = main_.window();
+    plan_ = std::make_unique<PlanController>(shell_.calc, &main, shell_.render);
+    connect(&main, &MainWindow::plan_requested, plan_.get(), &PlanController::show_plan);
+    connect(&main, &MainWindow::loan_requested, plan_.get(), &PlanController::open_loan);
+    connect(&main, &MainWindow::copy_register_requested, plan_.get(),
+            &PlanController::copy_register);
+    connect(&main, &MainWindow::paste_rows_requested, plan_.get(), &PlanController::paste_rows);
+}
+
+void RegisterViewsController::render() {
+    if (plan_) plan_->render();
+}
+
+std::vector<QWidget*> RegisterViewsController::companions() const {
+    return {calendar_, preview_};
+}
+
 void RegisterViewsController::close() {
     if (calendar_) calendar_->close();
     if (preview_) preview_->close();
 }
 
 void RegisterViewsController::pair_on_top(QWidget& window) {
-    const bool on_top = shell_.state.always_on_top;
+    const bool on_top = shell_.state.windows.always_on_top;
     keep_on_top(main_.window(), on_top);
     keep_on_top(window, on_top);
 }
 
 void RegisterViewsController::show_print_dialog(PrintDialogEvents& events) {
     PrintDialogWindow dialog(events, &main_.window());
+    open_above_windows_on_top(dialog, shell_.state.windows.always_on_top);
     dialog.exec();
 }
 
 void RegisterViewsController::print_listing(const Listing& listing) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &main_.window());
+    open_above_windows_on_top(dialog, shell_.state.windows.always_on_top);
     if (dialog.exec() != QDialog::Accepted) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     print_listing_on(printer, listing);
@@ -92,6 +100,7 @@ void RegisterViewsController::show_preview() {
                 preview_->close();
             },
             &main_.window());
+        connect(preview_, &PreviewWindow::plan_requested, plan_.get(), &PlanController::show_plan);
         connect(preview_, &PreviewWindow::closing, this, [this] {
             main_.window().show();
             main_.window().activateWindow();
@@ -109,7 +118,7 @@ void RegisterViewsController::show_preview() {
 void RegisterViewsController::open_calendar() {
     if (!calendar_) {
         calendar_session_.emplace(
-            CalendarSession{shell_.calc, calendar_state_, system_date_names(), today()});
+            CalendarSession{shell_.calc, calendar_state_, date_names(QLocale::system()), today()});
         cal_load(*calendar_session_);
         calendar_ = new CalendarView(*calendar_session_, shell_.render, &main_.window());
         connect(calendar_, &CalendarView::activated, this, [this] { pair_on_top(*calendar_); });

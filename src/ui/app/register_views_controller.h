@@ -1,10 +1,13 @@
 #pragma once
-// The register's views: the print dialog and the printer, the print preview
-// and the calendar.
+// The register's views: the print dialog and the printer, the print preview,
+// the calendar, and the amortization plan with the loan dialog and the
+// register to and from spreadsheets.
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/cashflow/calendar_window.h"
 #include "core/platform.h"
@@ -15,14 +18,25 @@ namespace zelto {
 class MainController;
 class PreviewWindow;
 class CalendarView;
+class PlanController;
 
 class RegisterViewsController : public QObject, public RegisterViews {
     Q_OBJECT
 public:
     RegisterViewsController(AppShell shell, MainController& main);
+    ~RegisterViewsController() override;
+
+    // Wires the main window's plan, loan and spreadsheet items, once it is built.
+    void build();
 
     PreviewWindow* preview_window() { return preview_; }
     CalendarView* calendar_window() { return calendar_; }
+    PlanController& plan() { return *plan_; }
+    // The views that stay on top with the main window, when open.
+    std::vector<QWidget*> companions() const;
+
+    // Redraws the plan, when shown.
+    void render();
 
     // Closes the open views, as the program ends.
     void close();
@@ -45,6 +59,7 @@ private:
     CalendarWindow calendar_state_;
     std::optional<CalendarSession> calendar_session_;
     CalendarView* calendar_ = nullptr;
+    std::unique_ptr<PlanController> plan_;
 };
 
 } // namespace zelto

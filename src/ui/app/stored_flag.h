@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "ui/platform/settings_store.h"
+#include "ui/base/settings_store.h"
 
 namespace zelto {
 

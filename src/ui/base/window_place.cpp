@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "ui/base/placement.h"
+#include "ui/base/settings_store.h"
 #include "ui/base/twips.h"
-#include "ui/platform/settings_store.h"
 
 namespace zelto {
 
@@ -40,6 +40,10 @@ void keep_on_top(QWidget& window, bool on_top) {
         window.setAttribute(Qt::WA_ShowWithoutActivating);
         window.show();
     }
+}
+
+void open_above_windows_on_top(QWidget& dialog, bool windows_on_top) {
+    if (windows_on_top) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 } // namespace zelto

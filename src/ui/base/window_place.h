@@ -31,4 +31,7 @@ namespace zelto {
 // again without taking the focus, as changing the flag hides it.
 void keep_on_top(QWidget& window, bool on_top);
 
+// A modal dialog opened while the windows stay on top goes above them too.
+void open_above_windows_on_top(QWidget& dialog, bool windows_on_top);
+
 } // namespace zelto

@@ -10,17 +10,26 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <functional>
+#include <tuple>
+
 #include "core/calc/display.h"
 #include "core/commands/key_tooltips.h"
 #include "core/commands/keyboard_map.h"
+#include "core/text/plan_text_ids.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
+#include "ui/base/colours.h"
+#include "ui/base/main_layout.h"
 #include "ui/base/twips.h"
 #include "ui/base/widgets.h"
-#include "ui/calc/main_layout.h"
-#include "ui/platform/colours.h"
 
 namespace zelto {
 
 namespace {
+
+// Between a number and the box around it.
+constexpr int number_indent = 1;
 
 constexpr int full_content_height = 6400; // the keypad frame's bottom edge
 
@@ -61,12 +70,19 @@ MainWindow::MainWindow(const CalcState& state, Regional regional, std::function<
     : QMainWindow(parent), state_(state), regional_(std::move(regional)),
       on_key_(std::move(on_key)) {
     setObjectName("Form1");
+    install_accessibility();
+    // Of a fixed size: no maximise box that would do nothing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     auto* central = new QWidget(this);
     central->setObjectName("central");
     setCentralWidget(central);
     build_strip(central);
     build_keypad(central);
     build_menus();
+    for (const char* name : {"visualizzatore", "movimento", "fin_data", "fin_n", "controll"})
+        announcer_.watch(labels_.at(name));
     render();
 }
 
@@ -102,6 +118,7 @@ void MainWindow::build_strip(QWidget* central) {
     for (const char* name : {"movimento", "fin_data", "fin_n"}) {
         labels_[name]->setFrameShape(QFrame::Box);
         labels_[name]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labels_[name]->setIndent(number_indent);
     }
     QFont italic = labels_["controll"]->font();
     italic.setItalic(true);
@@ -159,6 +176,18 @@ void MainWindow::build_menus() {
     add_action(main_menu, Key::menu_calendar);
     add_action(main_menu, Key::menu_import_flows);
     add_action(main_menu, Key::menu_export_flows);
+    main_menu->addSeparator();
+    for (const auto& [name, id, signal] :
+         {std::tuple{"piano_amm", text_id::plan_menu, &MainWindow::plan_requested},
+          std::tuple{"prestito", text_id::loan_menu, &MainWindow::loan_requested},
+          std::tuple{"copia_registro", text_id::copy_register_menu,
+                     &MainWindow::copy_register_requested},
+          std::tuple{"incolla_righe", text_id::paste_rows_menu,
+                     &MainWindow::paste_rows_requested}}) {
+        const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
+        text_actions_.emplace(add_named_action(main_menu, name, false, ask_host), id);
+    }
+    main_menu->addSeparator();
     // Checked by the host from the stored wish; checking it presses the key
     // that changes the wish.
     add_action(main_menu, Key::menu_resume, true);
@@ -185,7 +214,7 @@ void MainWindow::build_menus() {
 
 void MainWindow::render() {
     const auto& d = state_.display;
-    setWindowTitle(QString::fromStdString(state_.window_title));
+    setWindowTitle(QString::fromStdString(state_.display.window_title));
     const std::pair<const char*, const Label*> shown[] = {{"visualizzatore", &d.visualizzatore},
                                                           {"mantissa", &d.mantissa},
                                                           {"indicatore", &d.indicatore},
@@ -203,6 +232,15 @@ void MainWindow::render() {
         widget->setText(QString::fromStdString(label->text));
         widget->setVisible(label->visible);
     }
+    // The register's number, date and amount are shown whole, in a smaller face
+    // when they would not fit (movement 600, the longest amount).
+    for (const char* name : {"movimento", "fin_data", "fin_n"}) {
+        QLabel* number = labels_.at(name);
+        // Only the width decides: the boxes keep their lines' height as designed.
+        const QSize room(number->contentsRect().width() - 2 * number_indent, QWIDGETSIZE_MAX);
+        const QFont fitted = fitted_font(font(), number->text(), room);
+        if (number->font() != fitted) number->setFont(fitted);
+    }
     const QString pending = QString::fromStdString(pending_mark(state_));
     labels_.at("attesa")->setText(pending);
     labels_.at("attesa")->setVisible(!pending.isEmpty());
@@ -212,6 +250,10 @@ void MainWindow::render() {
     for (const auto& [name, action] : actions_) {
         const auto key = key_by_object_name(name);
         action->setText(caption_of(state_, name, key ? key_info(*key).caption : ""));
+    }
+    for (const auto& [action, id] : text_actions_) {
+        const auto text = zelto::text(id, state_.settings.language);
+        action->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     const std::pair<const char*, const char*> menu_captions[] = {
         {"menu", "MENU"},
@@ -227,18 +269,19 @@ void MainWindow::render() {
 
     for (const char* name : {"ita", "eng", "deu", "spa"})
         actions_.at(name)->setChecked(d.checked_language == name);
-    actions_.at("eur")->setChecked(!state_.us_date_format);
-    actions_.at("usa")->setChecked(state_.us_date_format);
-    const SoundMarks sound = sound_marks(state_.sound_mode);
+    actions_.at("eur")->setChecked(!state_.settings.us_date_format);
+    actions_.at("usa")->setChecked(state_.settings.us_date_format);
+    const SoundMarks sound = sound_marks(state_.settings.sound_mode);
     actions_.at("suo1")->setChecked(sound.own);
     actions_.at("suo")->setChecked(sound.system);
     actions_.at("suo2")->setChecked(sound.none);
-    actions_.at("piano")->setChecked(state_.always_on_top);
-    actions_.at("tasti")->setChecked(state_.keymap_shown);
+    actions_.at("piano")->setChecked(state_.windows.always_on_top);
+    actions_.at("tasti")->setChecked(state_.windows.keymap_shown);
 
     apply_colours();
     apply_tooltips();
-    const int content = state_.main_compact ? layout::strip_height : full_content_height;
+    apply_accessibility();
+    const int content = state_.windows.main_compact ? layout::strip_height : full_content_height;
     const int height = menuBar()->sizeHint().height() + twips(content);
     if (height != applied_height_) {
         applied_height_ = height;
@@ -247,11 +290,11 @@ void MainWindow::render() {
 }
 
 void MainWindow::apply_colours() {
-    const QColor display_back = colour_from_number(state_.display_back_colour);
-    const QColor display_fore = colour_from_number(state_.display_fore_colour);
+    const QColor display_back = colour_from_number(state_.settings.display_back_colour);
+    const QColor display_fore = colour_from_number(state_.settings.display_fore_colour);
     paint(labels_.at("Label1"), QPalette::Window, display_back);
     paint(labels_.at("Picture1"), QPalette::Window, display_back);
-    paint(frame_, QPalette::Window, colour_from_number(state_.keypad_back_colour));
+    paint(frame_, QPalette::Window, colour_from_number(state_.settings.keypad_back_colour));
     for (const char* name : {"an", "indica", "slv", "controll", "indicatore", "attesa"})
         paint(labels_.at(name), QPalette::WindowText, display_fore);
 }
@@ -259,18 +302,31 @@ void MainWindow::apply_colours() {
 void MainWindow::apply_tooltips() {
     // Texts change with the language and with the decimal key's caption.
     const std::string shown =
-        state_.lang_code + ' ' + caption_of(state_, "Command1_10", ",").toStdString();
+        state_.settings.lang_code + ' ' + caption_of(state_, "Command1_10", ",").toStdString();
     if (shown == tooltips_for_) return;
     tooltips_for_ = shown;
     auto set = [](QWidget* widget, const std::string& text) {
         widget->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
-    const KeyBindings bindings = keyboard_bindings(state_.lang_code, regional_);
+    const KeyBindings bindings = keyboard_bindings(state_.settings.lang_code, regional_);
     for (const auto& [name, button] : keys_)
         set(button, key_tooltip(state_, *key_by_object_name(name), bindings));
     set(piccolo_, key_tooltip(state_, Key::compact, bindings));
     for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
-        set(labels_.at(name), cashflow_label_tooltip(name, state_.lang_offset));
+        set(labels_.at(name), cashflow_label_tooltip(name, state_.settings.language));
+}
+
+void MainWindow::apply_accessibility() {
+    for (const auto& [name, button] : keys_)
+        name_key(button, button->text(), state_.settings.language);
+    name_key(piccolo_, piccolo_->text(), state_.settings.language);
+    const std::string_view display =
+        zelto::text(text_id::spoken::display, state_.settings.language);
+    expose_value(labels_.at("visualizzatore"),
+                 QString::fromUtf8(display.data(), static_cast<qsizetype>(display.size())));
+    for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
+        expose_value(labels_.at(name), labels_.at(name)->toolTip());
+    announcer_.announce();
 }
 
 bool MainWindow::handle_key(QKeyEvent* event) {

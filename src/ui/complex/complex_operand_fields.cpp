@@ -85,6 +85,7 @@ void ComplexCalculatorWindow::show_focus() {
     if (!edit->isVisibleTo(this)) return;
     edit->setFocus(Qt::OtherFocusReason);
     select_from_start(edit);
+    clicked_field_ = nullptr; // entered anew: a click selects, typing replaces
 }
 
 bool ComplexCalculatorWindow::type_into(OperandField which, QKeyEvent* event) {
@@ -137,6 +138,16 @@ bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         for (const auto& [which, edit] : fields_)
             if (edit == watched) return type_into(which, static_cast<QKeyEvent*>(event));
     }
+    if (type == QEvent::MouseButtonPress) {
+        for (const auto& [which, edit] : fields_) {
+            if (edit != watched || edit == clicked_field_) continue;
+            // The first click into a field selects its whole text, even when the
+            // field had the focus already (after entra): typing replaces it.
+            clicked_field_ = edit;
+            QLineEdit* field = edit;
+            QTimer::singleShot(0, field, [field] { select_from_start(field); });
+        }
+    }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         for (const auto& [which, edit] : fields_) {
             if (edit != watched) continue;
@@ -144,6 +155,7 @@ bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             // Switching to another window or opening a menu does not leave the field.
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
             if (type == QEvent::FocusIn) {
+                if (reason != Qt::MouseFocusReason) clicked_field_ = nullptr;
                 cplx_on_field_entered(session_, which);
                 // After the click that gave the focus has placed the cursor.
                 QLineEdit* field = edit; // a structured binding cannot be captured by clang 14

@@ -7,7 +7,7 @@
 
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/platform/settings_store.h"
+#include "ui/base/settings_store.h"
 
 namespace zelto {
 
@@ -24,15 +24,24 @@ void QtPlatform::beep() {
 }
 
 Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
-    QMessageBox box(window_());
-    box.setWindowTitle(QString::fromStdString(state_.window_title));
+    // A message belongs to the window whose key caused it (the complex
+    // calculator's, a dialog's): it opens over that window, and the focus goes
+    // back there when it closes.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || !owner->isVisible()) owner = window_();
+    QMessageBox box(owner);
+    // While the windows stay on top, the message stays above them.
+    if (state_.windows.always_on_top) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowTitle(QString::fromStdString(state_.display.window_title));
     box.setText(qt_text(text));
     switch (buttons) {
     case Buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::ok_cancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (owner && owner->isVisible()) owner->activateWindow();
+    switch (answer) {
     case QMessageBox::Cancel: return Answer::cancel;
     case QMessageBox::Yes: return Answer::yes;
     case QMessageBox::No: return Answer::no;
@@ -53,7 +62,8 @@ std::optional<std::string> QtPlatform::text() {
 void QtPlatform::store_setting(SettingRecord record) {
     store_setting_record(record, state_);
     // The sound module is loaded only for the program's own sounds.
-    if (record == SettingRecord::sound && state_.sound_mode == SoundMode::own) sounds_.preload();
+    if (record == SettingRecord::sound && state_.settings.sound_mode == SoundMode::own)
+        sounds_.preload();
 }
 
 } // namespace zelto

@@ -3,10 +3,14 @@
 // from the window's top left, the keypad from the top left of its frame.
 
 #include <array>
-
-#include "ui/base/layout_place.h"
+#include <string_view>
 
 namespace zelto::layout {
+
+struct Place {
+    std::string_view name;
+    int left, top, width, height;
+};
 
 constexpr int window_width = 4215;
 constexpr int designed_height = 6420;
