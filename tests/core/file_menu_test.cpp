@@ -32,7 +32,7 @@ TEST(FileMenu, ImportTakesTheChosenFileAndCancellingChangesNothing) {
         CalcFixture f;
         f.fx.flows_to_import = c.chosen;
         f.press({Key::menu_import_flows});
-        EXPECT_EQ(f.st.flow_index, c.index_after);
+        EXPECT_EQ(f.st.calc.reg.flow_index, c.index_after);
         EXPECT_EQ(f.fx.message_boxes().size(), c.message_boxes);
         EXPECT_EQ(f.fx.events.front().kind, "import_flows");
     }
@@ -49,9 +49,9 @@ TEST(FileMenu, ExportHandsTheRegisterAsCsvAndAnImportTakesItBack) {
     CalcFixture again;
     again.fx.flows_to_import = f.fx.exported_flows;
     again.press({Key::menu_import_flows});
-    EXPECT_EQ(again.st.flow_index, 3);
-    EXPECT_EQ(again.st.flow_amount, f.st.flow_amount);
-    EXPECT_EQ(again.st.flow_date, f.st.flow_date);
+    EXPECT_EQ(again.st.calc.reg.flow_index, 3);
+    EXPECT_EQ(again.st.calc.reg.flow_amount, f.st.calc.reg.flow_amount);
+    EXPECT_EQ(again.st.calc.reg.flow_date, f.st.calc.reg.flow_date);
 }
 
 TEST(FileMenu, TheResumeItemTurnsTheWishOnAndOff) {
@@ -74,7 +74,7 @@ TEST(FileMenu, TheStateKeptAtExitIsResumedAtTheNextStart) {
     next.fx.kept = first.fx.kept;
     resume_at_start(next.calc);
     EXPECT_EQ(next.levels(), first.levels());
-    EXPECT_EQ(next.st.memories, first.st.memories);
+    EXPECT_EQ(next.st.calc.memories, first.st.calc.memories);
     EXPECT_EQ(next.display(), first.display());
     EXPECT_TRUE(next.fx.message_boxes().empty());
 }
