@@ -35,6 +35,8 @@ public:
     CalcState& state() { return state_; }
     SoundPlayer& sounds() { return desktop_.sounds(); }
     Feedback& feedback() { return desktop_; }
+    // The roles the core asks for, as the program's controllers play them.
+    Platform platform() { return calc_.fx; }
     MainWindow& main_window() { return main_.window(); }
     CompanionWindow* registers_window() { return main_.registers_window(); }
     CompanionWindow* memories_window() { return main_.memories_window(); }
