@@ -24,7 +24,13 @@ void QtPlatform::beep() {
 }
 
 Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
-    QMessageBox box(main_widget());
+    return message_box_over(main_widget(), text, buttons);
+}
+
+Answer QtPlatform::message_box_over(QWidget* parent, std::string_view text, Buttons buttons) {
+    QMessageBox box(parent);
+    if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QString::fromStdString(state_.window_title));
     box.setText(qt_text(text));
     switch (buttons) {
