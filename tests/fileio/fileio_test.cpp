@@ -67,8 +67,9 @@ TEST(ReadFile, RefusesWhatIsNotAPlainFileWithTheReason) {
         }
         EXPECT_EQ(read_file(path, 1 << 20).error.fault, c.fault);
         // A reader that takes a prefix still takes nothing that is no file.
-        if (c.kind != Kind::sparse)
+        if (c.kind != Kind::sparse) {
             EXPECT_EQ(read_file(path, 680, Beyond::cut).error.fault, c.fault);
+        }
     }
     // The sparse file is no trouble for a reader that takes its first bytes.
     const FileRead prefix = read_file(dir.file(kind_name(Kind::sparse)), 680, Beyond::cut);

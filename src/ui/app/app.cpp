@@ -38,6 +38,7 @@
 #include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
+#include "fileio/read_file.h"
 #include "fileio/save_file.h"
 #include "ui/platform/file_io.h"
 #include "ui/shell/about_dialog.h"
@@ -736,7 +737,7 @@ QString App::resume_path() {
 
 void App::resume_state() {
     const QString path = resume_path();
-    if (!QFileInfo::exists(path)) return;
+    if (!fileio::exists(path.toLocal8Bit().toStdString())) return;
     const FileBytes file = read_file(path, largest_state_file);
     if (file.ok() && read_state_file(bytes_of(file.bytes), state_).empty()) {
         restore_display(calc_);
