@@ -114,6 +114,9 @@ TEST(FileKindsCli, ASaveFollowsLinksRefusesWhatIsNoFileAndKeepsTheMode) {
 // the new one, whole, and the next save removes what a killed one left.
 TEST(FileKindsCli, AKilledSaveLeavesTheOldFileOrTheNewWhole) {
     TempFolder dir;
+    // In memory where it may be: a kill is as sudden there, and the runs do
+    // not wait for a disk.
+    const OwnFileSystem memory(dir.path, "4m");
     const std::string target = dir.file("state.95d");
     const std::string keys[] = {"1", "2"};
     std::string versions[2];

@@ -3,7 +3,6 @@
 
 #include <csignal>
 #include <string>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -163,16 +162,14 @@ TEST(SaveFile, TheNextSaveRemovesWhatAKilledOneLeft) {
 // A full disk: a small file system of our own (root only), filled up.
 TEST(SaveFile, AFullDiskKeepsTheOldFileAndLeavesNoTemporary) {
     TempFolder dir;
-    if (::geteuid() != 0 ||
-        ::mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
-        GTEST_SKIP() << "no file system of our own to fill";
+    const OwnFileSystem small(dir.path, "64k");
+    if (!small.mounted) GTEST_SKIP() << "no file system of our own to fill";
     write_text(dir.file("kept"), "old contents");
     const FileError full = save_file(dir.file("kept"), bytes_of(std::string(128 << 10, 'x')));
     EXPECT_EQ(full.fault, FileFault::disk_full);
     EXPECT_EQ(describe(full), "the disk is full");
     EXPECT_EQ(contents(dir.file("kept")), "old contents");
     EXPECT_EQ(temporaries_in(dir.path), 0);
-    ::umount(dir.path.c_str());
 }
 
 TEST(FileFault, EveryFaultHasItsReason) {

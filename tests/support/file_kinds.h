@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -33,6 +34,22 @@ struct TempFolder {
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+// A small file system of our own over a folder (root only), to fill up or
+// to save on without waiting for a disk; unmounted when it goes.
+struct OwnFileSystem {
+    std::string at;
+    bool mounted = false;
+    OwnFileSystem(const fs::path& folder, const char* size) : at(folder.string()) {
+        const std::string options = std::string("size=") + size + ",mode=0755";
+        mounted = ::geteuid() == 0 && ::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~OwnFileSystem() {
+        if (mounted) ::umount2(at.c_str(), MNT_DETACH);
+    }
+    OwnFileSystem(const OwnFileSystem&) = delete;
+    OwnFileSystem& operator=(const OwnFileSystem&) = delete;
 };
 
 // What a reader or a writer is pointed at.
@@ -120,8 +137,10 @@ inline std::string make_kind_at(const std::string& path, Kind kind,
         ::chmod(path.c_str(), 0600);
         return path;
     case Kind::long_name: {
+        const std::string extension = fs::path(path).extension().string();
         const std::string long_path =
-            (fs::path(path).parent_path() / (std::string(250 - 4, 'n') + ".95d")).string();
+            (fs::path(path).parent_path() / (std::string(250 - extension.size(), 'n') + extension))
+                .string();
         write_text(long_path, old_text);
         return long_path;
     }

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QSettings>
+#include <QFile>
 #include <QTimer>
 
 #include <functional>
@@ -24,7 +24,8 @@ namespace zelto::testing {
 // Forgets every stored setting, window place and per-user file.
 inline void forget_stored_state() {
     QDir(windows_directory()).removeRecursively();
-    QSettings("Zelto", "Zelto").clear();
+    QFile::remove(store_path());
+    QFile::remove(store_path() + ".bad");
 }
 
 class AppTest : public QObject {

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include "fileio/read_file.h"
 #include <QStandardPaths>
 
 #include "ui/shell/settings_store.h"
@@ -62,7 +64,9 @@ void FileDialog::accept() {
 
 bool FileDialog::choose(QString path) {
     if (!path.endsWith(setup_.extension)) path += setup_.extension;
-    if (!setup_.save && !QFileInfo(path).isFile()) return false;
+    // A name of nothing waits for another; anything else is for the reader,
+    // which says why it cannot read what is no file.
+    if (!setup_.save && !fileio::exists(path.toLocal8Bit().toStdString())) return false;
     if (setup_.save && QFileInfo::exists(path)) {
         QApplication::beep();
         if (QMessageBox::question(this, windowTitle(), setup_.overwrite_question,

@@ -179,9 +179,8 @@ fileio::FileError check_store(QString* aside) {
     if (error.fault == fileio::FileFault::too_large) {
         const QString bad = store_path() + ".bad";
         if (aside) *aside = bad;
-        if (const auto moved = fileio::move_aside(store_path().toLocal8Bit().toStdString(),
-                                                  bad.toLocal8Bit().toStdString()))
-            return moved;
+        return fileio::move_aside(store_path().toLocal8Bit().toStdString(),
+                                  bad.toLocal8Bit().toStdString());
     }
     return error;
 }
