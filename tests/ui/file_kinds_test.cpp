@@ -59,6 +59,9 @@ public:
             if (!box || box->property("answered").toBool()) return;
             box->setProperty("answered", true);
             texts.push_back(box->text());
+            QWidget* over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            owners.push_back(over ? over->metaObject()->className() : "none");
+            on_top.push_back(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             if (auto* yes = box->button(QMessageBox::Yes))
                 yes->click();
             else if (auto* ok = box->button(QMessageBox::Ok))
@@ -69,8 +72,8 @@ public:
         timer_.start();
     }
     QStringList texts;
-
-private:
+    QStringList owners;  // the class of the window each box was above
+    QList<bool> on_top; // whether each stayed above every window
     QTimer timer_;
 };
 
@@ -178,8 +181,27 @@ private slots:
                 open_dialog(which);
                 QCOMPARE(boxes.texts.join("|") + " (" + name + ")",
                          cannot_open + "\n" + reason(kind) + " (" + name + ")");
+                // Above the dialog that caused it; Qt's own dialog has closed by then.
+                if (which != "CSV import") QCOMPARE(boxes.owners.value(0), QString("zelto::FileDialog"));
+                if (which == "notes open") QVERIFY(boxes.on_top.value(0));
                 if (app->notes_window()) app->notes_window()->mark_saved();
             }
+        }
+    }
+
+    // A notes file opens well under a second up to its limit, and a larger
+    // one is refused with the reason.
+    void a_notes_file_beyond_its_limit_is_refused() {
+        start();
+        for (const auto& [size, refused] : {std::pair{512 << 10, false}, {(512 << 10) + 1, true}}) {
+            const std::string path = files->file("notes-" + std::to_string(size) + ".txt");
+            ts::write_text(path, std::string(static_cast<std::size_t>(size), 'x'));
+            Boxes boxes;
+            choose_in_next_dialog(path);
+            open_dialog("notes open");
+            QCOMPARE(boxes.texts.join("|"),
+                     refused ? cannot_open + "\n" + reason(Kind::sparse) : QString());
+            app->notes_window()->mark_saved();
         }
     }
 

@@ -552,7 +552,9 @@ namespace zelto {
 namespace {
 // A state file holds 47875 bytes; far larger files are not state files.
 constexpr qint64 largest_state_file = 1 << 20;
-constexpr qint64 largest_notes_file = 16 << 20;
+// A notes file of one long line takes the pad about 0.65 s a MiB to lay out
+// (bench/notes_load.cpp): half a MiB keeps opening one well under a second.
+constexpr qint64 largest_notes_file = 512 << 10;
 
 std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
