@@ -86,8 +86,8 @@ constexpr std::size_t largest_input = 1 << 20;
 
 fileio::FileError read_input(std::string_view name, std::string& text) {
     const fileio::FileRead input = name == "-"
-                                      ? fileio::read_descriptor(STDIN_FILENO, largest_input)
-                                      : fileio::read_file(std::string(name), largest_input);
+                                       ? fileio::read_descriptor(STDIN_FILENO, largest_input)
+                                       : fileio::read_file(std::string(name), largest_input);
     text.assign(input.bytes.begin(), input.bytes.end());
     return input.error;
 }

@@ -268,8 +268,8 @@ bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     std::optional<std::string> error;
     if (!file.ok())
         error = file.error;
-    else
-        if (const auto fault = fileio::save_file(path, file.bytes)) error = fileio::describe(fault);
+    else if (const auto fault = fileio::save_file(path, file.bytes))
+        error = fileio::describe(fault);
     if (error) {
         err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
             << path << ": " << *error << '\n';

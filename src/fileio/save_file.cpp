@@ -153,8 +153,8 @@ FileError save_file(const std::string& path, std::span<const std::uint8_t> bytes
         prefix + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
     // A new file takes the permissions the user's umask gives; a replaced one
     // keeps its own, set before any byte is written.
-    const int fd = ::openat(folder.fd(), temporary.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    const int fd = ::openat(folder.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            replacing ? 0600 : 0666);
     if (fd < 0) return error_from_errno(errno);
     auto fail = [&](FileError error) {
         if (fd >= 0) ::close(fd);

@@ -17,8 +17,8 @@ struct Run {
 // error is kept apart unless merged.
 inline Run zelto_cli(const std::string& args, bool merge_stderr = false,
                      const std::string& launcher = "") {
-    const std::string command = launcher + std::string(ZELTO_CLI) + " " + args +
-                                (merge_stderr ? " 2>&1" : " 2>/dev/null");
+    const std::string command =
+        launcher + std::string(ZELTO_CLI) + " " + args + (merge_stderr ? " 2>&1" : " 2>/dev/null");
     Run run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

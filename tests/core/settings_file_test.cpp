@@ -308,8 +308,8 @@ TEST(SettingsFile, AColourThatIsNoColourReadsAndGoesBackAsBlack) {
         read_settings(file, s);
         EXPECT_EQ(s.keypad_back_colour, c.shown);
         const Bytes written = write_exit_settings(file, s);
-        EXPECT_EQ(std::bit_cast<float>(std::array{written[578], written[579], written[580],
-                                                  written[581]}),
+        EXPECT_EQ(std::bit_cast<float>(
+                      std::array{written[578], written[579], written[580], written[581]}),
                   c.shown);
     }
 }

@@ -53,9 +53,9 @@ TEST(ReadFile, RefusesWhatIsNotAPlainFileWithTheReason) {
         Kind kind;
         FileFault fault;
     } cases[] = {
-        {Kind::fifo, FileFault::not_regular},      {Kind::device, FileFault::not_regular},
+        {Kind::fifo, FileFault::not_regular},           {Kind::device, FileFault::not_regular},
         {Kind::link_to_device, FileFault::not_regular}, {Kind::folder, FileFault::folder},
-        {Kind::link_loop, FileFault::link_loop},   {Kind::sparse, FileFault::too_large},
+        {Kind::link_loop, FileFault::link_loop},        {Kind::sparse, FileFault::too_large},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(kind_name(c.kind));
@@ -148,8 +148,8 @@ TEST(SaveFile, TheNextSaveRemovesWhatAKilledOneLeft) {
     const std::string prefix = temporary_prefix(dir.file("state.95d"));
     const std::string stale = prefix + std::to_string(gone) + "-0.tmp";
     const std::string live = prefix + std::to_string(::getppid()) + "-0.tmp";
-    const std::string other = temporary_prefix(dir.file("other.95d")) + std::to_string(gone) +
-                              "-0.tmp";
+    const std::string other =
+        temporary_prefix(dir.file("other.95d")) + std::to_string(gone) + "-0.tmp";
     for (const auto& name : {stale, live, other})
         write_text(dir.file(name), "part");
     EXPECT_FALSE(save_file(dir.file("state.95d"), bytes_of("new")));

@@ -43,7 +43,8 @@ struct OwnFileSystem {
     bool mounted = false;
     OwnFileSystem(const fs::path& folder, const char* size) : at(folder.string()) {
         const std::string options = std::string("size=") + size + ",mode=0755";
-        mounted = ::geteuid() == 0 && ::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        mounted =
+            ::geteuid() == 0 && ::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) == 0;
     }
     ~OwnFileSystem() {
         if (mounted) ::umount2(at.c_str(), MNT_DETACH);
@@ -55,14 +56,14 @@ struct OwnFileSystem {
 // What a reader or a writer is pointed at.
 enum class Kind {
     fifo,
-    device,           // a character device made here: 1,3, the null device
-    link_to_device,   // a symbolic link to such a device
+    device,         // a character device made here: 1,3, the null device
+    link_to_device, // a symbolic link to such a device
     folder,
-    link_loop,        // a link to a link to the first
-    sparse,           // a regular file of 300 MB that takes no space
-    link_to_file,     // a symbolic link to a regular file beside it
-    private_file,     // a regular file of mode 600
-    long_name,        // a regular file whose name has 250 characters
+    link_loop,    // a link to a link to the first
+    sparse,       // a regular file of 300 MB that takes no space
+    link_to_file, // a symbolic link to a regular file beside it
+    private_file, // a regular file of mode 600
+    long_name,    // a regular file whose name has 250 characters
 };
 
 inline const char* kind_name(Kind kind) {

@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>

@@ -72,7 +72,7 @@ public:
         timer_.start();
     }
     QStringList texts;
-    QStringList owners;  // the class of the window each box was above
+    QStringList owners; // the class of the window each box was above
     QList<bool> on_top; // whether each stayed above every window
     QTimer timer_;
 };
@@ -171,7 +171,8 @@ private slots:
                 if (which == "CSV import" && (kind == Kind::folder || kind == Kind::link_loop))
                     continue;
                 const QString name = which + " " + ts::kind_name(kind);
-                const std::string path = ts::make_kind(*files, name.toStdString() + extension(which), kind);
+                const std::string path =
+                    ts::make_kind(*files, name.toStdString() + extension(which), kind);
                 if (path.empty()) {
                     QVERIFY2(ts::needs_root(kind), qPrintable(name));
                     continue;
@@ -182,7 +183,8 @@ private slots:
                 QCOMPARE(boxes.texts.join("|") + " (" + name + ")",
                          cannot_open + "\n" + reason(kind) + " (" + name + ")");
                 // Above the dialog that caused it; Qt's own dialog has closed by then.
-                if (which != "CSV import") QCOMPARE(boxes.owners.value(0), QString("zelto::FileDialog"));
+                if (which != "CSV import")
+                    QCOMPARE(boxes.owners.value(0), QString("zelto::FileDialog"));
                 if (which == "notes open") QVERIFY(boxes.on_top.value(0));
                 if (app->notes_window()) app->notes_window()->mark_saved();
             }
@@ -212,7 +214,7 @@ private slots:
             bool saved;
         } cases[] = {
             {Kind::link_to_file, true}, {Kind::link_to_device, false}, {Kind::device, false},
-            {Kind::fifo, false},        {Kind::folder, false},        {Kind::private_file, true},
+            {Kind::fifo, false},        {Kind::folder, false},         {Kind::private_file, true},
             {Kind::long_name, true},
         };
         for (const QString which : {"state save", "notes save", "CSV export"}) {
@@ -316,7 +318,7 @@ private slots:
             bool saved;
         } cases[] = {
             {Kind::link_to_file, true}, {Kind::link_to_device, false}, {Kind::device, false},
-            {Kind::fifo, false},        {Kind::folder, false},        {Kind::private_file, true},
+            {Kind::fifo, false},        {Kind::folder, false},         {Kind::private_file, true},
         };
         for (const auto& w : writers) {
             for (const auto& c : cases) {
@@ -392,11 +394,13 @@ private slots:
     // A key sound that is no file: the sound module returns at once.
     void every_key_sound_that_is_no_file_is_refused_at_once() {
         QLibrary module(ZELTO_SOUND_MODULE);
-        auto create = reinterpret_cast<CreateSoundBackend>(module.resolve(create_sound_backend_symbol));
+        auto create =
+            reinterpret_cast<CreateSoundBackend>(module.resolve(create_sound_backend_symbol));
         QVERIFY2(create, qPrintable(module.errorString()));
         std::unique_ptr<SoundBackend> sounds(create());
         for (const Kind kind : unreadable) {
-            const std::string path = ts::make_kind(*files, std::string("numero-") + ts::kind_name(kind) + ".wav", kind);
+            const std::string path =
+                ts::make_kind(*files, std::string("numero-") + ts::kind_name(kind) + ".wav", kind);
             if (path.empty()) {
                 QVERIFY(ts::needs_root(kind));
                 continue;

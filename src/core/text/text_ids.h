@@ -67,8 +67,8 @@ inline constexpr int file_reason_disk_full = 15006;
 inline constexpr int file_reason_name_too_long = 15007;
 inline constexpr int file_reason_read_only = 15008;
 inline constexpr int file_reason_other = 15009;
-inline constexpr int exit_write_failed = 15010;    // followed by each file and its reason
-inline constexpr int settings_unreadable = 15011;  // followed by where the file went
+inline constexpr int exit_write_failed = 15010;   // followed by each file and its reason
+inline constexpr int settings_unreadable = 15011; // followed by where the file went
 inline constexpr int number_too_large = 11500;
 inline constexpr int error_word = 11501;
 inline constexpr int unexpected_error = 11502;
@@ -159,18 +159,63 @@ inline constexpr std::array<std::pair<int, int>, 2> ranges = {{{9105, 9199}, {92
 
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {
-    load_error,       zero_divisor,  out_of_range,     cannot_open_file,  refused_key,
-    import_menu,      export_menu,   not_imported,     zero_base,         log_of_zero,
-    number_too_large, error_word,    unexpected_error, csv_line,          csv_field_count,
-    csv_date,         csv_days,      csv_amount,       csv_mixed_dates,   csv_too_many,
-    csv_empty,        list_date,     list_payment,     list_pay_out,      list_pay_in,
-    list_interest,    list_days,     list_payment_gg,  heading_label,     print_cancel,
-    print_by_date,    preview_title, preview_close,    notes_changed,     notes_save,
-    notes_discard,    notes_cancel,  resume_menu,      resume_unreadable, file_exists,
-    would_overwrite,  load_button,   cancel_button,    load_caption,      save_button,
-    save_caption,     file_reason_missing, file_reason_denied, file_reason_folder,
-    file_reason_not_regular, file_reason_too_large, file_reason_link_loop, file_reason_disk_full,
-    file_reason_name_too_long, file_reason_read_only, file_reason_other, exit_write_failed,
+    load_error,
+    zero_divisor,
+    out_of_range,
+    cannot_open_file,
+    refused_key,
+    import_menu,
+    export_menu,
+    not_imported,
+    zero_base,
+    log_of_zero,
+    number_too_large,
+    error_word,
+    unexpected_error,
+    csv_line,
+    csv_field_count,
+    csv_date,
+    csv_days,
+    csv_amount,
+    csv_mixed_dates,
+    csv_too_many,
+    csv_empty,
+    list_date,
+    list_payment,
+    list_pay_out,
+    list_pay_in,
+    list_interest,
+    list_days,
+    list_payment_gg,
+    heading_label,
+    print_cancel,
+    print_by_date,
+    preview_title,
+    preview_close,
+    notes_changed,
+    notes_save,
+    notes_discard,
+    notes_cancel,
+    resume_menu,
+    resume_unreadable,
+    file_exists,
+    would_overwrite,
+    load_button,
+    cancel_button,
+    load_caption,
+    save_button,
+    save_caption,
+    file_reason_missing,
+    file_reason_denied,
+    file_reason_folder,
+    file_reason_not_regular,
+    file_reason_too_large,
+    file_reason_link_loop,
+    file_reason_disk_full,
+    file_reason_name_too_long,
+    file_reason_read_only,
+    file_reason_other,
+    exit_write_failed,
     settings_unreadable,
 };
 

@@ -27,6 +27,8 @@
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "fileio/read_file.h"
+#include "fileio/save_file.h"
 #include "ui/app/exit_writes.h"
 #include "ui/app/placement.h"
 #include "ui/app/twips.h"
@@ -38,8 +40,6 @@
 #include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
-#include "fileio/read_file.h"
-#include "fileio/save_file.h"
 #include "ui/platform/file_io.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/file_dialog.h"
@@ -157,8 +157,8 @@ App::App(Regional regional)
     if (const auto store_error = check_store(&store_aside)) {
         report_unreadable(store_path(), store_error);
     } else if (!store_aside.isEmpty()) {
-        message_box(std::string(load_text(text_id::settings_unreadable, state_.lang_offset)) + "\n" +
-                        QDir::toNativeSeparators(store_aside).toStdString(),
+        message_box(std::string(load_text(text_id::settings_unreadable, state_.lang_offset)) +
+                        "\n" + QDir::toNativeSeparators(store_aside).toStdString(),
                     Buttons::ok);
     }
     resume_ = stored_flag("riprendi").value_or(false);
@@ -413,10 +413,12 @@ void App::on_main_closing() {
     ExitWrites failed;
     failed.note(settings_path(), store_exit_settings(state_, settings_origin_));
     const QPoint origin = main_->frameGeometry().topLeft();
-    failed.note(store_path(), store_position("verticale", QString::number(static_cast<float>(
-                                                              to_twips(origin.y())))));
-    failed.note(store_path(), store_position("orrizzontale", QString::number(static_cast<float>(
-                                                                 to_twips(origin.x())))));
+    failed.note(
+        store_path(),
+        store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y())))));
+    failed.note(
+        store_path(),
+        store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x())))));
     failed.note(store_path(), store_position("pic", state_.main_compact ? "-1" : "0"));
     if (resume_) failed.note(resume_path(), keep_state());
     report_exit_writes(failed);
@@ -697,8 +699,8 @@ void App::open_notes_file() {
             report_cannot_open(&dialog, file.error);
             return false;
         }
-        const std::string added = notes_text_from_file(std::string_view(
-            file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+        const std::string added = notes_text_from_file(
+            std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
         notes_->append_file_text(QString::fromStdString(added));
         return true;
     });

@@ -48,7 +48,8 @@ std::string file_reason(const fileio::FileError& error, int lang_offset) {
     }
     std::string reason(load_text(id, lang_offset));
     // The system's own words say what went wrong when no text of ours does.
-    if (error.fault == FileFault::other) reason += std::string(" (") + std::strerror(error.error_number) + ")";
+    if (error.fault == FileFault::other)
+        reason += std::string(" (") + std::strerror(error.error_number) + ")";
     return reason;
 }
 
