@@ -382,6 +382,9 @@ private slots:
         app->press(Key::menu_italian);
         app->press(Key::digit_9);
         quit();
+        // The menu's write of the language is told as it fails, and the exit's.
+        const QString menu = boxes.texts.filter(cannot_open).join("|");
+        QCOMPARE(menu, cannot_open + "\n" + settings_path() + ": il disco è pieno");
         const QString told = boxes.texts.filter("All'uscita").join("|");
         QVERIFY2(told.contains(settings_path() + ": il disco è pieno"), qPrintable(told));
         QVERIFY2(told.contains(resume_path() + ": il disco è pieno"), qPrintable(told));

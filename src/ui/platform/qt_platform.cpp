@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMessageBox>
 #include <QMimeData>
 
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "ui/platform/file_io.h"
 #include "ui/shell/settings_store.h"
 
 namespace zelto {
@@ -57,7 +59,13 @@ std::optional<std::string> QtPlatform::clipboard_text() {
 }
 
 void QtPlatform::store_setting(SettingRecord record) {
-    store_setting_record(record, state_);
+    // The choice holds for this run either way; the user learns that the next
+    // start will not have it.
+    if (const auto error = store_setting_record(record, state_))
+        message_box(std::string(load_text(text_id::cannot_open_file, state_.lang_offset)) + "\n" +
+                        QDir::toNativeSeparators(settings_path()).toStdString() + ": " +
+                        file_reason(error, state_.lang_offset),
+                    Buttons::ok);
     // The sound module is loaded only for the program's own sounds.
     if (record == SettingRecord::sound && state_.sound_mode == SoundMode::own) sounds_.preload();
 }
