@@ -1,5 +1,6 @@
 #include "fileio/read_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,13 +16,17 @@ FileError kind_error(const struct stat& st) {
     return {};
 }
 
-// Up to count bytes of fd, or the error of the read that failed.
-FileRead read_up_to(int fd, std::size_t count) {
+// Up to count bytes of fd, or the error of the read that failed. The buffer
+// starts at the size the file is expected to have and grows only as bytes
+// arrive, so a large limit costs nothing for a small file.
+FileRead read_up_to(int fd, std::size_t count, std::size_t expected = 0) {
+    constexpr std::size_t first_block = 64 * 1024;
     FileRead read;
-    read.bytes.resize(count);
+    read.bytes.resize(std::min(count, std::max(expected + 1, first_block)));
     std::size_t got = 0;
     while (got < count) {
-        const ssize_t n = ::read(fd, read.bytes.data() + got, count - got);
+        if (got == read.bytes.size()) read.bytes.resize(std::min(count, got * 2));
+        const ssize_t n = ::read(fd, read.bytes.data() + got, read.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             read.bytes.clear();
@@ -35,15 +40,19 @@ FileRead read_up_to(int fd, std::size_t count) {
     return read;
 }
 
-} // namespace
-
-FileRead read_descriptor(int fd, std::size_t limit) {
-    FileRead read = read_up_to(fd, limit + 1);
+FileRead read_at_most(int fd, std::size_t limit, std::size_t expected) {
+    FileRead read = read_up_to(fd, limit + 1, expected);
     if (read.bytes.size() > limit) {
         read.bytes.clear();
         read.error = {FileFault::too_large, 0};
     }
     return read;
+}
+
+} // namespace
+
+FileRead read_descriptor(int fd, std::size_t limit) {
+    return read_at_most(fd, limit, 0);
 }
 
 FileRead read_file(const std::string& path, std::size_t limit, Beyond beyond) {
@@ -64,12 +73,13 @@ FileRead read_file(const std::string& path, std::size_t limit, Beyond beyond) {
     if (::fstat(fd, &st) != 0)
         read.error = error_from_errno(errno);
     else if (!(read.error = kind_error(st))) {
+        const auto size = static_cast<std::size_t>(st.st_size);
         if (beyond == Beyond::cut)
-            read = read_up_to(fd, limit);
-        else if (static_cast<std::size_t>(st.st_size) > limit)
+            read = read_up_to(fd, limit, std::min(size, limit));
+        else if (size > limit)
             read.error = {FileFault::too_large, 0};
         else
-            read = read_descriptor(fd, limit);
+            read = read_at_most(fd, limit, size);
     }
     ::close(fd);
     return read;

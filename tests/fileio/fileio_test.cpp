@@ -86,6 +86,38 @@ TEST(ReadFile, ADescriptorIsReadOnlyToItsLimit) {
     ::close(pipe_ends[0]);
 }
 
+// A reader's limit is a ceiling, not a size: a small file read with a limit
+// of a gigabyte takes about its own size, from a file or from a pipe, and a
+// pipe longer than the first block still arrives whole.
+TEST(ReadFile, ALargeLimitCostsNothingForASmallFile) {
+    constexpr std::size_t gigabyte = std::size_t{1} << 30;
+    TempFolder dir;
+    write_text(dir.file("small"), "twelve bytes");
+    for (const Beyond beyond : {Beyond::refuse, Beyond::cut}) {
+        const FileRead read = read_file(dir.file("small"), gigabyte, beyond);
+        EXPECT_EQ(text_of(read), "twelve bytes");
+        EXPECT_LT(read.bytes.capacity(), std::size_t{1} << 20);
+    }
+    for (const std::size_t length : {std::size_t{12}, std::size_t{300000}}) {
+        int pipe_ends[2];
+        ASSERT_EQ(::pipe(pipe_ends), 0);
+        const std::string text(length, 'x');
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            ::close(pipe_ends[0]);
+            const bool whole =
+                ::write(pipe_ends[1], text.data(), text.size()) == static_cast<ssize_t>(length);
+            ::_exit(whole ? 0 : 1);
+        }
+        ::close(pipe_ends[1]);
+        const FileRead read = read_descriptor(pipe_ends[0], gigabyte);
+        ::close(pipe_ends[0]);
+        ::waitpid(writer, nullptr, 0);
+        EXPECT_EQ(text_of(read), text);
+        EXPECT_LT(read.bytes.capacity(), std::size_t{1} << 20);
+    }
+}
+
 TEST(SaveFile, SavesFollowingLinksRefusingWhatIsNoFileKeepingTheMode) {
     TempFolder dir;
     const struct {
