@@ -5,7 +5,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +15,6 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/state_files.h"
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/commands/file_menu.h"
@@ -25,6 +23,8 @@
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "fileio/read_file.h"
+#include "fileio/save_file.h"
 #include "scripted/recording_platform.h"
 
 namespace zelto::cli {
@@ -253,9 +253,9 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
 constexpr std::size_t largest_state_file = 1 << 20;
 
 bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
-    const auto bytes = read_whole_file(path, largest_state_file);
+    const fileio::FileRead file = fileio::read_file(path, largest_state_file);
     const std::string error =
-        bytes ? read_state_file(*bytes, calc.st) : std::string("cannot be read");
+        file.ok() ? read_state_file(file.bytes, calc.st) : fileio::describe(file.error);
     if (!error.empty()) {
         err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
             << " " << path << ": " << error << '\n';
@@ -268,7 +268,11 @@ bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
 bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     prepare_state_save(calc.st);
     const StateFileBytes file = write_state_file(calc.st);
-    const auto error = file.ok() ? save_whole_file(path, file.bytes) : file.error;
+    std::optional<std::string> error;
+    if (!file.ok())
+        error = file.error;
+    else if (const auto fault = fileio::save_file(path, file.bytes))
+        error = fileio::describe(fault);
     if (error) {
         err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
             << " " << path << ": " << *error << '\n';
@@ -281,22 +285,22 @@ bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
 // below the limit.
 bool read_import(Calc& calc, RecordingPlatform& platform, const std::string& path,
                  std::ostream& err) {
-    const auto bytes = read_whole_file(path, std::size_t{1} << 20);
-    if (!bytes) {
+    const fileio::FileRead file = fileio::read_file(path, std::size_t{1} << 20);
+    if (!file.ok()) {
         err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
-            << " " << path << '\n';
+            << " " << path << ": " << fileio::describe(file.error) << '\n';
         return false;
     }
-    platform.flows_to_import = std::string(bytes->begin(), bytes->end());
+    platform.flows_to_import = std::string(file.bytes.begin(), file.bytes.end());
     return true;
 }
 
 // The export dialog wrote to the file of --export.
 bool write_export(Calc& calc, const std::string& text, const std::string& path, std::ostream& err) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (const auto error = save_whole_file(path, {data, text.size()})) {
+    if (const auto fault = fileio::save_file(path, {data, text.size()})) {
         err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
-            << " " << path << ": " << *error << '\n';
+            << " " << path << ": " << fileio::describe(fault) << '\n';
         return false;
     }
     return true;
@@ -307,11 +311,13 @@ bool write_export(Calc& calc, const std::string& text, const std::string& path, 
 void read_kept(RecordingPlatform& platform, const std::string& path) {
     platform.resume = true;
     platform.kept_aside_name = path + ".bad";
-    if (!std::filesystem::exists(path)) return;
-    const auto bytes = read_whole_file(path, largest_state_file);
+    if (!fileio::exists(path)) return;
+    fileio::FileRead file = fileio::read_file(path, largest_state_file);
+    const bool read = file.ok();
     platform.kept = {.found = true,
-                     .bytes = bytes.value_or(std::vector<std::uint8_t>{}),
-                     .read = bytes.has_value()};
+                     .bytes = std::move(file.bytes),
+                     .read = read,
+                     .reason = read ? std::string() : fileio::describe(file.error)};
 }
 
 // An unreadable kept state was moved aside; the state kept at exit replaces it.
@@ -319,16 +325,16 @@ bool write_kept(Calc& calc, const RecordingPlatform& platform, const std::string
                 std::ostream& err) {
     for (const auto& e : platform.events) {
         if (e.kind != "kept_state_aside") continue;
-        std::error_code ignored;
-        std::filesystem::rename(path, platform.kept_aside_name, ignored);
+        // Failing, the unreadable file stays; the kept state below replaces it.
+        fileio::move_aside(path, platform.kept_aside_name);
         break;
     }
     const bool kept = std::any_of(platform.events.begin(), platform.events.end(),
                                   [](const Event& e) { return e.kind == "keep_state"; });
     if (!kept) return true;
-    if (const auto error = save_whole_file(path, platform.kept.bytes)) {
+    if (const auto fault = fileio::save_file(path, platform.kept.bytes)) {
         err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
-            << " " << path << ": " << *error << '\n';
+            << " " << path << ": " << fileio::describe(fault) << '\n';
         return false;
     }
     return true;

@@ -180,6 +180,7 @@ public:
         bool found = false;              // there is a kept state
         std::vector<std::uint8_t> bytes; // its bytes, when it could be read whole
         bool read = false;               // false when it is there but unreadable
+        std::string reason; // why it could not be read, in the user's language, when known
     };
     // Whether the state is kept at exit and resumed at the next start.
     virtual bool resume_wanted() = 0;

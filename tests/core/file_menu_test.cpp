@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc_fixture.h"
 #include "core/commands/file_menu.h"
 #include "core/shell/state_file.h"
@@ -92,20 +94,27 @@ TEST(FileMenu, WithoutTheWishNothingIsKeptOrResumed) {
 }
 
 // A kept state the host could not read whole (a short file reads as zeros,
-// as every state file does, and is taken).
+// as every state file does, and is taken): moved aside, with the reason when
+// the host knows it.
 TEST(FileMenu, AnUnreadableKeptStateIsMovedAsideAndChangesNothing) {
-    CalcFixture f;
-    f.type("42");
-    const auto before = f.levels();
-    const std::string shown = f.display();
-    f.fx.resume = true;
-    f.fx.kept = {.found = true, .bytes = {}, .read = false};
-    resume_at_start(f.calc);
-    EXPECT_EQ(f.levels(), before);
-    EXPECT_EQ(f.display(), shown);
-    ASSERT_EQ(f.fx.message_boxes().size(), 1u);
-    EXPECT_TRUE(f.fx.message_boxes()[0].ends_with("\nriprendi.95d.bad"));
-    EXPECT_EQ(event_lines(f.fx).front(), "kept_state_aside riprendi.95d.bad");
+    struct Case {
+        std::string reason, message_end;
+    };
+    for (const Case& c : {Case{"", "\nriprendi.95d.bad"},
+                          Case{"it is a folder", "\nriprendi.95d.bad\nit is a folder"}}) {
+        CalcFixture f;
+        f.type("42");
+        const auto before = f.levels();
+        const std::string shown = f.display();
+        f.fx.resume = true;
+        f.fx.kept = {.found = true, .bytes = {}, .read = false, .reason = c.reason};
+        resume_at_start(f.calc);
+        EXPECT_EQ(f.levels(), before);
+        EXPECT_EQ(f.display(), shown);
+        ASSERT_EQ(f.fx.message_boxes().size(), 1u);
+        EXPECT_TRUE(f.fx.message_boxes()[0].ends_with(c.message_end)) << f.fx.message_boxes()[0];
+        EXPECT_EQ(event_lines(f.fx).front(), "kept_state_aside riprendi.95d.bad");
+    }
 }
 
 } // namespace

@@ -30,10 +30,10 @@ void resume_at_start(Calc& c) {
         restore_display(c);
         return;
     }
-    const std::string aside = c.fx.files.set_kept_state_aside();
-    c.fx.feedback.message_box(
-        std::string(text(text_id::resume_unreadable, c.st.settings.language)) + "\n" + aside,
-        Buttons::ok);
+    std::string message = std::string(text(text_id::resume_unreadable, c.st.settings.language)) +
+                          "\n" + c.fx.files.set_kept_state_aside();
+    if (!kept.read && !kept.reason.empty()) message += "\n" + kept.reason;
+    c.fx.feedback.message_box(message, Buttons::ok);
 }
 
 void keep_state_at_exit(Calc& c) {

@@ -5,8 +5,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "core/commands/file_menu.h"
 #include "core/shell/language.h"
+#include "ui/app/exit_writes.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/shell/notes_window.h"
@@ -43,7 +47,8 @@ App::App(Regional regional)
           }),
       complex_(shell(), calc_.fx, main_), views_(shell(), main_),
       files_(shell(), main_, toolkit_texts_) {
-    settings_origin_ = read_settings_file(state_);
+    fileio::FileError settings_error;
+    settings_origin_ = read_settings_file(state_, &settings_error);
     start_up(calc_);
     toolkit_texts_.follow(language_code(state_.settings.language));
     main_.build(calc_.regional);
@@ -52,7 +57,10 @@ App::App(Regional regional)
     connect(&main, &MainWindow::closing, this, &App::on_main_closing);
     // Changed notes are not dropped at exit without a word.
     main.may_close = [this] { return closed_ || files_.close_notes(); };
+    // Before the store is read for the resume wish and the main window's place.
+    files_.check_own_files(settings_error);
     main.findChild<QAction*>("riprendi")->setChecked(files_.resume_wanted());
+    main_.take_stored_place();
 }
 
 App::~App() = default;
@@ -96,12 +104,30 @@ void App::render() {
     views_.render();
 }
 
+void App::terminate() {
+    terminating_ = true;
+    on_main_closing();
+    // Every event loop ends, the modal boxes' own included.
+    QCoreApplication::exit(0);
+}
+
+void App::report_exit_writes(const ExitWrites& failed) {
+    if (failed.empty()) return;
+    const std::string message = failed.message(state_.settings.language);
+    if (terminating_)
+        std::fprintf(stderr, "zelto: %s\n", message.c_str());
+    else
+        desktop_.message_box(message, Buttons::ok);
+}
+
 void App::on_main_closing() {
     if (closed_) return;
     closed_ = true;
-    store_exit_settings(state_, settings_origin_);
-    main_.store_place();
-    keep_state_at_exit(calc_);
+    ExitWrites failed;
+    failed.note(settings_path(), store_exit_settings(state_, settings_origin_));
+    failed.note(store_path(), main_.store_place());
+    failed.note(FilesController::resume_path(), files_.keep_at_exit());
+    report_exit_writes(failed);
     complex_.close();
     main_.close_companions();
     views_.close();

@@ -17,6 +17,8 @@
 
 namespace zelto {
 
+class ExitWrites;
+
 class App : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
     void show();
     // Closes the main window, and with it the program, as its exit item does.
     void close_program() { main_.close_program(); }
+    // A termination request (SIGTERM, the session ending): the saves of a
+    // normal exit, then the end, whatever modal box is open.
+    void terminate();
     void press(Key key);
     void render();
 
@@ -53,6 +58,9 @@ public:
 private:
     AppShell shell();
     void on_main_closing();
+    // The files the exit could not write: a message, or on a termination
+    // request, when no one may answer a box, a line on standard error.
+    void report_exit_writes(const ExitWrites& failed);
 
     CalcState state_;
     SettingsOrigin settings_origin_ = SettingsOrigin::file;
@@ -64,6 +72,7 @@ private:
     RegisterViewsController views_;
     FilesController files_;
     bool closed_ = false;
+    bool terminating_ = false;
 };
 
 } // namespace zelto

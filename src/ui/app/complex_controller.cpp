@@ -46,7 +46,7 @@ void ComplexController::open_complex() {
         const auto compact = stored_flag("picc_c");
         const auto minimized = stored_flag("piccom");
         if (!compact || !minimized)
-            shell_.feedback.message_box(
+            shell_.desktop.message_box(
                 std::string(text(text_id::load_error, shell_.state.settings.language)) + " form31",
                 Buttons::ok);
         cplx_load(session_, compact.value_or(false), minimized.value_or(false));

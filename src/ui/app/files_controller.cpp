@@ -14,9 +14,12 @@
 #include "core/shell/notes_text.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "fileio/read_file.h"
+#include "fileio/save_file.h"
 #include "ui/app/main_controller.h"
 #include "ui/app/stored_flag.h"
 #include "ui/base/file_io.h"
+#include "ui/base/settings_store.h"
 #include "ui/base/twips.h"
 #include "ui/base/window_place.h"
 #include "ui/calc/main_window.h"
@@ -27,7 +30,9 @@ namespace zelto {
 namespace {
 // A state file holds 47875 bytes; far larger files are not state files.
 constexpr qint64 largest_state_file = 1 << 20;
-constexpr qint64 largest_notes_file = 16 << 20;
+// A notes file of one long line takes the pad about 0.65 s a MiB to lay out
+// (bench/notes_load.cpp): half a MiB keeps opening one well under a second.
+constexpr qint64 largest_notes_file = 512 << 10;
 constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
 
 std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
@@ -42,11 +47,23 @@ QByteArrayView view_of(std::span<const std::uint8_t> bytes) {
 
 FilesController::FilesController(AppShell shell, MainController& main,
                                  const ToolkitTranslations& toolkit)
-    : shell_(std::move(shell)), main_(main), toolkit_(toolkit),
-      resume_(stored_flag("riprendi").value_or(false)) {}
+    : shell_(std::move(shell)), main_(main), toolkit_(toolkit) {}
+
+void FilesController::check_own_files(const fileio::FileError& settings_error) {
+    if (settings_error) report_unreadable(settings_path(), settings_error);
+    QString store_aside;
+    if (const auto store_error = check_store(&store_aside)) {
+        report_unreadable(store_path(), store_error);
+    } else if (!store_aside.isEmpty()) {
+        shell_.desktop.message_box(
+            std::string(zelto::text(text_id::settings_unreadable, shell_.state.settings.language)) +
+                "\n" + QDir::toNativeSeparators(store_aside).toStdString(),
+            Buttons::ok);
+    }
+}
 
 void FilesController::resume_once_shown() {
-    if (!resume_) return;
+    if (!resume_wanted()) return;
     QWindow* main = main_.window().windowHandle();
     if (main->isExposed())
         QTimer::singleShot(0, this, &FilesController::resume);
@@ -99,16 +116,28 @@ FileDialogSetup FilesController::save_setup(const QString& extension) const {
             toolkit_.locale()};
 }
 
-void FilesController::report_cannot_open() {
-    shell_.feedback.message_box(
-        zelto::text(text_id::cannot_open_file, shell_.state.settings.language), Buttons::ok);
+void FilesController::report_cannot_open(QWidget* over, const fileio::FileError& error) {
+    const Language language = shell_.state.settings.language;
+    shell_.desktop.message_box_over(over,
+                                    std::string(zelto::text(text_id::cannot_open_file, language)) +
+                                        "\n" + file_reason(error, language),
+                                    Buttons::ok);
+}
+
+void FilesController::report_unreadable(const QString& path, const fileio::FileError& error) {
+    const Language language = shell_.state.settings.language;
+    shell_.desktop.message_box(std::string(zelto::text(text_id::cannot_open_file, language)) +
+                                   "\n" + QDir::toNativeSeparators(path).toStdString() + ": " +
+                                   file_reason(error, language),
+                               Buttons::ok);
 }
 
 void FilesController::save_state_file(std::span<const std::uint8_t> bytes) {
     const FileDialogSetup setup = save_setup(".95d");
     FileDialog dialog(&main_.window(), setup, [&](const QString& path) {
-        if (save_file(path, view_of(bytes))) return true;
-        report_cannot_open();
+        const auto error = save_file(path, view_of(bytes));
+        if (!error) return true;
+        report_cannot_open(&dialog, error);
         return false;
     });
     above_windows(dialog);
@@ -119,12 +148,12 @@ void FilesController::load_state_file(
     const std::function<bool(std::span<const std::uint8_t>)>& take) {
     const FileDialogSetup setup = load_setup(".95d");
     FileDialog dialog(&main_.window(), setup, [&](const QString& path) {
-        const auto bytes = read_file(path, largest_state_file);
-        if (!bytes) {
-            report_cannot_open();
+        const FileBytes file = read_file(path, largest_state_file);
+        if (!file.ok()) {
+            report_cannot_open(&dialog, file.error);
             return false;
         }
-        return take(bytes_of(*bytes));
+        return take(bytes_of(file.bytes));
     });
     above_windows(dialog);
     dialog.exec();
@@ -141,13 +170,13 @@ std::optional<std::string> FilesController::choose_flows_to_import() {
     above_windows(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    const auto bytes = read_file(path, largest_csv);
-    if (!bytes) {
-        report_cannot_open();
+    const FileBytes file = read_file(path, largest_csv);
+    if (!file.ok()) {
+        report_cannot_open(&main_.window(), file.error);
         return std::nullopt;
     }
     FileDialog::remember_folder(path);
-    return bytes->toStdString();
+    return file.bytes.toStdString();
 }
 
 void FilesController::export_flows(std::string_view text) {
@@ -161,10 +190,11 @@ void FilesController::export_flows(std::string_view text) {
     above_windows(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        FileDialog::remember_folder(path);
+    if (const auto error =
+            save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        report_cannot_open(&main_.window(), error);
     else
-        report_cannot_open();
+        FileDialog::remember_folder(path);
 }
 
 QString FilesController::resume_path() {
@@ -172,7 +202,9 @@ QString FilesController::resume_path() {
 }
 
 bool FilesController::resume_wanted() {
-    return resume_;
+    // Read when first asked, after the start-up has looked at the store.
+    if (!resume_) resume_ = stored_flag("riprendi").value_or(false);
+    return *resume_;
 }
 
 void FilesController::set_resume_wanted(bool wanted) {
@@ -182,23 +214,33 @@ void FilesController::set_resume_wanted(bool wanted) {
 
 Files::KeptState FilesController::kept_state() {
     const QString path = resume_path();
-    if (!QFileInfo::exists(path)) return {};
-    const auto bytes = read_file(path, largest_state_file);
-    if (!bytes) return {.found = true, .bytes = {}, .read = false};
-    const auto view = bytes_of(*bytes);
-    return {.found = true, .bytes = {view.begin(), view.end()}, .read = true};
+    if (!fileio::exists(path.toLocal8Bit().toStdString())) return {};
+    const FileBytes file = read_file(path, largest_state_file);
+    if (!file.ok())
+        return {.found = true,
+                .bytes = {},
+                .read = false,
+                .reason = file_reason(file.error, shell_.state.settings.language)};
+    const auto view = bytes_of(file.bytes);
+    return {.found = true, .bytes = {view.begin(), view.end()}, .read = true, .reason = {}};
 }
 
 void FilesController::keep_state(std::span<const std::uint8_t> bytes) {
     QDir().mkpath(QFileInfo(resume_path()).absolutePath());
-    save_file(resume_path(), view_of(bytes));
+    keep_error_ = save_file(resume_path(), view_of(bytes));
+}
+
+fileio::FileError FilesController::keep_at_exit() {
+    keep_error_ = {};
+    keep_state_at_exit(shell_.calc);
+    return keep_error_;
 }
 
 std::string FilesController::set_kept_state_aside() {
     const QString path = resume_path();
     const QString aside = path + ".bad";
-    QFile::remove(aside);
-    QFile::rename(path, aside);
+    // Moved aside, not deleted: the user may want it back.
+    fileio::move_aside(path.toLocal8Bit().toStdString(), aside.toLocal8Bit().toStdString());
     return QDir::toNativeSeparators(aside).toStdString();
 }
 
@@ -260,13 +302,13 @@ void FilesController::open_notes_file() {
     if (!notes_) return;
     const FileDialogSetup setup = load_setup(".txt");
     FileDialog dialog(notes_, setup, [&](const QString& path) {
-        const auto bytes = read_file(path, largest_notes_file);
-        if (!bytes) {
-            report_cannot_open();
+        const FileBytes file = read_file(path, largest_notes_file);
+        if (!file.ok()) {
+            report_cannot_open(&dialog, file.error);
             return false;
         }
         const std::string added = notes_text_from_file(
-            std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+            std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
         notes_->append_file_text(QString::fromStdString(added));
         return true;
     });
@@ -284,11 +326,13 @@ bool FilesController::save_notes_dialog() {
     const FileDialogSetup setup = save_setup(".txt");
     FileDialog dialog(notes_, setup, [&](const QString& path) {
         const std::string bytes = notes_file_bytes(notes_->text().toStdString());
-        if (save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        const auto error =
+            save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!error) {
             notes_->mark_saved();
             return true;
         }
-        report_cannot_open();
+        report_cannot_open(&dialog, error);
         return false;
     });
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 #include "core/platform.h"
+#include "fileio/file_fault.h"
 #include "ui/app/app_shell.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/toolkit_translations.h"
@@ -21,6 +24,15 @@ class FilesController : public QObject, public Files, public NotesPad {
 public:
     // toolkit writes sizes and dates in the file dialogs in the interface's language.
     FilesController(AppShell shell, MainController& main, const ToolkitTranslations& toolkit);
+
+    // Tells what start-up could not read of the program's own files: the
+    // settings file (settings_error) and the per-user store of window places.
+    void check_own_files(const fileio::FileError& settings_error);
+    // Keeps the state at exit when the user asked for it; the fault when the
+    // kept state could not be saved.
+    fileio::FileError keep_at_exit();
+    // The kept state's file in the per-user data folder.
+    static QString resume_path();
 
     // Resumes the kept state, when the user asked for it, once the main window
     // is on the screen: the resumed companions are placed from its frame,
@@ -52,20 +64,22 @@ private:
     void resume();
     // A modal dialog opened while the windows stay on top goes above them.
     void above_windows(QWidget& dialog) const;
-    // The kept state's file in the per-user data folder.
-    static QString resume_path();
     bool save_notes_dialog();
     QString text(int id) const;
     FileDialogSetup load_setup(const QString& extension) const;
     FileDialogSetup save_setup(const QString& extension) const;
-    // A file could not be read or written: the cannot-open message.
-    void report_cannot_open();
+    // A file could not be read or written: the cannot-open message above the
+    // dialog over, the reason on its second line.
+    void report_cannot_open(QWidget* over, const fileio::FileError& error);
+    // The cannot-open message for a file of the program's own, named with its reason.
+    void report_unreadable(const QString& path, const fileio::FileError& error);
 
     AppShell shell_;
     MainController& main_;
     const ToolkitTranslations& toolkit_;
     NotesWindow* notes_ = nullptr;
-    bool resume_ = false;
+    std::optional<bool> resume_;   // the stored wish, once read
+    fileio::FileError keep_error_; // of the last keep_state
 };
 
 } // namespace zelto

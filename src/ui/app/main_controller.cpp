@@ -56,12 +56,15 @@ MainController::MainController(AppShell shell, std::function<QWidget*()> complex
 MainController::~MainController() = default;
 
 void MainController::build(const Regional& regional) {
+    main_ = std::make_unique<MainWindow>(shell_.state, regional, shell_.press);
+}
+
+void MainController::take_stored_place() {
     auto& state = shell_.state;
-    main_ = std::make_unique<MainWindow>(state, regional, shell_.press);
     if (const auto folded = stored_flag("pic")) {
         state.windows.main_compact = *folded;
     } else {
-        shell_.feedback.message_box(
+        shell_.desktop.message_box(
             std::string(text(text_id::load_error, state.settings.language)) + "form1", Buttons::ok);
     }
     main_->render();
@@ -85,9 +88,10 @@ void MainController::focus_entra() {
     main_->entra()->setFocus();
 }
 
-void MainController::store_place() {
-    zelto::store_place(*main_, main_place);
-    store_position("pic", shell_.state.windows.main_compact ? "-1" : "0");
+fileio::FileError MainController::store_place() {
+    const auto place = zelto::store_place(*main_, main_place);
+    const auto folded = store_position("pic", shell_.state.windows.main_compact ? "-1" : "0");
+    return place ? place : folded;
 }
 
 void MainController::close_companions() {

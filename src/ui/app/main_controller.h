@@ -11,6 +11,7 @@
 
 #include "core/platform.h"
 #include "core/text/regional.h"
+#include "fileio/file_fault.h"
 #include "ui/app/app_shell.h"
 
 class QWidget;
@@ -32,8 +33,11 @@ public:
                    std::function<std::vector<QWidget*>()> other_companions);
     ~MainController() override;
 
-    // Builds the main window, with the separators given, at its stored place.
+    // Builds the main window, with the separators given.
     void build(const Regional& regional);
+    // Folds the main window as it was at the last exit and moves it to its
+    // stored place.
+    void take_stored_place();
 
     MainWindow& window() { return *main_; }
     // The main window once it is built, else nothing.
@@ -46,8 +50,9 @@ public:
     void render();
     // Gives the focus back to the main window's ENT key.
     void focus_entra();
-    // Stores the main window's place and whether it is folded.
-    void store_place();
+    // Stores the main window's place and whether it is folded; the first
+    // failure, if any.
+    fileio::FileError store_place();
     void close_companions();
 
     void show_companion(Companion window, bool shown, int left_twips, int top_twips) override;

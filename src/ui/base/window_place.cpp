@@ -22,10 +22,13 @@ void restore_place(QWidget& window, const WindowPlace& place) {
                  stored(place.top_key, place.top_fallback));
 }
 
-void store_place(const QWidget& window, const WindowPlace& place) {
+fileio::FileError store_place(const QWidget& window, const WindowPlace& place) {
     const QPoint origin = window.frameGeometry().topLeft();
-    store_position(place.top_key, QString::number(static_cast<float>(to_twips(origin.y()))));
-    store_position(place.left_key, QString::number(static_cast<float>(to_twips(origin.x()))));
+    const auto top =
+        store_position(place.top_key, QString::number(static_cast<float>(to_twips(origin.y()))));
+    const auto left =
+        store_position(place.left_key, QString::number(static_cast<float>(to_twips(origin.x()))));
+    return top ? top : left;
 }
 
 } // namespace zelto

@@ -2,6 +2,8 @@
 // Where a window stood when it last closed: two entries of the per-user store
 // in twips, under the names the program has always used.
 
+#include "fileio/file_fault.h"
+
 class QWidget;
 
 namespace zelto {
@@ -20,8 +22,8 @@ void restore_place(QWidget& window, const WindowPlace& place);
 // Moves window to a place in twips, brought onto a screen the same way.
 void place_window(QWidget& window, int left_twips, int top_twips);
 
-// Stores the top-left corner of window's frame.
-void store_place(const QWidget& window, const WindowPlace& place);
+// Stores the top-left corner of window's frame; the first failure, if any.
+fileio::FileError store_place(const QWidget& window, const WindowPlace& place);
 
 } // namespace zelto
 

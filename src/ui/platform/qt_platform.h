@@ -29,6 +29,10 @@ public:
     std::optional<std::string> text() override;
     void store_setting(SettingRecord record) override;
 
+    // A message box above parent, the dialog whose action it answers: it stays
+    // above that dialog even when the dialog stays above every window.
+    Answer message_box_over(QWidget* parent, std::string_view text, Buttons buttons);
+
 private:
     const CalcState& state_;
     std::function<QWidget*()> window_;
