@@ -1,20 +1,18 @@
 #include "ui/app/register_views_controller.h"
 
-#include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "core/commands/print_command.h"
 #include "ui/app/main_controller.h"
 #include "ui/base/window_place.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
-#include "ui/cashflow/listing_painter.h"
 #include "ui/cashflow/plan_controller.h"
 #include "ui/cashflow/preview_window.h"
 #include "ui/cashflow/print_dialog.h"
+#include "ui/printing/print_support.h"
 
 namespace zelto {
 
@@ -74,13 +72,9 @@ void RegisterViewsController::show_print_dialog(PrintDialogEvents& events) {
 }
 
 void RegisterViewsController::print_listing(const Listing& listing) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &main_.window());
-    open_above_windows_on_top(dialog, shell_.state.windows.always_on_top);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    print_listing_on(printer, listing);
-    QApplication::restoreOverrideCursor();
+    print_with_dialog(&main_.window(), listing, [this](QDialog& dialog) {
+        open_above_windows_on_top(dialog, shell_.state.windows.always_on_top);
+    });
 }
 
 void RegisterViewsController::place_preview() {
