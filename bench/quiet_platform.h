@@ -25,6 +25,7 @@ public:
     void print_listing(const Listing&) override {}
     void show_preview() override {}
     void open_calendar() override {}
+    void show_plan() override {}
     void save_state_file(std::span<const std::uint8_t>) override {}
     void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>&) override {}
     std::optional<std::string> choose_flows_to_import() override { return std::nullopt; }

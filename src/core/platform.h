@@ -146,6 +146,9 @@ public:
     virtual void show_preview() = 0;
     // Opens the calendar at its stored place, loading it when it is not loaded.
     virtual void open_calendar() = 0;
+    // Opens the amortization plan of the register beside the main window, or
+    // brings it to the front, drawn as the register is now.
+    virtual void show_plan() = 0;
 
 protected:
     ~RegisterViews() = default;

@@ -96,6 +96,10 @@ void RecordingPlatform::open_calendar() {
     events.push_back({"open_calendar", ""});
 }
 
+void RecordingPlatform::show_plan() {
+    events.push_back({"show_plan", ""});
+}
+
 void RecordingPlatform::save_state_file(std::span<const std::uint8_t> bytes) {
     events.push_back({"save_state", std::to_string(bytes.size()) + " bytes"});
     saved_state.assign(bytes.begin(), bytes.end());

@@ -18,9 +18,9 @@ struct Event {
     std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
                         // "always_on_top", "topmost", "not_topmost",
                         // "open_complex", "about", "close", "colour_chooser", "print_dialog",
-                        // "print", "preview", "open_calendar", "save_state", "load_state",
-                        // "notes_open_file", "notes_save_file", "import_flows", "export_flows",
-                        // "resume", "keep_state", "kept_state_aside"
+                        // "print", "preview", "open_calendar", "show_plan", "save_state",
+                        // "load_state", "notes_open_file", "notes_save_file", "import_flows",
+                        // "export_flows", "resume", "keep_state", "kept_state_aside"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 
@@ -59,6 +59,7 @@ public:
     void print_listing(const Listing& listing) override;
     void show_preview() override;
     void open_calendar() override;
+    void show_plan() override;
 
     // The answer to the next print dialogs.
     PrintDialogScript print_dialog;

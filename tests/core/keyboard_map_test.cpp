@@ -42,7 +42,8 @@ TEST(KeyboardMap, KeyDown) {
         {KeyCode::f6, start, 0, Key::common_log},
         {KeyCode::f6, number_entry, 0, std::nullopt},
         {KeyCode::f6, stored_number_entry, 0, std::nullopt},
-        {KeyCode::f7, start, 0, std::nullopt},
+        {KeyCode::f7, start, 0, Key::plan_window},
+        {KeyCode::f7, store, 0, Key::plan_window},
         {KeyCode::f8, start, 0, Key::print},
         {KeyCode::f8, start, 1, Key::print},
         {KeyCode::f8, number_entry, 0, Key::print},
@@ -215,6 +216,19 @@ TEST(KeyboardMap, FoldKeys) {
         EXPECT_EQ(f.st.windows.main_compact, c.compact_after);
         EXPECT_EQ(event_lines(f.fx), std::vector<std::string>{"sound key"});
     }
+}
+
+// F7 asks the host for the amortization plan, with the key's sound, and
+// leaves the calculation as it was.
+TEST(KeyboardMap, F7AsksForThePlan) {
+    CalcFixture f;
+    f.st.settings.sound_mode = SoundMode::own;
+    f.press({Key::digit_1, Key::digit_2});
+    const Calculation before = f.st.calc;
+    f.fx.events.clear();
+    f.press({*key_for_key_down(KeyCode::f7, f.st)});
+    EXPECT_EQ(event_lines(f.fx), (std::vector<std::string>{"sound key", "show_plan"}));
+    EXPECT_TRUE(f.st.calc == before);
 }
 
 TEST(KeyboardMap, FoldTwiceRestores) {

@@ -52,10 +52,9 @@ std::optional<KeyEvent> event_named(const std::string& line) {
     const std::string name = line.substr(0, dots);
     if (name.size() == 1) return KeyEvent{KeyCode::other, static_cast<char32_t>(name[0])};
     const std::pair<const char*, KeyEvent> named[] = {
-        {"F1", {KeyCode::f1}},       {"F2", {KeyCode::f2}},
-        {"F3", {KeyCode::f3}},       {"F4", {KeyCode::f4}},
-        {"F5", {KeyCode::f5}},       {"Del", {KeyCode::del}},
-        {"Invio", {KeyCode::enter}}, {"Punto", {KeyCode::other, U'.'}},
+        {"F1", {KeyCode::f1}},   {"F2", {KeyCode::f2}},       {"F3", {KeyCode::f3}},
+        {"F4", {KeyCode::f4}},   {"F5", {KeyCode::f5}},       {"F7", {KeyCode::f7}},
+        {"Del", {KeyCode::del}}, {"Invio", {KeyCode::enter}}, {"Punto", {KeyCode::other, U'.'}},
     };
     for (const auto& [text, event] : named)
         if (name == text) return event;

@@ -130,6 +130,14 @@ private slots:
         preview->findChild<QPushButton*>("piano_amm")->click();
         QVERIFY(app->plan_controller().plan_window() &&
                 app->plan_controller().plan_window()->isVisible());
+        app->plan_controller().plan_window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // F7 in the main window opens it too, as the menu item shows.
+        QVERIFY(app->main_window().findChild<QAction*>("piano_amm")->text().endsWith("\tF7"));
+        QTest::keyClick(app->main_window().entra(), Qt::Key_F7);
+        QVERIFY(app->plan_controller().plan_window() &&
+                app->plan_controller().plan_window()->isVisible());
     }
 
     void the_loan_dialog_fills_the_register_after_asking() {

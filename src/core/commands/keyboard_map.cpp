@@ -97,6 +97,7 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
     case KeyCode::f6:
         if (in_start_state(s)) return Key::common_log;
         break;
+    case KeyCode::f7: return Key::plan_window;
     case KeyCode::f8:
         if (in_start_state(s) ||
             (s.calc.entry.entry_state == EntryState::number_entry && s.calc.tvm.tvm_ca_row == 0))

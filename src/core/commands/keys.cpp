@@ -11,6 +11,7 @@
 #include "core/commands/colour_menus.h"
 #include "core/commands/file_menu.h"
 #include "core/commands/menus.h"
+#include "core/commands/plan_command.h"
 #include "core/commands/print_command.h"
 #include "core/commands/state_commands.h"
 
@@ -93,6 +94,7 @@ constexpr KeyInfo table[] = {
     {Key::fold_main, "", "", "", key_fold_main},
     {Key::fold_keymap, "", "", "", key_fold_keymap},
     {Key::help, "gui", "Guida/&Help", "menu:gui", key_help},
+    {Key::plan_window, "", "", "piano_amm", key_plan_window},
 
     {Key::menu_italian, "ita", "&Italiano", "menu:ita", menu_italian},
     {Key::menu_english, "eng", "&English", "menu:eng", menu_english},

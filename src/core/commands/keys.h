@@ -83,6 +83,7 @@ enum class Key {
     fold_main,
     fold_keymap,
     help,
+    plan_window, // F7: the amortization plan of the register
     // Menu items.
     menu_italian,
     menu_english,

@@ -109,6 +109,10 @@ void RegisterViewsController::show_preview() {
     preview_->setFocus();
 }
 
+void RegisterViewsController::show_plan() {
+    plan_->show_plan();
+}
+
 void RegisterViewsController::open_calendar() {
     if (!calendar_) {
         calendar_session_.emplace(

@@ -45,6 +45,7 @@ public:
     void print_listing(const Listing& listing) override;
     void show_preview() override;
     void open_calendar() override;
+    void show_plan() override;
 
 private:
     void place_preview();

@@ -253,7 +253,11 @@ void MainWindow::render() {
     }
     for (const auto& [action, id] : text_actions_) {
         const auto text = zelto::text(id, state_.settings.language);
-        action->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        // The keyboard key that opens the plan, shown where menus show keys;
+        // the key itself is read by the window's keyboard map.
+        if (action->objectName() == "piano_amm") shown += "\tF7";
+        action->setText(shown);
     }
     const std::pair<const char*, const char*> menu_captions[] = {
         {"menu", "MENU"},
