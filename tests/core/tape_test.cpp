@@ -1,0 +1,154 @@
+// The tape's line format, its records on disk and its CSV, and the bounded
+// undo levels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/history/tape.h"
+#include "core/history/tape_texts.h"
+#include "core/history/undo_levels.h"
+#include "core/text/strings.h"
+
+namespace zelto {
+namespace {
+
+struct LineCase {
+    const char* name;
+    TapeStep step;
+    int lang_offset;
+    std::string expected;
+};
+
+class TapeTextTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(TapeTextTest, ShowsTheStepAsThePaperWould) {
+    const auto& c = GetParam();
+    EXPECT_EQ(tape_text(c.step, italian_separators(), c.lang_offset), c.expected);
+}
+
+TapeStep value_step(StepKind kind, double v, std::string symbol, int index = 0, int decimals = 2) {
+    TapeStep step{kind, std::move(symbol), v, index, {}};
+    step.decimals = decimals;
+    return step;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TapeTextTest,
+    ::testing::Values(
+        LineCase{"number_with_enter", value_step(StepKind::number, 1234.5, "ENT"), 0,
+                 "            1.234,50 ENT"},
+        LineCase{"number_alone", value_step(StepKind::number, 3, ""), 0, "                3,00"},
+        LineCase{"result", value_step(StepKind::result, -15, ""), 200, "              -15,00 *"},
+        LineCase{"four_decimals", value_step(StepKind::result, 0.125, "", 0, 4), 0,
+                 "              0,1250 *"},
+        LineCase{"memory_add", value_step(StepKind::memory_store, 7, "+", 3), 0,
+                 "                7,00 M3+"},
+        LineCase{"memory_recall", value_step(StepKind::memory_recall, 7, "", 3), 0,
+                 "                7,00 \u2190M3"},
+        LineCase{"movement_it", TapeStep{StepKind::movement, {}, -1000.0, 2, "15/01/2026"}, 0,
+                 "Mov. 2  15/01/2026 -1.000,00"},
+        LineCase{"movement_de", TapeStep{StepKind::movement, {}, 500.0, 12, "30"}, 400,
+                 "Bew. 12  30   500,00"},
+        LineCase{"rate_en", TapeStep{StepKind::rate_found, {}, {}, 0, "5,1234"}, 200,
+                 "Rate found: 5,1234"},
+        LineCase{"rate_es", TapeStep{StepKind::rate_found, {}, {}, 0, "5,1234"}, 600,
+                 "Tasa hallada: 5,1234"},
+        LineCase{"cleared_de", TapeStep{StepKind::register_cleared, {}, {}, 0, {}}, 400,
+                 "Register gelöscht"},
+        LineCase{"decimals_it", TapeStep{StepKind::decimals, {}, {}, 4, {}}, 0, "Decimali 4"},
+        LineCase{"sci", TapeStep{StepKind::display_mode, {}, {}, 0, "SCI"}, 0,
+                 "                 SCI"},
+        LineCase{"refusal", TapeStep{StepKind::shown, "/", {}, 0, "Errore 0"}, 0,
+                 "            Errore 0 /"},
+        LineCase{"undone_en", TapeStep{StepKind::undone, "+", {}, 0, {}}, 200, "Undone: +"},
+        LineCase{"redone_es", TapeStep{StepKind::redone, "+", {}, 0, {}}, 600, "Rehecho: +"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TapeTexts, EveryIdHasItsFourLanguages) {
+    for (const int id : text_id::tape::all)
+        for (const int offset : {0, 200, 400, 600})
+            EXPECT_FALSE(load_text(id, offset).empty()) << id + offset;
+}
+
+TEST(TapeRecord, ReadsBackWhatItWrites) {
+    const std::vector<TapeLine> lines = {{"            1.234,50 ENT", 1234.5},
+                                         {"Registro azzerato", std::nullopt},
+                                         {"  -0,10 *", -0.1},
+                                         {"", std::nullopt},
+                                         {"x", 1e300}};
+    for (const auto& line : lines) {
+        const auto back = read_tape_record(tape_record(line));
+        ASSERT_TRUE(back.has_value()) << line.text;
+        EXPECT_EQ(*back, line);
+    }
+}
+
+TEST(TapeRecord, RefusesWhatIsNoRecord) {
+    for (const std::string_view bad : {"no tab", "a\tb\tc", "a\t1x", "a\t1\r", "\t--1"})
+        EXPECT_FALSE(read_tape_record(bad).has_value()) << bad;
+}
+
+TEST(TapeCsv, OneRowPerLineWithTheValueAsANumber) {
+    const std::vector<TapeLine> lines = {{"     1.234,50 ENT", 1234.5},
+                                         {"Registro \"A\"", std::nullopt}};
+    EXPECT_EQ(tape_csv(lines, 200),
+              "\"Step\",\"Value\"\r\n\"1.234,50 ENT\",1234.5\r\n\"Registro \"\"A\"\"\",\r\n");
+}
+
+TEST(TapeLines, KeepTheNewestBeyondTheCapAndHandOutEachNewLineOnce) {
+    Tape tape(3);
+    for (int i = 0; i < 5; ++i)
+        tape.add({std::to_string(i), i});
+    ASSERT_EQ(tape.lines().size(), 3U);
+    EXPECT_EQ(tape.lines().front().text, "2");
+    EXPECT_EQ(tape.take_new().size(), 5U);
+    EXPECT_TRUE(tape.take_new().empty());
+}
+
+struct Small {
+    int a = 0;
+    bool operator==(const Small&) const = default;
+};
+
+TEST(UndoLevelsTest, AStepThatChangedNothingAddsNoLevel) {
+    UndoLevels<Small> levels;
+    EXPECT_FALSE(levels.record({1}, {1}, "x"));
+    EXPECT_FALSE(levels.can_undo());
+}
+
+TEST(UndoLevelsTest, UndoAndRedoWalkTheLevelsAndANewStepDropsTheRedo) {
+    UndoLevels<Small> levels;
+    Small current{0};
+    for (int i = 1; i <= 3; ++i) {
+        levels.record(current, {i}, "k" + std::to_string(i));
+        current = {i};
+    }
+    EXPECT_EQ(levels.undo(current), "k3");
+    EXPECT_EQ(current.a, 2);
+    EXPECT_EQ(levels.undo(current), "k2");
+    EXPECT_EQ(current.a, 1);
+    EXPECT_EQ(levels.redo(current), "k2");
+    EXPECT_EQ(current.a, 2);
+    levels.record(current, {9}, "k9");
+    current = {9};
+    EXPECT_FALSE(levels.can_redo());
+    EXPECT_EQ(levels.redo(current), std::nullopt);
+    EXPECT_EQ(current.a, 9);
+}
+
+TEST(UndoLevelsTest, KeepsTheNewestLevelsUpToItsCapacity) {
+    UndoLevels<Small> levels(100);
+    Small current{0};
+    for (int i = 1; i <= 150; ++i) {
+        levels.record(current, {i}, {});
+        current = {i};
+    }
+    EXPECT_EQ(levels.undo_count(), 100U);
+    while (levels.undo(current)) {
+    }
+    EXPECT_EQ(current.a, 50);
+}
+
+} // namespace
+} // namespace zelto
