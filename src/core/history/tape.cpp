@@ -90,6 +90,13 @@ void Tape::add(TapeLine line) {
         lines_.pop_front();
 }
 
+void Tape::restore(std::vector<TapeLine> lines) {
+    for (auto& line : lines)
+        lines_.push_back(std::move(line));
+    while (lines_.size() > capacity_)
+        lines_.pop_front();
+}
+
 std::vector<TapeLine> Tape::take_new() {
     std::vector<TapeLine> out;
     out.swap(new_lines_);

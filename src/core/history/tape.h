@@ -61,6 +61,8 @@ public:
     explicit Tape(std::size_t capacity = 20000) : capacity_(capacity) {}
 
     void add(TapeLine line);
+    // Takes the lines of an earlier session, which are written already.
+    void restore(std::vector<TapeLine> lines);
     const std::deque<TapeLine>& lines() const { return lines_; }
     // The lines added since the last call, oldest first.
     std::vector<TapeLine> take_new();
