@@ -1,0 +1,136 @@
+// The tape lines and undo levels the main calculator records as keys are pressed.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc_fixture.h"
+#include "core/commands/history_commands.h"
+
+namespace zelto {
+namespace {
+
+using testing_support::CalcFixture;
+using testing_support::number_keys;
+
+struct HistoryFixture : CalcFixture {
+    CalcHistory history;
+
+    void keys(const std::vector<Key>& keys) {
+        for (Key k : keys)
+            press_recorded(calc, history, k);
+    }
+    void type(std::string_view text) { keys(number_keys(text)); }
+    std::vector<std::string> tape() const {
+        std::vector<std::string> out;
+        for (const auto& line : history.tape.lines())
+            out.push_back(line.text);
+        return out;
+    }
+};
+
+TEST(HistoryCommands, AKeyThatChangedNothingAddsNoLevel) {
+    HistoryFixture f;
+    f.keys({Key::registers_window, Key::memories_window, Key::menu_no_sound, Key::menu_keymap});
+    EXPECT_FALSE(f.history.levels.can_undo());
+    f.type("5");
+    EXPECT_EQ(f.history.levels.undo_count(), 1U);
+    f.keys({Key::registers_window, Key::menu_own_sound});
+    EXPECT_EQ(f.history.levels.undo_count(), 1U);
+}
+
+TEST(HistoryCommands, UndoShowsTheDisplayAsItWasAndSaysWhatItTookBack) {
+    HistoryFixture f;
+    f.type("12");
+    f.keys({Key::enter});
+    f.type("3");
+    const std::string before = f.display();
+    const auto calc_before = calculation_of(f.st);
+    f.keys({Key::add});
+    EXPECT_EQ(f.display(), "15,00");
+    undo(f.calc, f.history);
+    EXPECT_EQ(f.display(), before);
+    EXPECT_TRUE(calculation_of(f.st) == calc_before);
+    EXPECT_EQ(f.tape().back(), "Annullato: +");
+    redo(f.calc, f.history);
+    EXPECT_EQ(f.display(), "15,00");
+    EXPECT_EQ(f.tape().back(), "Ripristinato: +");
+}
+
+TEST(HistoryCommands, LanguageAndDateOrderAreNotTakenBack) {
+    HistoryFixture f;
+    f.type("7");
+    f.keys({Key::menu_english, Key::menu_us_dates});
+    while (f.history.levels.can_undo())
+        undo(f.calc, f.history);
+    EXPECT_EQ(f.st.display.captions["Command1_10"], ".");
+    EXPECT_EQ(f.st.lang_code, "en");
+    EXPECT_TRUE(f.st.us_date_format);
+    EXPECT_EQ(f.st.display.indica.text, "U");
+    EXPECT_EQ(f.st.stack.reg_x, 0);
+}
+
+TEST(HistoryCommands, TheTapeShowsEntriesOperationsAndResults) {
+    HistoryFixture f;
+    f.type("12");
+    f.keys({Key::enter});
+    f.type("3");
+    f.keys({Key::add, Key::square_root, Key::store, Key::digit_2, Key::decimals, Key::digit_4,
+            Key::recall, Key::digit_2, Key::sci});
+    EXPECT_EQ(f.tape(), (std::vector<std::string>{
+                            "               12,00 ENT",
+                            "                3,00 +",
+                            "               15,00 *",
+                            "               15,00 sqrt",
+                            "                3,87 *",
+                            "                3,87 M2=",
+                            "Decimali 4",
+                            "              3,8730 \u2190M2",
+                            "                 SCI",
+                        }));
+}
+
+// Keys a random run draws from: numbers, stack and arithmetic, memories,
+// decimals and the register.
+const std::vector<Key> random_keys = {
+    Key::digit_0,        Key::digit_1,       Key::digit_5,  Key::digit_9,        Key::decimal_point,
+    Key::enter,          Key::add,           Key::subtract, Key::multiply,       Key::divide,
+    Key::percent,        Key::square_root,   Key::inverse,  Key::change_sign,    Key::roll_down,
+    Key::swap_xy,        Key::last_x,        Key::clear_x,  Key::delete_last,    Key::store,
+    Key::recall,         Key::decimals,      Key::sci,      Key::date_separator, Key::payment,
+    Key::date_days,      Key::rate,          Key::run,      Key::forward,        Key::backward,
+    Key::clear_register, Key::percent_total, Key::power,    Key::integer_part,
+};
+
+class RandomRun : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomRun, UndoingEveryStepGivesTheStartAndRedoingEveryStepTheEnd) {
+    HistoryFixture f;
+    f.history.levels = UndoLevels<UndoPoint>(5000);
+    std::mt19937 random(GetParam());
+    std::uniform_int_distribution<std::size_t> pick(0, random_keys.size() - 1);
+    const Calculation start = calculation_of(f.st);
+    const std::string start_display = f.display();
+    for (int i = 0; i < 2000; ++i)
+        f.keys({random_keys[pick(random)]});
+    const Calculation end = calculation_of(f.st);
+    const std::string end_display = f.display();
+
+    while (f.history.levels.can_undo())
+        undo(f.calc, f.history);
+    EXPECT_EQ(f.levels(), (testing_support::Levels{}));
+    EXPECT_TRUE(f.st.memories == std::get<19>(start));
+    EXPECT_TRUE(calculation_of(f.st) == start);
+    EXPECT_EQ(f.display(), start_display);
+
+    while (f.history.levels.can_redo())
+        redo(f.calc, f.history);
+    EXPECT_TRUE(calculation_of(f.st) == end);
+    EXPECT_EQ(f.display(), end_display);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, ::testing::Values(1U, 2U, 3U, 17U, 2026U));
+
+} // namespace
+} // namespace zelto
