@@ -14,11 +14,12 @@ CalcState full_register() {
     auto next = [&] { return (x = x * 1103515245u + 12345u) >> 8; };
     for (std::size_t k = 1; k <= 600; ++k) {
         const double day = 1 + next() % 28, month = 1 + next() % 12, year = 2000 + next() % 20;
-        s.flow_date[k] = s.flow_days[k] = (day * 1000000 + month * 10000 + year) / 1000000;
-        s.flow_amount[k] = (k % 2 == 0 ? -1.0 : 1.0) * (100 + next() % 100000);
+        s.calc.reg.flow_date[k] = s.calc.reg.flow_days[k] =
+            (day * 1000000 + month * 10000 + year) / 1000000;
+        s.calc.reg.flow_amount[k] = (k % 2 == 0 ? -1.0 : 1.0) * (100 + next() % 100000);
     }
-    s.daily_rate = 0.0001;
-    s.print_heading = "Register";
+    s.calc.reg.daily_rate = 0.0001;
+    s.print.print_heading = "Register";
     return s;
 }
 
@@ -34,7 +35,7 @@ void BM_SortRegister600(benchmark::State& bench) {
     for (auto _ : bench) {
         CalcState s = unsorted;
         sort_register_by_date(s);
-        benchmark::DoNotOptimize(s.flow_date[1]);
+        benchmark::DoNotOptimize(s.calc.reg.flow_date[1]);
     }
 }
 BENCHMARK(BM_SortRegister600)->Unit(benchmark::kMicrosecond);

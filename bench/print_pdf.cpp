@@ -15,8 +15,9 @@ using namespace zelto;
 void BM_PrintPdf600(benchmark::State& bench) {
     CalcState s;
     for (std::size_t k = 1; k <= 600; ++k) {
-        s.flow_date[k] = s.flow_days[k] = (1.0 * 1000000 + 1 * 10000 + 2000 + k) / 1000000;
-        s.flow_amount[k] = k % 2 == 0 ? -1234.0 * k : 987.0 * k;
+        s.calc.reg.flow_date[k] = s.calc.reg.flow_days[k] =
+            (1.0 * 1000000 + 1 * 10000 + 2000 + k) / 1000000;
+        s.calc.reg.flow_amount[k] = k % 2 == 0 ? -1234.0 * k : 987.0 * k;
     }
     const Listing listing = printed_listing(s, english_separators());
     QTemporaryDir dir;

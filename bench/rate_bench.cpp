@@ -24,12 +24,12 @@ void fill_register(CalcState& s, double first_amount) {
     unsigned x = 12345;
     auto next = [&] { return (x = x * 1103515245u + 12345u) >> 8; };
     sys_days day = 2000y / January / 1;
-    s.flow_amount[1] = first_amount;
-    s.flow_date[1] = s.flow_days[1] = packed(day);
+    s.calc.reg.flow_amount[1] = first_amount;
+    s.calc.reg.flow_date[1] = s.calc.reg.flow_days[1] = packed(day);
     for (std::size_t k = 2; k <= 600; ++k) {
         day += days(1 + next() % 60);
-        s.flow_amount[k] = -(100 + static_cast<double>(next() % 30000) / 100);
-        s.flow_date[k] = s.flow_days[k] = packed(day);
+        s.calc.reg.flow_amount[k] = -(100 + static_cast<double>(next() % 30000) / 100);
+        s.calc.reg.flow_date[k] = s.calc.reg.flow_days[k] = packed(day);
     }
 }
 
@@ -38,12 +38,12 @@ void run_register(benchmark::State& bench, double first_amount) {
     QuietPlatform platform;
     Calc calc{state, platform, italian_separators()};
     start_up(calc);
-    state.decimals = static_cast<Int16>(bench.range(0));
+    state.calc.decimals = static_cast<Int16>(bench.range(0));
     fill_register(state, first_amount);
     for (auto _ : bench) {
-        state.daily_rate = 0;
+        state.calc.reg.daily_rate = 0;
         press(calc, Key::run);
-        benchmark::DoNotOptimize(state.stack.reg_x);
+        benchmark::DoNotOptimize(state.calc.stack.reg_x);
     }
     bench.SetLabel(state.display.visualizzatore.text);
 }

@@ -11,13 +11,14 @@ using namespace zelto;
 CalcState full_state() {
     CalcState s;
     for (std::size_t k = 1; k < flow_cells; ++k) {
-        s.flow_amount[k] = 1000.0 + static_cast<double>(k) * 0.25;
-        s.flow_date[k] = 1.012000 + static_cast<double>(k % 28) / 100.0;
-        s.flow_days[k] = static_cast<double>(k);
+        s.calc.reg.flow_amount[k] = 1000.0 + static_cast<double>(k) * 0.25;
+        s.calc.reg.flow_date[k] = 1.012000 + static_cast<double>(k % 28) / 100.0;
+        s.calc.reg.flow_days[k] = static_cast<double>(k);
     }
-    s.flow_index = 600;
-    s.stack.reg_x = 1234.5;
-    s.display_texts = {"", "", "", "luned\u00ec", "31/08/1999", "600", " 1.234,50", "1", "0"};
+    s.calc.reg.flow_index = 600;
+    s.calc.stack.reg_x = 1234.5;
+    s.extras.display_texts = {"",          "",  "", "luned\u00ec", "31/08/1999", "600",
+                              " 1.234,50", "1", "0"};
     return s;
 }
 

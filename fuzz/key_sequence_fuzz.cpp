@@ -17,11 +17,12 @@ namespace {
 using namespace zelto;
 
 bool finite_state(const CalcState& s) {
-    for (double v :
-         {s.stack.reg_x, s.stack.reg_y, s.stack.reg_z, s.stack.reg_t, s.stack.reg_r, s.stack.reg_s,
-          s.stack.reg_u, s.stack.reg_v, s.last_x, s.entry_value, s.mantissa_value, s.exponent})
+    for (double v : {s.calc.stack.reg_x, s.calc.stack.reg_y, s.calc.stack.reg_z, s.calc.stack.reg_t,
+                     s.calc.stack.reg_r, s.calc.stack.reg_s, s.calc.stack.reg_u, s.calc.stack.reg_v,
+                     s.calc.last_x, s.calc.entry.entry_value, s.calc.entry.mantissa_value,
+                     s.calc.entry.exponent})
         if (!std::isfinite(v)) return false;
-    for (double m : s.memories)
+    for (double m : s.calc.memories)
         if (!std::isfinite(m)) return false;
     const auto& shown = s.display.visualizzatore.text;
     return shown.find("inf") == std::string::npos && shown.find("nan") == std::string::npos;

@@ -19,15 +19,17 @@
 namespace {
 
 bool same(const zelto::CalcState& a, const zelto::CalcState& b) {
-    return a.us_date_format == b.us_date_format && a.lang_code == b.lang_code &&
-           a.settings_spare_int == b.settings_spare_int && a.sound_mode == b.sound_mode &&
-           std::bit_cast<std::uint32_t>(a.display_back_colour) ==
-               std::bit_cast<std::uint32_t>(b.display_back_colour) &&
-           std::bit_cast<std::uint32_t>(a.keypad_back_colour) ==
-               std::bit_cast<std::uint32_t>(b.keypad_back_colour) &&
-           std::bit_cast<std::uint32_t>(a.display_fore_colour) ==
-               std::bit_cast<std::uint32_t>(b.display_fore_colour) &&
-           a.settings_spare_long == b.settings_spare_long;
+    return a.settings.us_date_format == b.settings.us_date_format &&
+           a.settings.lang_code == b.settings.lang_code &&
+           a.settings.settings_spare_int == b.settings.settings_spare_int &&
+           a.settings.sound_mode == b.settings.sound_mode &&
+           std::bit_cast<std::uint32_t>(a.settings.display_back_colour) ==
+               std::bit_cast<std::uint32_t>(b.settings.display_back_colour) &&
+           std::bit_cast<std::uint32_t>(a.settings.keypad_back_colour) ==
+               std::bit_cast<std::uint32_t>(b.settings.keypad_back_colour) &&
+           std::bit_cast<std::uint32_t>(a.settings.display_fore_colour) ==
+               std::bit_cast<std::uint32_t>(b.settings.display_fore_colour) &&
+           a.settings.settings_spare_long == b.settings.settings_spare_long;
 }
 
 // Bytes of the file that the writes may change: the values of records 12 and
@@ -60,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     zelto::CalcState reread;
     zelto::read_settings(written, reread);
-    const std::string text = zelto::to_windows_1252(read.lang_code).substr(0, 32);
+    const std::string text = zelto::to_windows_1252(read.settings.lang_code).substr(0, 32);
     zelto::CalcState expected = read;
-    expected.lang_code = zelto::from_windows_1252(text);
+    expected.settings.lang_code = zelto::from_windows_1252(text);
     if (!same(reread, expected)) std::abort();
 
     if (written.size() < std::max(file.size(), 20 * zelto::settings_record_length)) std::abort();

@@ -26,10 +26,11 @@ bool shown_finite(std::string_view text) {
 }
 
 bool main_ok(const CalcState& s) {
-    for (double v : {s.stack.reg_x, s.stack.reg_y, s.stack.reg_z, s.stack.reg_t, s.stack.reg_r,
-                     s.stack.reg_s, s.stack.reg_u, s.stack.reg_v, s.last_x, s.daily_rate})
+    for (double v : {s.calc.stack.reg_x, s.calc.stack.reg_y, s.calc.stack.reg_z, s.calc.stack.reg_t,
+                     s.calc.stack.reg_r, s.calc.stack.reg_s, s.calc.stack.reg_u, s.calc.stack.reg_v,
+                     s.calc.last_x, s.calc.reg.daily_rate})
         if (!std::isfinite(v)) return false;
-    for (double m : s.memories)
+    for (double m : s.calc.memories)
         if (!std::isfinite(m)) return false;
     return shown_finite(s.display.visualizzatore.text) && shown_finite(s.display.movimento.text);
 }

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     zelto::CalcState state;
-    state.stack.reg_x = 12.5;
+    state.calc.stack.reg_x = 12.5;
     const Bytes before = save(state);
     if (!zelto::read_state_file(file, state).empty()) {
         if (save(state) != before) std::abort();

@@ -39,7 +39,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         const auto a = args[i];
         const bool has_value = i + 1 < args.size();
         if (a == "--us-dates") {
-            state.us_date_format = true;
+            state.settings.us_date_format = true;
         } else if (a == "--rate" && has_value) {
             rate = finite_number(args[++i]);
             if (!rate) {
@@ -64,15 +64,15 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n";
         return 2;
     }
-    const auto movements = read_register(*input, state.us_date_format, err);
+    const auto movements = read_register(*input, state.settings.us_date_format, err);
     if (!movements) return 2;
 
     Calc calc{state, platform, {",", "."}};
     start_up(calc);
     load_movements(state, *movements);
-    state.decimals = static_cast<Int16>(decimals);
+    state.calc.decimals = static_cast<Int16>(decimals);
     if (rate) {
-        state.stack.reg_x = *rate; // keyed as the rate key takes it, in the start state
+        state.calc.stack.reg_x = *rate; // keyed as the rate key takes it, in the start state
         press(calc, Key::rate);
     }
     press(calc, Key::run);
@@ -82,7 +82,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         return 1;
     }
     out << state.display.visualizzatore.text << "\n"
-        << plain_number_text(state.stack.reg_x) << "\n";
+        << plain_number_text(state.calc.stack.reg_x) << "\n";
     return 0;
 }
 

@@ -206,19 +206,19 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform,
     const auto& d = s.display;
     json j;
     j["display"] = d.visualizzatore.text;
-    j["stack"] = {{"X", s.stack.reg_x}, {"Y", s.stack.reg_y}, {"Z", s.stack.reg_z},
-                  {"T", s.stack.reg_t}, {"R", s.stack.reg_r}, {"S", s.stack.reg_s},
-                  {"U", s.stack.reg_u}, {"V", s.stack.reg_v}};
-    j["last_x"] = number(s.last_x);
+    j["stack"] = {{"X", s.calc.stack.reg_x}, {"Y", s.calc.stack.reg_y}, {"Z", s.calc.stack.reg_z},
+                  {"T", s.calc.stack.reg_t}, {"R", s.calc.stack.reg_r}, {"S", s.calc.stack.reg_s},
+                  {"U", s.calc.stack.reg_u}, {"V", s.calc.stack.reg_v}};
+    j["last_x"] = number(s.calc.last_x);
     json memories = json::array();
     for (std::size_t k = 1; k <= 10; ++k)
-        memories.push_back(number(s.memories[k]));
+        memories.push_back(number(s.calc.memories[k]));
     j["memories"] = memories;
-    j["decimals"] = s.decimals;
-    j["sci_mode"] = s.sci_mode ? 1 : 0;
-    j["entry_state"] = static_cast<int>(s.entry_state);
-    j["entry_text"] = s.entry_text;
-    j["lang_code"] = s.lang_code;
+    j["decimals"] = s.calc.decimals;
+    j["sci_mode"] = s.calc.sci_mode ? 1 : 0;
+    j["entry_state"] = static_cast<int>(s.calc.entry.entry_state);
+    j["entry_text"] = s.calc.entry.entry_text;
+    j["lang_code"] = s.settings.lang_code;
     j["labels"] = {{"visualizzatore", label_json(d.visualizzatore)},
                    {"mantissa", label_json(d.mantissa)},
                    {"indicatore", label_json(d.indicatore)},
@@ -233,19 +233,20 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform,
                    {"an", label_json(d.an)}};
     j["captions"] = json(d.captions);
     json flows = json::array();
-    for (std::size_t k = 1; k < s.flow_amount.size(); ++k)
-        if (s.flow_amount[k] != 0 || s.flow_date[k] != 0 || s.flow_days[k] != 0)
+    for (std::size_t k = 1; k < s.calc.reg.flow_amount.size(); ++k)
+        if (s.calc.reg.flow_amount[k] != 0 || s.calc.reg.flow_date[k] != 0 ||
+            s.calc.reg.flow_days[k] != 0)
             flows.push_back({{"cell", k},
-                             {"amount", s.flow_amount[k]},
-                             {"date", s.flow_date[k]},
-                             {"days", s.flow_days[k]}});
+                             {"amount", s.calc.reg.flow_amount[k]},
+                             {"date", s.calc.reg.flow_date[k]},
+                             {"days", s.calc.reg.flow_days[k]}});
     j["flows"] = flows;
-    j["flow_index"] = s.flow_index;
-    j["flow_half"] = s.flow_half;
-    j["daily_rate"] = s.daily_rate;
-    j["colours"] = {{"display_back_colour", std::lround(s.display_back_colour)},
-                    {"display_fore_colour", std::lround(s.display_fore_colour)},
-                    {"keypad_back_colour", std::lround(s.keypad_back_colour)}};
+    j["flow_index"] = s.calc.reg.flow_index;
+    j["flow_half"] = s.calc.reg.flow_half;
+    j["daily_rate"] = s.calc.reg.daily_rate;
+    j["colours"] = {{"display_back_colour", std::lround(s.settings.display_back_colour)},
+                    {"display_fore_colour", std::lround(s.settings.display_fore_colour)},
+                    {"keypad_back_colour", std::lround(s.settings.keypad_back_colour)}};
     j["clipboard"] = platform.clipboard ? json(*platform.clipboard) : json();
     json events = json::array();
     for (const auto& e : platform.events)
@@ -266,8 +267,8 @@ bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
     const std::string error =
         bytes ? read_state_file(*bytes, calc.st) : std::string("cannot be read");
     if (!error.empty()) {
-        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
-            << path << ": " << error << '\n';
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset)
+            << " " << path << ": " << error << '\n';
         return false;
     }
     restore_display(calc);
@@ -279,8 +280,8 @@ bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     const StateFileBytes file = write_state_file(calc.st);
     const auto error = file.ok() ? save_whole_file(path, file.bytes) : file.error;
     if (error) {
-        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
-            << path << ": " << *error << '\n';
+        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset)
+            << " " << path << ": " << *error << '\n';
         return false;
     }
     return true;
@@ -305,7 +306,7 @@ void double_click_day(Calc& calc, CalendarOfRun& calendar, const CalendarStep& s
         cal_load(*calendar.session);
         cal_activate(*calendar.session);
     }
-    const bool us = calc.st.us_date_format;
+    const bool us = calc.st.settings.us_date_format;
     const int day = step.fields[us ? 1 : 0];
     const int month = step.fields[us ? 0 : 1];
     const int year = step.fields[2];
@@ -365,14 +366,14 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         } else if (option == "--tape" && has_value) {
             tape_path = std::string(args[++i]);
         } else if (option == "--us-dates") {
-            state.us_date_format = true;
+            state.settings.us_date_format = true;
         } else if (option == "--lang" && has_value) {
             const auto lang = args[++i];
             if (lang != "it" && lang != "en" && lang != "de" && lang != "es") {
                 err << "zelto-cli: --lang takes it, en, de or es\n";
                 return 2;
             }
-            state.lang_code = std::string(lang);
+            state.settings.lang_code = std::string(lang);
         } else if (const auto shared =
                        read_shared_option(args, i, regional, platform.clipboard, err);
                    shared != SharedOption::not_shared) {

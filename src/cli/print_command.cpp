@@ -32,7 +32,7 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
         const auto a = args[i];
         const bool has_value = i + 1 < args.size();
         if (a == "--us-dates") {
-            state.us_date_format = true;
+            state.settings.us_date_format = true;
         } else if (a == "--sorted") {
             platform.print_dialog.click_by_date = true;
         } else if (a == "--heading" && has_value) {
@@ -43,7 +43,7 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
                 err << "zelto-cli: --lang takes it, en, de or es\n";
                 return 2;
             }
-            state.lang_code = std::string(lang);
+            state.settings.lang_code = std::string(lang);
         } else if (a == "--rate" && has_value) {
             rate = finite_number(args[++i]);
             if (!rate) {
@@ -64,14 +64,14 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
         err << usage_line;
         return 2;
     }
-    const auto movements = read_register(*input, state.us_date_format, err);
+    const auto movements = read_register(*input, state.settings.us_date_format, err);
     if (!movements) return 2;
 
     Calc calc{state, platform, regional};
     start_up(calc);
     load_movements(state, *movements);
     if (rate) {
-        state.stack.reg_x = *rate; // keyed as the rate key takes it, in the start state
+        state.calc.stack.reg_x = *rate; // keyed as the rate key takes it, in the start state
         press(calc, Key::rate);
     }
     press(calc, Key::print);

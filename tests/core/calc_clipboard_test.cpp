@@ -28,14 +28,14 @@ TEST(CalcClipboard, CopyWritesPlainNumberText) {
         SCOPED_TRACE(c.text);
         CalcFixture f;
         f.set_levels({c.x, 2, 3, 4, 5, 6, 7, 8});
-        f.st.last_x = 9;
-        f.st.entry_state = EntryState::number_entry;
+        f.st.calc.last_x = 9;
+        f.st.calc.entry.entry_state = EntryState::number_entry;
         f.fx.clipboard = "old";
         f.press({Key::copy});
         EXPECT_EQ(f.fx.clipboard, c.text);
         EXPECT_EQ(f.levels(), (Levels{c.x, 2, 3, 4, 5, 6, 7, 8}));
-        EXPECT_EQ(f.st.last_x, 9);
-        EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
+        EXPECT_EQ(f.st.calc.last_x, 9);
+        EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::number_entry);
     }
 }
 
@@ -46,7 +46,7 @@ TEST(CalcClipboard, CopyMidEntryTakesTheKeyedValue) {
     f.press({Key::copy});
     EXPECT_EQ(f.fx.clipboard, " 12.5");
     f.type("6");
-    EXPECT_EQ(f.st.stack.reg_x, 12.56);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 12.56);
 }
 
 // X holds 3 with 2, 1 and 0 above it before each paste.
@@ -76,12 +76,12 @@ TEST(CalcClipboard, Paste) {
         SCOPED_TRACE(*c.text);
         CalcFixture f;
         f.set_levels({3, 2, 1, 0, 5, 6, 7, 8});
-        f.st.last_x = 9;
+        f.st.calc.last_x = 9;
         f.fx.clipboard = c.text;
         f.press({Key::paste});
         EXPECT_EQ(f.levels(), (Levels{c.x, 3, 2, 1, 5, 6, 7, 8}));
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_EQ(f.st.last_x, 9);
+        EXPECT_EQ(f.st.calc.last_x, 9);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(CalcClipboard, NumberKeyedAfterPasteReplacesIt) {
         SCOPED_TRACE(static_cast<int>(state));
         CalcFixture f;
         f.set_levels({3, 2, 1, 0, 0, 0, 0, 0});
-        f.st.entry_state = state;
+        f.st.calc.entry.entry_state = state;
         f.fx.clipboard = "12.5";
         f.press({Key::paste});
         f.type("7");
@@ -129,7 +129,7 @@ TEST(CalcClipboard, PasteWithEnglishSeparators) {
         f.calc.regional = english_separators();
         f.fx.clipboard = c.text;
         f.press({Key::paste});
-        EXPECT_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
 

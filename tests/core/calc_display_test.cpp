@@ -107,14 +107,14 @@ TEST(CalcDisplay, SciKeyTogglesTheModeAndCaption) {
     CalcFixture f;
     f.type("1234,5");
     f.press({Key::sci});
-    EXPECT_EQ(f.st.sci_mode, 1);
+    EXPECT_EQ(f.st.calc.sci_mode, 1);
     EXPECT_EQ(f.st.display.captions["eex"], "NOR");
     EXPECT_EQ(f.display(), "1,23E+03");
     f.press({Key::sci});
-    EXPECT_EQ(f.st.sci_mode, 0);
+    EXPECT_EQ(f.st.calc.sci_mode, 0);
     EXPECT_EQ(f.st.display.captions["eex"], "SCI");
     EXPECT_EQ(f.display(), "1.234,50");
-    EXPECT_EQ(f.st.stack.reg_x, 1234.5);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 1234.5);
 }
 
 TEST(CalcDisplay, SciModeAppliesToEveryRedrawAndToNumberEntry) {
@@ -123,7 +123,7 @@ TEST(CalcDisplay, SciModeAppliesToEveryRedrawAndToNumberEntry) {
     f.type("250");
     f.press({Key::enter});
     EXPECT_EQ(f.display(), "2,50E+02");
-    f.st.entry_state = EntryState::number_entry;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
     f.type("1234");
     EXPECT_EQ(f.display(), "1,23E+03");
 }

@@ -67,11 +67,11 @@ TEST(CalcEntry, DisplayWhileKeying) {
         SCOPED_TRACE(c.display);
         CalcFixture f;
         f.press({Key::enter});
-        f.st.entry_state = c.state;
+        f.st.calc.entry.entry_state = c.state;
         f.press(c.keys);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
-        EXPECT_EQ(f.st.entry_state, c.state);
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.entry.entry_state, c.state);
     }
 }
 
@@ -91,15 +91,15 @@ TEST(CalcEntry, DigitThatWouldOverflowIsRefused) {
         SCOPED_TRACE(static_cast<int>(state));
         CalcFixture f;
         f.press({Key::enter});
-        f.st.entry_state = state;
+        f.st.calc.entry.entry_state = state;
         const std::string nines(308, '9');
         f.type(nines);
-        ASSERT_TRUE(std::isfinite(f.st.stack.reg_x));
+        ASSERT_TRUE(std::isfinite(f.st.calc.stack.reg_x));
         f.type("9");
         EXPECT_EQ(f.display(), refused);
-        EXPECT_EQ(f.st.entry_text, nines);
-        EXPECT_TRUE(std::isfinite(f.st.stack.reg_x));
-        EXPECT_GT(f.st.stack.reg_x, 9e307);
+        EXPECT_EQ(f.st.calc.entry.entry_text, nines);
+        EXPECT_TRUE(std::isfinite(f.st.calc.stack.reg_x));
+        EXPECT_GT(f.st.calc.stack.reg_x, 9e307);
     }
 }
 
@@ -119,14 +119,14 @@ TEST(CalcEntry, MemoryPrefixes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalcFixture f;
-        f.st.memories[4] = 10;
+        f.st.calc.memories[4] = 10;
         f.set_levels({4, 7, 8, 9, 0, 0, 0, 0});
-        f.st.last_x = 1;
+        f.st.calc.last_x = 1;
         f.press(c.keys);
         EXPECT_EQ(f.memory(3), c.memory_3);
         EXPECT_EQ(f.levels(), (testing_support::Levels{4, 7, 8, 9, 0, 0, 0, 0}));
-        EXPECT_EQ(f.st.last_x, 1);
-        EXPECT_EQ(f.st.entry_state, EntryState::start);
+        EXPECT_EQ(f.st.calc.last_x, 1);
+        EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
         EXPECT_EQ(f.display(), "4,00");
         for (int k = 0; k < 10; ++k) {
             if (k == 3) continue;
@@ -134,18 +134,18 @@ TEST(CalcEntry, MemoryPrefixes) {
         }
         // The next number lifts the stack.
         f.press({Key::digit_5});
-        EXPECT_EQ(f.st.stack.reg_x, 5);
-        EXPECT_EQ(f.st.stack.reg_y, 4);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 5);
+        EXPECT_EQ(f.st.calc.stack.reg_y, 4);
     }
 }
 
 TEST(CalcEntry, MemoryPrefixFromNumberEntryReturnsToIt) {
     CalcFixture f;
-    f.st.entry_state = EntryState::number_entry;
-    f.st.stack.reg_x = 4;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
+    f.st.calc.stack.reg_x = 4;
     f.press({Key::store, Key::digit_3});
     EXPECT_EQ(f.memory(3), 4);
-    EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::number_entry);
 }
 
 // Where a memory, recall or decimals digit leaves the entry state.
@@ -173,30 +173,30 @@ TEST(CalcEntry, LeavingAPrefix) {
                      << key_info(c.prefix).token << " from " << static_cast<int>(c.from)
                      << " exits " << c.exit_10 << c.exit_11);
         CalcFixture f;
-        f.st.stack.reg_x = 4;
-        f.st.entry_state = c.from;
-        f.st.mem_exit_10 = c.exit_10;
-        f.st.mem_exit_11 = c.exit_11;
+        f.st.calc.stack.reg_x = 4;
+        f.st.calc.entry.entry_state = c.from;
+        f.st.calc.entry.mem_exit_10 = c.exit_10;
+        f.st.calc.entry.mem_exit_11 = c.exit_11;
         f.press({c.prefix, Key::digit_2});
-        EXPECT_EQ(f.st.entry_state, c.want);
-        EXPECT_NE(f.st.prefix_origin, PrefixOrigin::start);
+        EXPECT_EQ(f.st.calc.entry.entry_state, c.want);
+        EXPECT_NE(f.st.calc.entry.prefix_origin, PrefixOrigin::start);
     }
 }
 
 TEST(CalcEntry, MemDivideByZeroKeepsThePrefixPending) {
     CalcFixture f;
-    f.st.memories[6] = 10;
-    f.st.stack.reg_x = 0;
+    f.st.calc.memories[6] = 10;
+    f.st.calc.stack.reg_x = 0;
     f.press({Key::store, Key::divide, Key::digit_5});
     EXPECT_EQ(f.display(), "Errore");
     EXPECT_EQ(f.memory(5), 10);
-    EXPECT_EQ(f.st.entry_state, EntryState::store_divide);
-    EXPECT_EQ(f.st.stack.reg_x, 0);
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::store_divide);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 0);
     // Still pending: a second digit is refused the same way.
     f.press({Key::digit_5});
     EXPECT_EQ(f.display(), "Errore");
     EXPECT_EQ(f.memory(5), 10);
-    EXPECT_EQ(f.st.entry_state, EntryState::store_divide);
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::store_divide);
 }
 
 TEST(CalcEntry, RecallLiftsEvenAfterEnter) {
@@ -211,16 +211,17 @@ TEST(CalcEntry, RecallLiftsEvenAfterEnter) {
         SCOPED_TRACE(c.name);
         CalcFixture f;
         f.set_levels({7, 1, 2, 3, 0, 0, 0, 0});
-        f.st.memories[6] = 42;
+        f.st.calc.memories[6] = 42;
         f.press(c.before);
-        const double x = f.st.stack.reg_x, y = f.st.stack.reg_y, z = f.st.stack.reg_z;
+        const double x = f.st.calc.stack.reg_x, y = f.st.calc.stack.reg_y,
+                     z = f.st.calc.stack.reg_z;
         f.press({Key::recall, Key::digit_5});
-        EXPECT_EQ(f.st.stack.reg_x, 42);
-        EXPECT_EQ(f.st.stack.reg_y, x);
-        EXPECT_EQ(f.st.stack.reg_z, y);
-        EXPECT_EQ(f.st.stack.reg_t, z);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 42);
+        EXPECT_EQ(f.st.calc.stack.reg_y, x);
+        EXPECT_EQ(f.st.calc.stack.reg_z, y);
+        EXPECT_EQ(f.st.calc.stack.reg_t, z);
         EXPECT_EQ(f.display(), "42,00");
-        EXPECT_EQ(f.st.entry_state, EntryState::start);
+        EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
         EXPECT_EQ(f.memory(5), 42);
     }
 }
@@ -228,7 +229,7 @@ TEST(CalcEntry, RecallLiftsEvenAfterEnter) {
 TEST(CalcEntry, NumberAfterRecallLifts) {
     CalcFixture f;
     f.set_levels({7, 1, 2, 3, 0, 0, 0, 0});
-    f.st.memories[6] = 42;
+    f.st.calc.memories[6] = 42;
     f.press({Key::enter, Key::recall, Key::digit_5});
     f.type("8");
     EXPECT_EQ(f.levels(), (testing_support::Levels{8, 42, 7, 7, 3, 0, 0, 0}));
@@ -247,12 +248,12 @@ TEST(CalcEntry, DecimalsPrefix) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display);
         CalcFixture f;
-        f.st.stack.reg_x = 1234.5;
+        f.st.calc.stack.reg_x = 1234.5;
         f.press({Key::decimals, c.digit});
-        EXPECT_EQ(f.st.decimals, c.decimals);
+        EXPECT_EQ(f.st.calc.decimals, c.decimals);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_EQ(f.st.entry_state, EntryState::start);
-        EXPECT_EQ(f.st.stack.reg_x, 1234.5);
+        EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 1234.5);
     }
 }
 
@@ -288,16 +289,16 @@ TEST(CalcEntry, OperatorInDecimalsPrefixIsRefused) {
         SCOPED_TRACE(key_info(c.key).token);
         CalcFixture f;
         f.set_levels({4, 2, 0, 0, 0, 0, 0, 0});
-        f.st.last_x = 1;
+        f.st.calc.last_x = 1;
         f.press({Key::decimals, c.key});
         EXPECT_EQ(f.display(), c.text);
-        EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
-        EXPECT_EQ(f.st.decimals, 2);
-        EXPECT_EQ(f.st.stack.reg_x, 4);
-        EXPECT_EQ(f.st.stack.reg_y, 2);
-        EXPECT_EQ(f.st.last_x, 1);
-        EXPECT_EQ(f.st.new_entry, 1);
-        EXPECT_EQ(f.st.lift_disabled, 1);
+        EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::number_entry);
+        EXPECT_EQ(f.st.calc.decimals, 2);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 4);
+        EXPECT_EQ(f.st.calc.stack.reg_y, 2);
+        EXPECT_EQ(f.st.calc.last_x, 1);
+        EXPECT_EQ(f.st.calc.entry.new_entry, 1);
+        EXPECT_EQ(f.st.calc.entry.lift_disabled, 1);
     }
 }
 
@@ -306,26 +307,26 @@ TEST(CalcEntry, ClearXThenDigitStartsAFreshNumber) {
     f.press({Key::enter});
     f.type("12");
     f.press({Key::clear_x});
-    EXPECT_EQ(f.st.stack.reg_x, 0);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 0);
     EXPECT_EQ(f.display(), "0,00");
-    EXPECT_EQ(f.st.entry_text, "0");
-    EXPECT_EQ(f.st.entry_state, EntryState::start);
-    const double y = f.st.stack.reg_y;
+    EXPECT_EQ(f.st.calc.entry.entry_text, "0");
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
+    const double y = f.st.calc.stack.reg_y;
     f.type("5");
     EXPECT_EQ(f.display(), "5");
-    EXPECT_EQ(f.st.stack.reg_x, 5);
-    EXPECT_EQ(f.st.stack.reg_y, y);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 5);
+    EXPECT_EQ(f.st.calc.stack.reg_y, y);
     f.type("3");
     EXPECT_EQ(f.display(), "53");
 }
 
 TEST(CalcEntry, ClearXOutsideTheStartStateGoesToNumberEntry) {
     CalcFixture f;
-    f.st.entry_state = EntryState::store;
-    f.st.stack.reg_x = 8;
+    f.st.calc.entry.entry_state = EntryState::store;
+    f.st.calc.stack.reg_x = 8;
     f.press({Key::clear_x});
-    EXPECT_EQ(f.st.stack.reg_x, 0);
-    EXPECT_EQ(f.st.entry_state, EntryState::number_entry);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 0);
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::number_entry);
 }
 
 TEST(CalcEntry, ChangeSign) {
@@ -333,23 +334,23 @@ TEST(CalcEntry, ChangeSign) {
     CalcFixture f;
     f.set_levels({2, 7, 30, 40, 0, 0, 0, 0});
     f.press({Key::add, Key::change_sign});
-    EXPECT_EQ(f.st.stack.reg_x, -9);
+    EXPECT_EQ(f.st.calc.stack.reg_x, -9);
     EXPECT_EQ(f.display(), "-9,00");
-    EXPECT_EQ(f.st.last_x, 2);
+    EXPECT_EQ(f.st.calc.last_x, 2);
     f.type("4");
-    EXPECT_EQ(f.st.stack.reg_x, 4);
-    EXPECT_EQ(f.st.stack.reg_y, 30);
-    EXPECT_EQ(f.st.stack.reg_z, 40);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 4);
+    EXPECT_EQ(f.st.calc.stack.reg_y, 30);
+    EXPECT_EQ(f.st.calc.stack.reg_z, 40);
 
     // During entry: the text stays unsigned, so the next digit makes X positive.
     CalcFixture g;
     g.press({Key::enter});
     g.type("12");
     g.press({Key::change_sign});
-    EXPECT_EQ(g.st.stack.reg_x, -12);
+    EXPECT_EQ(g.st.calc.stack.reg_x, -12);
     EXPECT_EQ(g.display(), "-12,00");
     g.type("3");
-    EXPECT_EQ(g.st.stack.reg_x, 123);
+    EXPECT_EQ(g.st.calc.stack.reg_x, 123);
     EXPECT_EQ(g.display(), "123,");
 }
 
@@ -357,11 +358,11 @@ TEST(CalcEntry, ChangeSignOnlyInNumberEntryStates) {
     for (EntryState state : {EntryState::store, EntryState::recall, EntryState::decimals}) {
         SCOPED_TRACE(static_cast<int>(state));
         CalcFixture f;
-        f.st.entry_state = state;
-        f.st.stack.reg_x = 8;
+        f.st.calc.entry.entry_state = state;
+        f.st.calc.stack.reg_x = 8;
         f.press({Key::change_sign});
-        EXPECT_EQ(f.st.stack.reg_x, 8);
-        EXPECT_EQ(f.st.entry_state, state);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 8);
+        EXPECT_EQ(f.st.calc.entry.entry_state, state);
     }
 }
 
@@ -386,19 +387,19 @@ TEST(CalcEntry, DeleteLastCharacter) {
         SCOPED_TRACE(c.display);
         CalcFixture f;
         f.press({Key::enter});
-        f.st.entry_state = c.state;
+        f.st.calc.entry.entry_state = c.state;
         f.press(c.keys);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
 
 TEST(CalcEntry, DeleteLastDoesNothingAfterAnOperation) {
     CalcFixture f;
     f.set_levels({2, 7, 0, 0, 0, 0, 0, 0});
-    f.st.entry_state = EntryState::number_entry;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
     f.press({Key::add, Key::delete_last});
-    EXPECT_EQ(f.st.stack.reg_x, 9);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 9);
     EXPECT_EQ(f.display(), "9,00");
 }
 
@@ -429,15 +430,15 @@ TEST(CalcEntry, PrefixCancel) {
         SCOPED_TRACE(static_cast<int>(c.from_state));
         CalcFixture f;
         f.set_levels({4, 2, 0, 0, 0, 0, 0, 0});
-        f.st.memories[4] = 33;
-        f.st.entry_state = c.from_state;
+        f.st.calc.memories[4] = 33;
+        f.st.calc.entry.entry_state = c.from_state;
         f.press({Key::recall, c.key});
-        EXPECT_EQ(f.st.entry_state, c.want_state);
+        EXPECT_EQ(f.st.calc.entry.entry_state, c.want_state);
         if (c.want_state == start) {
-            EXPECT_EQ(f.st.prefix_origin, PrefixOrigin::none);
+            EXPECT_EQ(f.st.calc.entry.prefix_origin, PrefixOrigin::none);
             // The next digit keys a number instead of recalling memory 3.
             f.press({Key::digit_3});
-            EXPECT_EQ(f.st.stack.reg_x, 3);
+            EXPECT_EQ(f.st.calc.stack.reg_x, 3);
         }
     }
 }
@@ -471,18 +472,18 @@ TEST(CalcEntry, ExponentEntry) {
         f.press({Key::enter});
         f.type("50");
         f.press({Key::percent_total});
-        ASSERT_EQ(f.st.stack.reg_x, 25);
-        ASSERT_EQ(f.st.entry_state, EntryState::number_entry);
+        ASSERT_EQ(f.st.calc.stack.reg_x, 25);
+        ASSERT_EQ(f.st.calc.entry.entry_state, EntryState::number_entry);
         f.press({Key::exponent_entry});
         EXPECT_EQ(f.st.display.captions["esp"], "nor");
         EXPECT_EQ(f.st.display.esponente.text, "000");
         EXPECT_TRUE(f.st.display.esponente.visible);
         EXPECT_TRUE(f.st.display.mantissa.visible);
         EXPECT_FALSE(f.st.display.visualizzatore.visible);
-        EXPECT_EQ(f.st.mantissa_value, 25);
+        EXPECT_EQ(f.st.calc.entry.mantissa_value, 25);
         f.press(c.keys);
         EXPECT_EQ(f.st.display.esponente.text, c.exponent_caption);
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
 
@@ -500,11 +501,11 @@ TEST(CalcEntry, MantissaLabel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         CalcFixture f;
-        f.st.stack.reg_x = c.x;
-        f.st.entry_state = EntryState::number_entry;
+        f.st.calc.stack.reg_x = c.x;
+        f.st.calc.entry.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry});
         EXPECT_EQ(f.st.display.mantissa.text, c.text);
-        EXPECT_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
 
@@ -512,16 +513,16 @@ TEST(CalcEntry, ExponentEntryEndsWithAPrefixKey) {
     for (Key key : {Key::store, Key::recall}) {
         SCOPED_TRACE(key_info(key).token);
         CalcFixture f;
-        f.st.stack.reg_x = 25;
-        f.st.entry_state = EntryState::number_entry;
+        f.st.calc.stack.reg_x = 25;
+        f.st.calc.entry.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry, Key::digit_3, key});
-        EXPECT_EQ(f.st.exp_entry, 0);
+        EXPECT_EQ(f.st.calc.entry.exp_entry, 0);
         EXPECT_EQ(f.st.display.captions["esp"], "esp");
         EXPECT_TRUE(f.st.display.visualizzatore.visible);
         EXPECT_FALSE(f.st.display.esponente.visible);
         EXPECT_FALSE(f.st.display.mantissa.visible);
         f.press({Key::digit_4});
-        EXPECT_EQ(key == Key::store ? f.memory(4) : f.st.stack.reg_x,
+        EXPECT_EQ(key == Key::store ? f.memory(4) : f.st.calc.stack.reg_x,
                   key == Key::store ? 25000 : 0);
     }
 }
@@ -529,21 +530,21 @@ TEST(CalcEntry, ExponentEntryEndsWithAPrefixKey) {
 TEST(CalcEntry, ClearRegister) {
     CalcFixture f;
     f.set_levels({4, 2, 1, 0, 0, 0, 0, 0});
-    f.st.flow_amount[1] = 100;
-    f.st.flow_amount[600] = 5;
-    f.st.flow_date[1] = 1.012000;
-    f.st.flow_index = 3;
-    f.st.flow_half = 1;
-    f.st.daily_rate = 0.01;
+    f.st.calc.reg.flow_amount[1] = 100;
+    f.st.calc.reg.flow_amount[600] = 5;
+    f.st.calc.reg.flow_date[1] = 1.012000;
+    f.st.calc.reg.flow_index = 3;
+    f.st.calc.reg.flow_half = 1;
+    f.st.calc.reg.daily_rate = 0.01;
     f.st.display.fin_n.text = "3";
     f.st.display.movimento.text = "100";
     f.press({Key::clear_register});
-    EXPECT_EQ(f.st.flow_amount[1], 0);
-    EXPECT_EQ(f.st.flow_amount[600], 0);
-    EXPECT_EQ(f.st.flow_date[1], 0);
-    EXPECT_EQ(f.st.flow_index, 0);
-    EXPECT_EQ(f.st.flow_half, 0);
-    EXPECT_EQ(f.st.daily_rate, 0);
+    EXPECT_EQ(f.st.calc.reg.flow_amount[1], 0);
+    EXPECT_EQ(f.st.calc.reg.flow_amount[600], 0);
+    EXPECT_EQ(f.st.calc.reg.flow_date[1], 0);
+    EXPECT_EQ(f.st.calc.reg.flow_index, 0);
+    EXPECT_EQ(f.st.calc.reg.flow_half, 0);
+    EXPECT_EQ(f.st.calc.reg.daily_rate, 0);
     EXPECT_EQ(f.st.display.fin_n.text, "");
     EXPECT_EQ(f.st.display.movimento.text, "");
     EXPECT_EQ(f.display(), "");
@@ -552,23 +553,23 @@ TEST(CalcEntry, ClearRegister) {
 
 TEST(CalcEntry, ExponentThatWouldOverflowLeavesXFinite) {
     CalcFixture f;
-    f.st.stack.reg_x = 25;
-    f.st.entry_state = EntryState::number_entry;
+    f.st.calc.stack.reg_x = 25;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::digit_1, Key::digit_2});
-    EXPECT_TRUE(std::isfinite(f.st.stack.reg_x)) << f.st.stack.reg_x;
+    EXPECT_TRUE(std::isfinite(f.st.calc.stack.reg_x)) << f.st.calc.stack.reg_x;
     EXPECT_TRUE(f.display() == refused || !f.fx.message_boxes().empty())
         << "nothing reported; display " << f.display();
 }
 
 TEST(CalcEntry, ExponentEntrySwitchedOff) {
     CalcFixture f;
-    f.st.stack.reg_x = 25;
-    f.st.entry_state = EntryState::number_entry;
+    f.st.calc.stack.reg_x = 25;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::exponent_entry});
-    EXPECT_EQ(f.st.stack.reg_x, 25000);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 25000);
     EXPECT_EQ(f.display(), "25.000,");
-    EXPECT_EQ(f.st.entry_state, EntryState::start);
-    EXPECT_EQ(f.st.exp_entry, 0);
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
+    EXPECT_EQ(f.st.calc.entry.exp_entry, 0);
     EXPECT_EQ(f.st.display.captions["esp"], "esp");
     EXPECT_TRUE(f.st.display.visualizzatore.visible);
     EXPECT_FALSE(f.st.display.mantissa.visible);
@@ -577,13 +578,13 @@ TEST(CalcEntry, ExponentEntrySwitchedOff) {
 
 TEST(CalcEntry, ExponentEntryEndsWithEnter) {
     CalcFixture f;
-    f.st.stack.reg_x = 25;
-    f.st.entry_state = EntryState::number_entry;
+    f.st.calc.stack.reg_x = 25;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
     f.press({Key::exponent_entry, Key::digit_3, Key::enter});
-    EXPECT_EQ(f.st.stack.reg_x, 25000);
-    EXPECT_EQ(f.st.stack.reg_y, 25000);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 25000);
+    EXPECT_EQ(f.st.calc.stack.reg_y, 25000);
     EXPECT_EQ(f.display(), "25.000,00");
-    EXPECT_EQ(f.st.exp_entry, 0);
+    EXPECT_EQ(f.st.calc.entry.exp_entry, 0);
     EXPECT_EQ(f.st.display.captions["esp"], "esp");
     EXPECT_TRUE(f.st.display.visualizzatore.visible);
     EXPECT_FALSE(f.st.display.esponente.visible);
@@ -604,11 +605,11 @@ TEST(CalcEntry, DigitsReachTheExponentInTheStartState) {
         SCOPED_TRACE(c.name);
         CalcFixture f;
         f.press(c.before);
-        ASSERT_EQ(f.st.entry_state, EntryState::start);
+        ASSERT_EQ(f.st.calc.entry.entry_state, EntryState::start);
         f.press({Key::exponent_entry, Key::digit_1, Key::digit_2});
         EXPECT_EQ(f.st.display.esponente.text, "12");
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
-        EXPECT_EQ(f.st.stack.reg_y, c.y);
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.stack.reg_y, c.y);
         f.press({Key::exponent_entry});
         EXPECT_EQ(f.display(), "25.000.000.000.000,");
     }
@@ -621,11 +622,11 @@ TEST(CalcEntry, OverflowsEndWhatTheyInterrupt) {
     f.fx.clipboard = "1e308";
     f.press({Key::paste, Key::store, Key::digit_1, Key::store, Key::add, Key::digit_1});
     ASSERT_EQ(f.fx.message_boxes().size(), 1u);
-    EXPECT_NE(f.st.entry_state, EntryState::store_add);
+    EXPECT_NE(f.st.calc.entry.entry_state, EntryState::store_add);
     EXPECT_EQ(f.memory(1), 1e308);
     f.type("5");
     EXPECT_EQ(f.fx.message_boxes().size(), 1u);
-    EXPECT_EQ(f.st.stack.reg_x, 5);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 5);
 
     CalcFixture zero;
     zero.type("200");
@@ -635,7 +636,7 @@ TEST(CalcEntry, OverflowsEndWhatTheyInterrupt) {
     zero.type("0");
     zero.press({Key::exponent_entry, Key::digit_3, Key::digit_3, Key::digit_3});
     EXPECT_TRUE(zero.fx.message_boxes().empty());
-    EXPECT_EQ(zero.st.stack.reg_x, 0);
+    EXPECT_EQ(zero.st.calc.stack.reg_x, 0);
 
     CalcFixture huge;
     huge.type("5");

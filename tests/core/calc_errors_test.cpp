@@ -25,13 +25,13 @@ TEST(CalcErrors, NextDigitReplacesTheMessageWithoutLifting) {
     f.type("0");
     f.press({Key::divide});
     ASSERT_EQ(f.display(), "Errore");
-    EXPECT_EQ(f.st.stack.reg_x, 0);
-    EXPECT_EQ(f.st.stack.reg_y, 5);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 0);
+    EXPECT_EQ(f.st.calc.stack.reg_y, 5);
     f.type("7");
     EXPECT_EQ(f.display(), "7");
     EXPECT_EQ(f.levels(), (Levels{7, 5, 9, 0, 20, 0, 0, 0}));
     f.press({Key::add});
-    EXPECT_EQ(f.st.stack.reg_x, 12);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 12);
 }
 
 TEST(CalcErrors, RefusalTexts) {
@@ -52,13 +52,13 @@ TEST(CalcErrors, RefusalTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lang << " " << c.text);
         CalcFixture f;
-        f.st.lang_code = c.lang;
+        f.st.settings.lang_code = c.lang;
         apply_language(f.st);
         f.press(c.keys);
         EXPECT_EQ(f.display(), c.text);
-        EXPECT_EQ(f.st.error_code, 0);
-        EXPECT_EQ(f.st.new_entry, 1);
-        EXPECT_EQ(f.st.lift_disabled, 1);
+        EXPECT_EQ(f.st.extras.error_code, 0);
+        EXPECT_EQ(f.st.calc.entry.new_entry, 1);
+        EXPECT_EQ(f.st.calc.entry.lift_disabled, 1);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(CalcSounds, ByMode) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << static_cast<int>(c.mode) << " " << key_info(c.keys[0]).token);
         CalcFixture f;
-        f.st.sound_mode = c.mode;
+        f.st.settings.sound_mode = c.mode;
         f.fx.events.clear();
         f.press(c.keys);
         EXPECT_EQ(event_lines(f.fx), c.events);
@@ -105,7 +105,7 @@ TEST(CalcSounds, PowerOverflowSoundsInEveryMode) {
     for (SoundMode mode : {SoundMode::none, SoundMode::own, SoundMode::system}) {
         SCOPED_TRACE(static_cast<int>(mode));
         CalcFixture f;
-        f.st.sound_mode = mode;
+        f.st.settings.sound_mode = mode;
         f.set_levels({1000, 0, 0, 0, 0, 0, 0, 0});
         f.fx.events.clear();
         f.press({Key::exponential});
@@ -141,7 +141,7 @@ TEST(CalcErrors, DayFieldsOutOfSixteenBitsAreTheOverflow) {
         CalcFixture f;
         f.press(c.keys);
         EXPECT_EQ(f.fx.message_boxes(), Lines{"Errore imprevisto. \r\nErrore  6: Overflow"});
-        for (const short day : f.st.date_day)
+        for (const short day : f.st.calc.dates.date_day)
             EXPECT_LT(std::abs(day), 32) << "no day was wrapped into range";
     }
 }

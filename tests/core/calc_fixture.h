@@ -52,14 +52,16 @@ struct CalcFixture {
     const std::string& display() const { return st.display.visualizzatore.text; }
 
     void set_levels(const Levels& v) {
-        st.stack.reg_x = v[0], st.stack.reg_y = v[1], st.stack.reg_z = v[2], st.stack.reg_t = v[3];
-        st.stack.reg_r = v[4], st.stack.reg_s = v[5], st.stack.reg_u = v[6], st.stack.reg_v = v[7];
+        st.calc.stack.reg_x = v[0], st.calc.stack.reg_y = v[1], st.calc.stack.reg_z = v[2],
+        st.calc.stack.reg_t = v[3];
+        st.calc.stack.reg_r = v[4], st.calc.stack.reg_s = v[5], st.calc.stack.reg_u = v[6],
+        st.calc.stack.reg_v = v[7];
     }
     Levels levels() const {
-        return {st.stack.reg_x, st.stack.reg_y, st.stack.reg_z, st.stack.reg_t,
-                st.stack.reg_r, st.stack.reg_s, st.stack.reg_u, st.stack.reg_v};
+        return {st.calc.stack.reg_x, st.calc.stack.reg_y, st.calc.stack.reg_z, st.calc.stack.reg_t,
+                st.calc.stack.reg_r, st.calc.stack.reg_s, st.calc.stack.reg_u, st.calc.stack.reg_v};
     }
-    double memory(int k) const { return st.memories[k + 1]; }
+    double memory(int k) const { return st.calc.memories[k + 1]; }
 };
 
 } // namespace zelto::testing_support

@@ -66,18 +66,20 @@ TEST(CalcOperations, Results) {
         SCOPED_TRACE(testing::Message() << key_info(c.key).token << " y=" << c.y << " x=" << c.x);
         CalcFixture f;
         f.set_levels({c.x, c.y, z0, t0, 5, 6, 7, 8});
-        f.st.last_x = last0;
+        f.st.calc.last_x = last0;
         f.press({c.key});
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.want_x);
-        EXPECT_EQ(f.st.last_x, c.want_last_x);
-        const Levels rest{f.st.stack.reg_y, f.st.stack.reg_z, f.st.stack.reg_t, f.st.stack.reg_r,
-                          f.st.stack.reg_s, f.st.stack.reg_u, f.st.stack.reg_v, 0};
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.want_x);
+        EXPECT_EQ(f.st.calc.last_x, c.want_last_x);
+        const Levels rest{f.st.calc.stack.reg_y, f.st.calc.stack.reg_z,
+                          f.st.calc.stack.reg_t, f.st.calc.stack.reg_r,
+                          f.st.calc.stack.reg_s, f.st.calc.stack.reg_u,
+                          f.st.calc.stack.reg_v, 0};
         if (c.stack == Stack::drops)
             EXPECT_EQ(rest, (Levels{z0, t0, t0, 5, 6, 7, 8, 0}));
         else
             EXPECT_EQ(rest, (Levels{c.y, z0, t0, 5, 6, 7, 8, 0}));
-        EXPECT_EQ(f.st.lift_disabled, 0);
-        EXPECT_EQ(f.st.new_entry, 1);
+        EXPECT_EQ(f.st.calc.entry.lift_disabled, 0);
+        EXPECT_EQ(f.st.calc.entry.new_entry, 1);
     }
 }
 
@@ -89,8 +91,8 @@ TEST(CalcOperations, ResultIsShownAndTheNextNumberLifts) {
     f.press({Key::divide});
     EXPECT_EQ(f.display(), "3,50");
     f.type("4");
-    EXPECT_EQ(f.st.stack.reg_x, 4);
-    EXPECT_EQ(f.st.stack.reg_y, 3.5);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 4);
+    EXPECT_EQ(f.st.calc.stack.reg_y, 3.5);
     EXPECT_EQ(f.display(), "4");
 }
 
@@ -142,10 +144,10 @@ TEST(CalcOperations, EntryStateAfterwards) {
                      << key_info(c.key).token << " from " << static_cast<int>(c.from));
         CalcFixture f;
         f.set_levels({4, 2, 0, 0, 0, 0, 0, 0});
-        f.st.entry_state = c.from;
-        f.st.prefix_origin = PrefixOrigin::entry;
+        f.st.calc.entry.entry_state = c.from;
+        f.st.calc.entry.prefix_origin = PrefixOrigin::entry;
         f.press({c.key});
-        EXPECT_EQ(f.st.entry_state, c.want);
+        EXPECT_EQ(f.st.calc.entry.entry_state, c.want);
     }
 }
 
@@ -177,18 +179,18 @@ TEST(CalcOperations, Refusals) {
                                             << (english ? " en" : " it"));
             CalcFixture f;
             if (english) {
-                f.st.lang_code = "en";
+                f.st.settings.lang_code = "en";
                 apply_language(f.st);
             }
             f.set_levels({c.x, c.y, z0, t0, 5, 6, 7, 8});
-            f.st.last_x = last0;
+            f.st.calc.last_x = last0;
             f.press({c.key});
             EXPECT_EQ(f.display(), english ? c.english : c.italian);
             EXPECT_EQ(f.levels(), (Levels{c.x, c.y, z0, t0, 5, 6, 7, 8}));
-            EXPECT_EQ(f.st.last_x, c.want_last_x);
-            EXPECT_EQ(f.st.new_entry, 1);
-            EXPECT_EQ(f.st.lift_disabled, 1);
-            EXPECT_EQ(f.st.error_code, 0);
+            EXPECT_EQ(f.st.calc.last_x, c.want_last_x);
+            EXPECT_EQ(f.st.calc.entry.new_entry, 1);
+            EXPECT_EQ(f.st.calc.entry.lift_disabled, 1);
+            EXPECT_EQ(f.st.extras.error_code, 0);
             EXPECT_TRUE(f.fx.message_boxes().empty());
         }
     }
@@ -215,10 +217,10 @@ TEST(CalcOperations, EntryStateAfterRefusal) {
         SCOPED_TRACE(testing::Message() << key_info(c.key).token << " y=" << c.y << " x=" << c.x);
         CalcFixture f;
         f.set_levels({c.x, c.y, 0, 0, 0, 0, 0, 0});
-        f.st.entry_state = EntryState::recall;
-        f.st.prefix_origin = PrefixOrigin::entry;
+        f.st.calc.entry.entry_state = EntryState::recall;
+        f.st.calc.entry.prefix_origin = PrefixOrigin::entry;
         f.press({c.key});
-        EXPECT_EQ(f.st.entry_state, c.want);
+        EXPECT_EQ(f.st.calc.entry.entry_state, c.want);
     }
 }
 
@@ -241,18 +243,18 @@ TEST(CalcOperations, PowerFailuresUseAMessageBox) {
                                             << (english ? " en" : " it"));
             CalcFixture f;
             if (english) {
-                f.st.lang_code = "en";
+                f.st.settings.lang_code = "en";
                 apply_language(f.st);
             }
             f.set_levels({c.x, c.y, z0, t0, 5, 6, 7, 8});
-            f.st.last_x = last0;
+            f.st.calc.last_x = last0;
             f.fx.events.clear();
             f.press({c.key});
             EXPECT_EQ(
                 event_lines(f.fx),
                 (std::vector<std::string>{"sound error", std::string("message_box ") + c.message}));
             EXPECT_EQ(f.levels(), (Levels{c.x, c.y, z0, t0, 5, 6, 7, 8}));
-            EXPECT_EQ(f.st.last_x, c.x);
+            EXPECT_EQ(f.st.calc.last_x, c.x);
         }
     }
 }
@@ -276,7 +278,7 @@ TEST(CalcOperations, OverflowIsAnUnexpectedFailure) {
         f.press({c.key});
         EXPECT_EQ(f.fx.message_boxes(),
                   std::vector<std::string>{"Errore imprevisto. \r\nErrore  6: Overflow"});
-        EXPECT_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
         for (double level : f.levels())
             EXPECT_TRUE(std::isfinite(level));
     }
@@ -284,7 +286,7 @@ TEST(CalcOperations, OverflowIsAnUnexpectedFailure) {
 
 TEST(CalcOperations, UnexpectedFailureInEnglish) {
     CalcFixture f;
-    f.st.lang_code = "en";
+    f.st.settings.lang_code = "en";
     apply_language(f.st);
     f.set_levels({1e300, 1e300, 0, 0, 0, 0, 0, 0});
     f.press({Key::multiply});
@@ -306,11 +308,11 @@ TEST(CalcOperations, ArithmeticKeysAfterMemChooseTheMemoryOperation) {
         SCOPED_TRACE(key_info(c.key).token);
         CalcFixture f;
         f.set_levels({4, 2, 0, 0, 0, 0, 0, 0});
-        f.st.last_x = last0;
+        f.st.calc.last_x = last0;
         f.press({Key::store, c.key});
-        EXPECT_EQ(f.st.entry_state, c.state);
+        EXPECT_EQ(f.st.calc.entry.entry_state, c.state);
         EXPECT_EQ(f.levels(), (Levels{4, 2, 0, 0, 0, 0, 0, 0}));
-        EXPECT_EQ(f.st.last_x, last0);
+        EXPECT_EQ(f.st.calc.last_x, last0);
     }
 }
 

@@ -98,10 +98,10 @@ TEST(CalcStack, Movements) {
         SCOPED_TRACE(c.name);
         CalcFixture f;
         f.set_levels(c.start);
-        f.st.last_x = c.start_last_x;
+        f.st.calc.last_x = c.start_last_x;
         f.press(c.keys);
         EXPECT_EQ(f.levels(), c.want);
-        EXPECT_EQ(f.st.last_x, c.want_last_x);
+        EXPECT_EQ(f.st.calc.last_x, c.want_last_x);
     }
 }
 
@@ -119,7 +119,7 @@ TEST(CalcStack, DisplayShowsTheNewX) {
         SCOPED_TRACE(key_info(c.key).token);
         CalcFixture f;
         f.set_levels({1.5, 2.5, 3.5, 4.5, 0, 0, 0, 0});
-        f.st.last_x = 9.5;
+        f.st.calc.last_x = 9.5;
         f.press({c.key});
         EXPECT_EQ(f.display(), c.display);
     }
@@ -127,13 +127,13 @@ TEST(CalcStack, DisplayShowsTheNewX) {
 
 TEST(CalcStack, EnterStartsAFreshEntry) {
     CalcFixture f;
-    f.st.entry_state = EntryState::number_entry;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
     f.type("12");
     f.press({Key::enter});
-    EXPECT_EQ(f.st.entry_state, EntryState::start);
-    EXPECT_EQ(f.st.new_entry, 1);
-    EXPECT_EQ(f.st.lift_disabled, 1);
-    EXPECT_EQ(f.st.entry_text, "");
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
+    EXPECT_EQ(f.st.calc.entry.new_entry, 1);
+    EXPECT_EQ(f.st.calc.entry.lift_disabled, 1);
+    EXPECT_EQ(f.st.calc.entry.entry_text, "");
     EXPECT_EQ(f.display(), "12,00");
 }
 
@@ -157,12 +157,12 @@ TEST(CalcStack, EntryStateAfterStackKeys) {
         SCOPED_TRACE(key_info(c.key).token);
         SCOPED_TRACE(static_cast<int>(c.start_state));
         CalcFixture f;
-        f.st.entry_state = c.start_state;
-        f.st.lift_disabled = true;
+        f.st.calc.entry.entry_state = c.start_state;
+        f.st.calc.entry.lift_disabled = true;
         f.press({c.key});
-        EXPECT_EQ(f.st.entry_state, c.want_state);
-        EXPECT_FALSE(f.st.lift_disabled);
-        EXPECT_EQ(f.st.new_entry, 1);
+        EXPECT_EQ(f.st.calc.entry.entry_state, c.want_state);
+        EXPECT_FALSE(f.st.calc.entry.lift_disabled);
+        EXPECT_EQ(f.st.calc.entry.new_entry, 1);
     }
 }
 

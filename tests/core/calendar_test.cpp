@@ -167,12 +167,12 @@ TEST(CalendarWindow, ADoubleClickedDayIsKeyedInTheChosenOrderAndStoredByDataGg) 
         cal_day_double_clicked(f.session, cal_cell_of_day(f.w, 31));
         const std::string shown = us ? "08/31/1889" : "31/08/1889";
         EXPECT_EQ(f.display(), shown);
-        EXPECT_EQ(f.st.entry_text, shown);
-        EXPECT_EQ(f.st.date_day[0], 31);
-        EXPECT_EQ(f.st.date_month[0], 8);
-        EXPECT_EQ(f.st.date_year[0], 1889);
+        EXPECT_EQ(f.st.calc.entry.entry_text, shown);
+        EXPECT_EQ(f.st.calc.dates.date_day[0], 31);
+        EXPECT_EQ(f.st.calc.dates.date_month[0], 8);
+        EXPECT_EQ(f.st.calc.dates.date_year[0], 1889);
         f.press({Key::date_days});
-        EXPECT_EQ(f.st.flow_date[1], 31.081889);
+        EXPECT_EQ(f.st.calc.reg.flow_date[1], 31.081889);
         EXPECT_EQ(f.st.display.fin_data.text, shown);
     }
 }

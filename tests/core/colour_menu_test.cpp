@@ -19,7 +19,7 @@ using testing_support::CalcFixture;
 struct MenuCase {
     const char* name;
     Key key;
-    float CalcState::*colour;
+    float Settings::*colour;
     int record;
 };
 
@@ -28,14 +28,15 @@ class ColourMenu : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(ColourMenu, AppliesTheChosenColourAndCancelKeepsTheOld) {
     const auto& c = GetParam();
     CalcFixture f;
-    f.st.display_back_colour = f.st.display_fore_colour = f.st.keypad_back_colour = 777;
+    f.st.settings.display_back_colour = f.st.settings.display_fore_colour =
+        f.st.settings.keypad_back_colour = 777;
     f.fx.colour_answer = std::array<std::string, 3>{"255", "0", "0"};
     f.press({c.key});
-    EXPECT_EQ(f.st.*c.colour, 255.0f);
-    for (auto other : {&CalcState::display_back_colour, &CalcState::display_fore_colour,
-                       &CalcState::keypad_back_colour})
+    EXPECT_EQ(f.st.settings.*c.colour, 255.0f);
+    for (auto other : {&Settings::display_back_colour, &Settings::display_fore_colour,
+                       &Settings::keypad_back_colour})
         if (other != c.colour) {
-            EXPECT_EQ(f.st.*other, 777.0f);
+            EXPECT_EQ(f.st.settings.*other, 777.0f);
         }
 
     const auto file = write_exit_settings({}, f.st);
@@ -46,18 +47,18 @@ TEST_P(ColourMenu, AppliesTheChosenColourAndCancelKeepsTheOld) {
 
     f.fx.colour_answer.reset();
     f.press({c.key});
-    EXPECT_EQ(f.st.*c.colour, 255.0f);
+    EXPECT_EQ(f.st.settings.*c.colour, 255.0f);
     EXPECT_EQ(f.fx.events.back().kind, "colour_chooser");
     EXPECT_EQ(f.fx.events.back().detail, "cancel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ColourMenu,
                          ::testing::Values(MenuCase{"sfo", Key::menu_display_back_colour,
-                                                    &CalcState::display_back_colour, 17},
+                                                    &Settings::display_back_colour, 17},
                                            MenuCase{"pri", Key::menu_display_fore_colour,
-                                                    &CalcState::display_fore_colour, 19},
+                                                    &Settings::display_fore_colour, 19},
                                            MenuCase{"sfo_c", Key::menu_keypad_back_colour,
-                                                    &CalcState::keypad_back_colour, 18}),
+                                                    &Settings::keypad_back_colour, 18}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A chooser that cannot be shown: the display background reports it with its
@@ -79,10 +80,13 @@ TEST(ColourMenu, AFailureIsReportedOnlyForTheDisplayBackground) {
         FailingChooser fx;
         Calc calc{st, fx, italian_separators()};
         start_up(calc);
-        st.display_back_colour = st.display_fore_colour = st.keypad_back_colour = 5;
+        st.settings.display_back_colour = st.settings.display_fore_colour =
+            st.settings.keypad_back_colour = 5;
         press(calc, c.key);
         EXPECT_EQ(fx.message_boxes().size(), c.reported ? 1u : 0u);
-        EXPECT_EQ(st.display_back_colour + st.display_fore_colour + st.keypad_back_colour, 15);
+        EXPECT_EQ(st.settings.display_back_colour + st.settings.display_fore_colour +
+                      st.settings.keypad_back_colour,
+                  15);
     }
 }
 

@@ -23,10 +23,12 @@ TEST(CompanionWindows, KeyShowsThenHides) {
         Key key;
         const char* shown;
         const char* name;
-        bool CalcState::*open;
+        bool WindowFlags::*open;
     } const cases[] = {
-        {Key::registers_window, "show registers 4305,15", "registers", &CalcState::reg_window_open},
-        {Key::memories_window, "show memories 4305,2000", "memories", &CalcState::mem_window_open},
+        {Key::registers_window, "show registers 4305,15", "registers",
+         &WindowFlags::reg_window_open},
+        {Key::memories_window, "show memories 4305,2000", "memories",
+         &WindowFlags::mem_window_open},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,14 +36,14 @@ TEST(CompanionWindows, KeyShowsThenHides) {
         f.fx.events.clear();
         f.press({c.key});
         EXPECT_EQ(event_lines(f.fx), Lines{c.shown});
-        EXPECT_EQ(f.st.*c.open, 1);
+        EXPECT_EQ(f.st.windows.*c.open, 1);
 
         f.fx.events.clear();
         f.press({c.key});
         ASSERT_EQ(f.fx.events.size(), 1u);
         EXPECT_EQ(f.fx.events[0].kind, "hide");
         EXPECT_EQ(f.fx.events[0].detail.rfind(c.name, 0), 0u) << f.fx.events[0].detail;
-        EXPECT_EQ(f.st.*c.open, 0);
+        EXPECT_EQ(f.st.windows.*c.open, 0);
 
         f.fx.events.clear();
         f.press({c.key});
@@ -54,7 +56,7 @@ TEST(CompanionWindows, KeyCancelsAPendingRecall) {
         SCOPED_TRACE(key_info(key).token);
         CalcFixture f;
         f.press({Key::recall, key});
-        EXPECT_EQ(f.st.entry_state, EntryState::start);
+        EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
     }
 }
 
@@ -74,7 +76,7 @@ void expect_rows(const std::array<CompanionRow, 5>& rows, const std::array<Row, 
 TEST(CompanionRegisterRows, LowerAndUpperViewAfterEnter) {
     CalcFixture f;
     f.set_levels({1, 2, 3, 4, 5, 6, 7, 8});
-    f.st.last_x = 9;
+    f.st.calc.last_x = 9;
     f.press({Key::enter});
 
     const auto lower = register_rows(f.st, italian_separators());
@@ -84,7 +86,7 @@ TEST(CompanionRegisterRows, LowerAndUpperViewAfterEnter) {
     expect_rows(
         lower, {{{"T", "3,00"}, {"Z", "2,00"}, {"Y", "1,00"}, {"X", "1,00"}, {"Ult   x", "9,00"}}});
 
-    f.st.upper_view = f.st.upper_view_toggle = true;
+    f.st.windows.upper_view = f.st.windows.upper_view_toggle = true;
     expect_rows(
         register_rows(f.st, italian_separators()),
         {{{"V", "7,00"}, {"U", "6,00"}, {"S", "5,00"}, {"R", "4,00"}, {"Ult   x", "9,00"}}});
@@ -93,27 +95,27 @@ TEST(CompanionRegisterRows, LowerAndUpperViewAfterEnter) {
 TEST(CompanionRegisterRows, FormattingFollowsDecimalsAndMode) {
     CalcFixture f;
     f.set_levels({1e9, 999999999, 0.0000005, -2.5, 0, 0, 0, 1e13});
-    f.st.last_x = 9999999999999;
-    f.st.decimals = 6;
-    f.st.upper_view = f.st.upper_view_toggle = true;
+    f.st.calc.last_x = 9999999999999;
+    f.st.calc.decimals = 6;
+    f.st.windows.upper_view = f.st.windows.upper_view_toggle = true;
     expect_rows(register_rows(f.st, italian_separators()), {{{"V", "1,00E+13"},
                                                              {"U", "0,000000"},
                                                              {"S", "0,000000"},
                                                              {"R", "0,000000"},
                                                              {"Ult   x", "1,00E+13"}}});
-    f.st.upper_view = f.st.upper_view_toggle = false;
+    f.st.windows.upper_view = f.st.windows.upper_view_toggle = false;
     expect_rows(register_rows(f.st, italian_separators()), {{{"T", "-2,500000"},
                                                              {"Z", "5,00E-07"},
                                                              {"Y", "999.999.999,000000"},
                                                              {"X", "1,00E+09"},
                                                              {"Ult   x", "1,00E+13"}}});
-    f.st.decimals = 2;
+    f.st.calc.decimals = 2;
     expect_rows(register_rows(f.st, italian_separators()), {{{"T", "-2,50"},
                                                              {"Z", "5,00E-07"},
                                                              {"Y", "999.999.999,00"},
                                                              {"X", "1.000.000.000,00"},
                                                              {"Ult   x", "9.999.999.999.999,00"}}});
-    f.st.sci_mode = true;
+    f.st.calc.sci_mode = true;
     expect_rows(register_rows(f.st, italian_separators()), {{{"T", "-2,50E+00"},
                                                              {"Z", "5,00E-07"},
                                                              {"Y", "1,00E+09"},
@@ -124,7 +126,7 @@ TEST(CompanionRegisterRows, FormattingFollowsDecimalsAndMode) {
 TEST(CompanionRegisterRows, NumberAfterAnOperationLeavesTheUpperViewAlone) {
     CalcFixture f;
     f.set_levels({1, 2, 3, 4, 5, 6, 7, 8});
-    f.st.upper_view = f.st.upper_view_toggle = true;
+    f.st.windows.upper_view = f.st.windows.upper_view_toggle = true;
     f.press({Key::add});
     f.type("9");
     expect_rows(
@@ -135,15 +137,15 @@ TEST(CompanionRegisterRows, NumberAfterAnOperationLeavesTheUpperViewAlone) {
 TEST(CompanionMemoryRows, NamesAndValues) {
     CalcFixture f;
     for (int k = 0; k < 10; ++k)
-        f.st.memories[k + 1] = k;
-    f.st.memories[4] = 1234.5;
-    f.st.memories[6] = 1e13;
-    f.st.memories[0] = 77; // not a memory register
-    f.st.tvm_n = 12;
-    f.st.tvm_i = 0.5;
-    f.st.tvm_pv = -1000;
-    f.st.tvm_pmt = 9999999999999;
-    f.st.tvm_fv = 0.001;
+        f.st.calc.memories[k + 1] = k;
+    f.st.calc.memories[4] = 1234.5;
+    f.st.calc.memories[6] = 1e13;
+    f.st.calc.memories[0] = 77; // not a memory register
+    f.st.calc.tvm.tvm_n = 12;
+    f.st.calc.tvm.tvm_i = 0.5;
+    f.st.calc.tvm.tvm_pv = -1000;
+    f.st.calc.tvm.tvm_pmt = 9999999999999;
+    f.st.calc.tvm.tvm_fv = 0.001;
     const auto rows = memory_rows(f.st, italian_separators());
     const Row want[] = {
         {"0", "0,00"},        {"1", "1,00"},
@@ -166,15 +168,15 @@ TEST(CompanionMemoryRows, NamesAndValues) {
     EXPECT_EQ(memories_window_height(f.st), 4260);
 
     // The same 10^13 is shown in fixed form by the main display.
-    f.st.stack.reg_x = 1e13;
+    f.st.calc.stack.reg_x = 1e13;
     f.press({Key::enter});
     EXPECT_EQ(f.display(), "10.000.000.000.000,00");
 }
 
 TEST(CompanionMemoryRows, DecimalsAndSciReformatEveryRow) {
     CalcFixture f;
-    f.st.memories[4] = 1234.5;
-    f.st.tvm_n = 12;
+    f.st.calc.memories[4] = 1234.5;
+    f.st.calc.tvm.tvm_n = 12;
     f.press({Key::decimals, Key::digit_0});
     auto rows = memory_rows(f.st, italian_separators());
     EXPECT_EQ(rows[3].value, "1.235,");
@@ -189,8 +191,8 @@ TEST(CompanionMemoryRows, DecimalsAndSciReformatEveryRow) {
 
 TEST(CompanionMemoryRows, CaRowShownWhenFlagged) {
     CalcFixture f;
-    f.st.tvm_ca_row = 1;
-    f.st.tvm_ca = 3;
+    f.st.calc.tvm.tvm_ca_row = 1;
+    f.st.calc.tvm.tvm_ca = 3;
     const auto rows = memory_rows(f.st, italian_separators());
     EXPECT_TRUE(rows[15].visible);
     EXPECT_EQ(rows[15].name, "C/A");

@@ -29,8 +29,8 @@ struct Window {
     CplxSession s{st, w, fx, italian_separators()};
 
     explicit Window(SoundMode sound_mode = SoundMode::none, bool always_on_top = false) {
-        st.sound_mode = sound_mode;
-        st.always_on_top = always_on_top;
+        st.settings.sound_mode = sound_mode;
+        st.windows.always_on_top = always_on_top;
         cplx_load(s, false, false);
         cplx_activate(s);
         fx.events.clear();
@@ -188,7 +188,7 @@ TEST(ComplexWindow, RefusalsSoundTheErrorAndNameTheFault) {
 
 TEST(ComplexWindow, RefusalMessagesFollowTheLanguage) {
     Window win;
-    win.st.lang_code = "en";
+    win.st.settings.lang_code = "en";
     apply_language(win.st);
     win.press({K::enter, K::divide});
     EXPECT_EQ(win.fx.message_boxes(), std::vector<std::string>{"Division per zero"});
@@ -283,7 +283,7 @@ TEST(ComplexWindow, SoundItemsSetTheModeAndStoreIt) {
         Window win(k.mode);
         win.press({k.item});
         EXPECT_EQ(events(win.fx), k.events);
-        EXPECT_EQ(win.st.sound_mode, k.mode_after);
+        EXPECT_EQ(win.st.settings.sound_mode, k.mode_after);
     }
 }
 
@@ -301,7 +301,7 @@ TEST(ComplexWindow, CaptionsFollowTheLanguage) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.lang);
         Window win;
-        win.st.lang_code = k.lang;
+        win.st.settings.lang_code = k.lang;
         apply_language(win.st);
         // A language chosen in the main window shows at the next activation.
         cplx_activate(win.s);

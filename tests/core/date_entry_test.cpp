@@ -37,7 +37,7 @@ std::vector<Key> date_keys(std::string_view text) {
 
 struct DateFixture : CalcFixture {
     explicit DateFixture(Int16 order) {
-        st.us_date_format = order;
+        st.settings.us_date_format = order;
         press({Key::enter});
     }
     void key(std::string_view text) { press(date_keys(text)); }
@@ -77,15 +77,15 @@ TEST(DateEntry, KeyedDates) {
         DateFixture f(c.order);
         f.key(c.keys);
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
-        EXPECT_EQ(f.st.date_text1, c.text1);
-        EXPECT_EQ(f.st.date_text2, c.text2);
-        EXPECT_EQ(f.st.date_text_year, c.year_text);
-        EXPECT_EQ(f.st.date_day[2], c.day);
-        EXPECT_EQ(f.st.date_month[2], c.month);
-        EXPECT_EQ(f.st.date_year[2], c.year);
-        EXPECT_EQ(f.st.date_invalid, 0);
-        EXPECT_EQ(f.st.date_keyed, 1);
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.dates.date_text1, c.text1);
+        EXPECT_EQ(f.st.calc.dates.date_text2, c.text2);
+        EXPECT_EQ(f.st.calc.dates.date_text_year, c.year_text);
+        EXPECT_EQ(f.st.calc.dates.date_day[2], c.day);
+        EXPECT_EQ(f.st.calc.dates.date_month[2], c.month);
+        EXPECT_EQ(f.st.calc.dates.date_year[2], c.year);
+        EXPECT_EQ(f.st.calc.dates.date_invalid, 0);
+        EXPECT_EQ(f.st.calc.dates.date_keyed, 1);
     }
 }
 
@@ -103,8 +103,8 @@ TEST(DateEntry, ANumberKeyedAfterADateIsANumberAgain) {
     f.key("31:08:1889");
     f.press({Key::enter});
     f.key("12345678901");
-    EXPECT_EQ(f.st.date_keyed, 0);
-    EXPECT_EQ(f.st.stack.reg_x, 12345678901);
+    EXPECT_EQ(f.st.calc.dates.date_keyed, 0);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 12345678901);
     EXPECT_EQ(f.display(), "12.345.678.901,");
 }
 
@@ -136,12 +136,12 @@ TEST(DateEntry, RefusedDates) {
         EXPECT_EQ(f.display(), c.before);
         f.press({keys.back()});
         EXPECT_EQ(f.display(), c.message);
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
-        EXPECT_EQ(f.st.date_invalid, c.invalid);
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.dates.date_invalid, c.invalid);
         // The entry is abandoned: the next digit starts a new number in X.
         f.key("7");
         EXPECT_EQ(f.display(), "7");
-        EXPECT_EQ(f.st.stack.reg_x, 7);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 7);
     }
 }
 
@@ -150,23 +150,23 @@ TEST(DateEntry, SeparatorDuringExponentEntryIsRefused) {
     f.key("12");
     f.press({Key::exponent_entry, Key::date_separator});
     EXPECT_EQ(f.display(), "Tasto non valido");
-    EXPECT_EQ(f.st.entry_text, "");
-    EXPECT_EQ(f.st.date_keyed, 0);
+    EXPECT_EQ(f.st.calc.entry.entry_text, "");
+    EXPECT_EQ(f.st.calc.dates.date_keyed, 0);
 }
 
 TEST(DateEntry, DeleteOverAKeyedDate) {
     DateFixture f(eur);
     f.key("31:08:1889<");
     EXPECT_EQ(f.display(), "31/08/188");
-    EXPECT_EQ(f.st.entry_text, "31/08/188");
+    EXPECT_EQ(f.st.calc.entry.entry_text, "31/08/188");
     // X loses the last digit of its own number text.
-    EXPECT_DOUBLE_EQ(f.st.stack.reg_x, 31.08188);
-    EXPECT_EQ(f.st.date_day[0], 31);
-    EXPECT_EQ(f.st.date_month[0], 8);
-    EXPECT_EQ(f.st.date_year[0], 1880);
+    EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, 31.08188);
+    EXPECT_EQ(f.st.calc.dates.date_day[0], 31);
+    EXPECT_EQ(f.st.calc.dates.date_month[0], 8);
+    EXPECT_EQ(f.st.calc.dates.date_year[0], 1880);
     f.key("9");
     EXPECT_EQ(f.display(), "31/08/1889");
-    EXPECT_DOUBLE_EQ(f.st.stack.reg_x, 31.081889);
+    EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, 31.081889);
 }
 
 struct PasteCase {
@@ -190,18 +190,19 @@ TEST(DateEntry, PastedDates) {
         SCOPED_TRACE(c.text);
         DateFixture f(c.order);
         f.set_levels({3, 2, 1, 0, 0, 0, 0, 0});
-        f.st.date_day[0] = 5, f.st.date_month[0] = 6, f.st.date_year[0] = 1999;
+        f.st.calc.dates.date_day[0] = 5, f.st.calc.dates.date_month[0] = 6,
+        f.st.calc.dates.date_year[0] = 1999;
         f.fx.clipboard = c.text;
         f.press({Key::paste});
         EXPECT_EQ(f.display(), c.display);
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
-        EXPECT_EQ(f.st.stack.reg_y, 3);
-        EXPECT_EQ(f.st.date_day[0], c.day);
-        EXPECT_EQ(f.st.date_month[0], c.month);
-        EXPECT_EQ(f.st.date_year[0], c.year);
-        EXPECT_EQ(f.st.date_day[1], 5);
-        EXPECT_EQ(f.st.date_month[1], 6);
-        EXPECT_EQ(f.st.date_year[1], 1999);
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.stack.reg_y, 3);
+        EXPECT_EQ(f.st.calc.dates.date_day[0], c.day);
+        EXPECT_EQ(f.st.calc.dates.date_month[0], c.month);
+        EXPECT_EQ(f.st.calc.dates.date_year[0], c.year);
+        EXPECT_EQ(f.st.calc.dates.date_day[1], 5);
+        EXPECT_EQ(f.st.calc.dates.date_month[1], 6);
+        EXPECT_EQ(f.st.calc.dates.date_year[1], 1999);
     }
 }
 
@@ -210,7 +211,7 @@ TEST(DateEntry, PastedDateOutOfRangeKeepsItsMessage) {
     f.fx.clipboard = "29/02/2023";
     f.press({Key::paste});
     EXPECT_EQ(f.display(), wrong_day);
-    EXPECT_EQ(f.st.date_invalid, 1);
+    EXPECT_EQ(f.st.calc.dates.date_invalid, 1);
 }
 
 struct OrderCase {
@@ -235,19 +236,19 @@ TEST(DateEntry, SwitchingTheOrderWhileKeying) {
         f.st.display.fin_data.text = f.display(); // as the register shows a stored date
         f.press({c.menu});
         EXPECT_EQ(f.display(), c.shown);
-        EXPECT_EQ(f.st.entry_text, c.shown);
+        EXPECT_EQ(f.st.calc.entry.entry_text, c.shown);
         EXPECT_EQ(f.st.display.fin_data.text, c.shown);
-        EXPECT_DOUBLE_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
 
 TEST(DateEntry, SwitchingTheOrderOutsideTheStartStateLeavesTheDate) {
     DateFixture f(eur);
     f.key("31:08:1889");
-    f.st.entry_state = EntryState::number_entry;
+    f.st.calc.entry.entry_state = EntryState::number_entry;
     f.press({Key::menu_us_dates});
     EXPECT_EQ(f.display(), "31/08/1889");
-    EXPECT_DOUBLE_EQ(f.st.stack.reg_x, 31.081889);
+    EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, 31.081889);
 }
 
 TEST(DateEntry, FormatDateText) {
@@ -266,7 +267,7 @@ TEST(DateEntry, FormatDateText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         CalcState s;
-        s.us_date_format = c.order;
+        s.settings.us_date_format = c.order;
         EXPECT_EQ(format_date_text(c.stored, s, italian_separators()), c.text);
     }
 }

@@ -98,17 +98,18 @@ TEST(FlowsCsv, SixHundredMovementsFitAndOneMoreIsRefused) {
 TEST(FlowsCsv, WritingAndReadingBackKeepsTheRegister) {
     for (bool us : {false, true}) {
         CalcState s;
-        s.us_date_format = us ? 1 : 0;
+        s.settings.us_date_format = us ? 1 : 0;
         load_movements(s, {{1.012000, -10000}, {1.022000, 461.45}, {29.022000, 0.1 + 0.2}});
-        EXPECT_EQ(s.flow_index, 3);
+        EXPECT_EQ(s.calc.reg.flow_index, 3);
         const std::string text = write_flows_csv(s);
         EXPECT_EQ(text.substr(0, text.find('\n', 12) + 1),
                   us ? "date;amount\n01/01/2000;-10000\n" : "date;amount\n01/01/2000;-10000\n");
         const auto back = parsed(text, us);
         ASSERT_EQ(back.size(), 3u);
         for (std::size_t k = 0; k < back.size(); ++k) {
-            EXPECT_DOUBLE_EQ(back[k].date, s.flow_date[k + 1]);
-            EXPECT_EQ(back[k].amount, s.flow_amount[k + 1]); // shortest text reads back exactly
+            EXPECT_DOUBLE_EQ(back[k].date, s.calc.reg.flow_date[k + 1]);
+            EXPECT_EQ(back[k].amount,
+                      s.calc.reg.flow_amount[k + 1]); // shortest text reads back exactly
         }
     }
 }
@@ -116,14 +117,14 @@ TEST(FlowsCsv, WritingAndReadingBackKeepsTheRegister) {
 TEST(FlowsCsv, LoadingReplacesTheWholeRegister) {
     CalcState s;
     for (std::size_t k = 1; k <= 5; ++k)
-        s.flow_date[k] = s.flow_amount[k] = 7;
-    s.flow_half = 1;
+        s.calc.reg.flow_date[k] = s.calc.reg.flow_amount[k] = 7;
+    s.calc.reg.flow_half = 1;
     load_movements(s, {{30, 100}, {31, -50}});
-    EXPECT_EQ(s.flow_index, 2);
-    EXPECT_EQ(s.flow_half, 0);
-    EXPECT_EQ(s.flow_days[2], 31);
-    EXPECT_EQ(s.flow_date[3], 0);
-    EXPECT_EQ(s.flow_amount[5], 0);
+    EXPECT_EQ(s.calc.reg.flow_index, 2);
+    EXPECT_EQ(s.calc.reg.flow_half, 0);
+    EXPECT_EQ(s.calc.reg.flow_days[2], 31);
+    EXPECT_EQ(s.calc.reg.flow_date[3], 0);
+    EXPECT_EQ(s.calc.reg.flow_amount[5], 0);
 }
 
 TEST(FlowsCsv, AFailedImportLeavesTheRegisterAndSaysWhy) {
@@ -131,17 +132,17 @@ TEST(FlowsCsv, AFailedImportLeavesTheRegisterAndSaysWhy) {
     RecordingPlatform fx;
     Calc calc{s, fx, italian_separators()};
     start_up(calc);
-    s.lang_code = "en";
+    s.settings.lang_code = "en";
     press(calc, Key::menu_english);
     load_movements(s, {{30, 100}});
     EXPECT_FALSE(import_flows(calc, "30;1\n31;x\n"));
-    EXPECT_EQ(s.flow_amount[1], 100);
-    EXPECT_EQ(s.flow_index, 1);
+    EXPECT_EQ(s.calc.reg.flow_amount[1], 100);
+    EXPECT_EQ(s.calc.reg.flow_index, 1);
     ASSERT_EQ(fx.message_boxes().size(), 1u);
     EXPECT_EQ(fx.message_boxes()[0], "The file was not imported:\r\nline 2: the amount is not a "
                                      "number with '.' as decimal point");
     EXPECT_TRUE(import_flows(calc, "30;1\n31;2\n"));
-    EXPECT_EQ(s.flow_index, 2);
+    EXPECT_EQ(s.calc.reg.flow_index, 2);
     EXPECT_EQ(s.display.fin_n.text, "2");
 }
 
@@ -171,9 +172,9 @@ TEST(FlowsCsv, ImportRefusalsInTheUsersLanguage) {
         press(calc, *key_by_token(c.lang_item));
         load_movements(s, {{30, 100}, {31, -50}});
         EXPECT_FALSE(import_flows(calc, c.text));
-        EXPECT_EQ(s.flow_amount[1], 100);
-        EXPECT_EQ(s.flow_amount[2], -50);
-        EXPECT_EQ(s.flow_index, 2);
+        EXPECT_EQ(s.calc.reg.flow_amount[1], 100);
+        EXPECT_EQ(s.calc.reg.flow_amount[2], -50);
+        EXPECT_EQ(s.calc.reg.flow_index, 2);
         EXPECT_EQ(fx.message_boxes(), std::vector<std::string>{c.message});
     }
 }

@@ -19,7 +19,7 @@ constexpr const char* languages[] = {"it", "en", "de", "es"};
 
 CalcState in_language(std::string_view code) {
     CalcState s;
-    s.lang_code = std::string(code);
+    s.settings.lang_code = std::string(code);
     apply_language(s);
     apply_cashflow_captions(s);
     return s;
@@ -142,7 +142,7 @@ struct ComplexIn {
         st = in_language(code);
         cplx_load(s, false, false);
     }
-    std::string tip(CplxKey key) const { return cplx_key_tooltip(w, key, st.lang_offset); }
+    std::string tip(CplxKey key) const { return cplx_key_tooltip(w, key, st.settings.lang_offset); }
 };
 
 // The keys of the complex window: every command but the menu items.
@@ -163,7 +163,7 @@ TEST(ComplexTooltips, EveryKeyHasATextInEachLanguage) {
             EXPECT_GT(tip.substr(0, tip.find('\n')).size(), 3u);
         }
         for (const CplxKey k : {CplxKey::polar, CplxKey::cartesian, CplxKey::dms})
-            EXPECT_FALSE(cplx_option_label(k, c.st.lang_offset).empty());
+            EXPECT_FALSE(cplx_option_label(k, c.st.settings.lang_offset).empty());
     }
 }
 

@@ -62,8 +62,8 @@ TEST(KeyboardMap, KeyDown) {
         SCOPED_TRACE(testing::Message() << "code " << static_cast<int>(c.code) << " state "
                                         << static_cast<int>(c.state) << " ca_row " << c.ca_row);
         CalcState s;
-        s.entry_state = c.state;
-        s.tvm_ca_row = static_cast<Int16>(c.ca_row);
+        s.calc.entry.entry_state = c.state;
+        s.calc.tvm.tvm_ca_row = static_cast<Int16>(c.ca_row);
         EXPECT_EQ(token(key_for_key_down(c.code, s)), std::string(token(c.want)));
     }
 }
@@ -150,9 +150,9 @@ TEST(KeyboardMap, Characters) {
         SCOPED_TRACE(testing::Message() << "char " << static_cast<int>(c.ch) << " state "
                                         << static_cast<int>(c.state) << " " << c.lang);
         CalcState s;
-        s.entry_state = c.state;
-        s.lang_code = c.lang;
-        s.keymap_shown = c.keymap_shown;
+        s.calc.entry.entry_state = c.state;
+        s.settings.lang_code = c.lang;
+        s.windows.keymap_shown = c.keymap_shown;
         EXPECT_EQ(token(key_for_char(c.ch, s, italian_separators())), std::string(token(c.want)));
     }
 }
@@ -166,7 +166,7 @@ TEST(KeyboardMap, TypingACalculation) {
         ASSERT_TRUE(key) << ch;
         f.press({*key});
     }
-    EXPECT_EQ(f.st.stack.reg_x, 22.5);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 22.5);
     EXPECT_EQ(f.display(), "22,50");
 }
 
@@ -189,7 +189,7 @@ TEST(KeyboardMap, TypedCommaFollowsTheRegionalSeparators) {
         for (char ch : std::string(c.typed))
             if (const auto key = key_for_char(static_cast<char32_t>(ch), f.st, c.regional))
                 f.press({*key});
-        EXPECT_EQ(f.st.stack.reg_x, c.x);
+        EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
 
@@ -208,12 +208,12 @@ TEST(KeyboardMap, FoldKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << key_info(c.key).token << " from " << c.compact);
         CalcFixture f;
-        f.st.main_compact = c.compact;
-        f.st.sound_mode = SoundMode::own;
+        f.st.windows.main_compact = c.compact;
+        f.st.settings.sound_mode = SoundMode::own;
         f.fx.events.clear();
         f.press({c.key});
         EXPECT_EQ(f.st.display.main_height_twips, c.height);
-        EXPECT_EQ(f.st.main_compact, c.compact_after);
+        EXPECT_EQ(f.st.windows.main_compact, c.compact_after);
         EXPECT_EQ(event_lines(f.fx), std::vector<std::string>{"sound key"});
     }
 }
@@ -222,7 +222,7 @@ TEST(KeyboardMap, FoldTwiceRestores) {
     CalcFixture f;
     f.press({Key::fold_main, Key::fold_main});
     EXPECT_EQ(f.st.display.main_height_twips, 6915);
-    EXPECT_FALSE(f.st.main_compact);
+    EXPECT_FALSE(f.st.windows.main_compact);
 }
 
 TEST(KeyboardMap, FoldKeymapWindow) {
@@ -237,11 +237,11 @@ TEST(KeyboardMap, FoldKeymapWindow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.compact);
         CalcFixture f;
-        f.st.keymap_shown = true;
-        f.st.keymap_compact = c.compact;
+        f.st.windows.keymap_shown = true;
+        f.st.windows.keymap_compact = c.compact;
         f.press({Key::fold_keymap});
         EXPECT_EQ(f.st.display.keymap_height_twips, c.height);
-        EXPECT_EQ(f.st.keymap_compact, c.compact_after);
+        EXPECT_EQ(f.st.windows.keymap_compact, c.compact_after);
     }
 }
 

@@ -17,7 +17,7 @@ std::string caption(const CalcState& state, const std::string& name) {
 
 CalcState state_in(std::string code) {
     CalcState state;
-    state.lang_code = std::move(code);
+    state.settings.lang_code = std::move(code);
     apply_language(state);
     return state;
 }
@@ -36,11 +36,11 @@ TEST(ApplyLanguage, SwitchesEverythingFromThePreviousLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + std::string(c.code));
         CalcState state = state_in(std::string(c.from));
-        state.lang_code = c.code;
+        state.settings.lang_code = c.code;
         apply_language(state);
-        EXPECT_EQ(state.lang_offset, c.offset);
+        EXPECT_EQ(state.settings.lang_offset, c.offset);
         EXPECT_EQ(state.display.checked_language, c.checked);
-        EXPECT_EQ(state.help_file, c.help);
+        EXPECT_EQ(state.settings.help_file, c.help);
         EXPECT_EQ(caption(state, "giu"), c.giu);
         EXPECT_EQ(caption(state, "Rcl"), c.rcl);
         EXPECT_EQ(caption(state, "Sto"), c.sto);
@@ -102,20 +102,20 @@ TEST(ApplyLanguage, UnknownCodeKeepsTheCurrentLanguage) {
     for (const std::string code : {"xx", "", "EN", "e", "en "}) {
         SCOPED_TRACE("'" + code + "'");
         CalcState state = state_in("en");
-        state.lang_code = code;
+        state.settings.lang_code = code;
         apply_language(state);
-        EXPECT_EQ(state.lang_offset, 200);
+        EXPECT_EQ(state.settings.lang_offset, 200);
         EXPECT_EQ(state.display.checked_language, "eng");
-        EXPECT_EQ(state.help_file, "Zelto_en.hlp");
+        EXPECT_EQ(state.settings.help_file, "Zelto_en.hlp");
         EXPECT_EQ(caption(state, "giu"), "Down");
     }
 }
 
 TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
     const CalcState state = state_in("");
-    EXPECT_EQ(state.lang_offset, 0);
+    EXPECT_EQ(state.settings.lang_offset, 0);
     EXPECT_EQ(state.display.checked_language, "");
-    EXPECT_EQ(state.help_file, "Zelto_en.hlp");
+    EXPECT_EQ(state.settings.help_file, "Zelto_en.hlp");
     EXPECT_EQ(caption(state, "giu"), "GIU");
     EXPECT_EQ(caption(state, "salva"), "salva");
     EXPECT_EQ(state.display.captions.size(), 34u);
@@ -126,19 +126,19 @@ TEST(ApplyLanguage, ReapplyingChangesNothing) {
         SCOPED_TRACE(code);
         CalcState state = state_in(code);
         const MainDisplay before = state.display;
-        const std::int32_t offset = state.lang_offset;
-        const std::string help = state.help_file;
+        const std::int32_t offset = state.settings.lang_offset;
+        const std::string help = state.settings.help_file;
         apply_language(state);
         EXPECT_EQ(state.display.captions, before.captions);
         EXPECT_EQ(state.display.checked_language, before.checked_language);
-        EXPECT_EQ(state.lang_offset, offset);
-        EXPECT_EQ(state.help_file, help);
+        EXPECT_EQ(state.settings.lang_offset, offset);
+        EXPECT_EQ(state.settings.help_file, help);
     }
 }
 
 TEST(ApplyCashflowCaptions, FollowsTheOffsetAndTouchesOnlyItsKeys) {
     CalcState state; // lang_code stays "it": only the offset counts here
-    state.lang_offset = 400;
+    state.settings.lang_offset = 400;
     state.display.captions["esp"] = "EEX";
     apply_cashflow_captions(state);
     const struct {
@@ -154,7 +154,7 @@ TEST(ApplyCashflowCaptions, FollowsTheOffsetAndTouchesOnlyItsKeys) {
     for (const auto& c : cases)
         EXPECT_EQ(caption(state, std::string(c.name)), c.text) << c.name;
     EXPECT_EQ(state.display.captions.size(), std::size(cases));
-    EXPECT_EQ(state.lang_offset, 400);
+    EXPECT_EQ(state.settings.lang_offset, 400);
 }
 
 // A settings file whose language is empty or unknown: Italian texts with no
@@ -163,11 +163,11 @@ TEST(ApplyLanguage, EmptyOrUnknownStoredLanguageAtStartUp) {
     for (const std::string code : {"", "fr"}) {
         SCOPED_TRACE("'" + code + "'");
         CalcState state;
-        state.lang_code = code;
+        state.settings.lang_code = code;
         RecordingPlatform fx;
         Calc calc{state, fx, italian_separators()};
         start_up(calc);
-        EXPECT_EQ(state.lang_code, code);
+        EXPECT_EQ(state.settings.lang_code, code);
         EXPECT_EQ(state.display.checked_language, "");
         EXPECT_EQ(caption(state, "giu"), "GIU");
         press(calc, Key::help);
@@ -189,9 +189,9 @@ TEST(TextsLanguage, FollowsTheOffsetOfTheTextsShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from + " -> " + c.code);
         CalcState state = state_in(c.from);
-        state.lang_code = c.code;
+        state.settings.lang_code = c.code;
         apply_language(state);
-        EXPECT_EQ(texts_language(state.lang_offset), c.shown);
+        EXPECT_EQ(texts_language(state.settings.lang_offset), c.shown);
     }
     EXPECT_EQ(texts_language(100), "it");
 }

@@ -49,7 +49,7 @@ TEST(PrintCommand, SortsByDateForGoodAndPrintsInTheChosenOrder) {
                           Case{true, {"01/01/2000", "02/10/2000", "03/15/2000"}}}) {
         SCOPED_TRACE(c.us ? "US order" : "European order");
         CalcFixture f;
-        f.st.us_date_format = c.us;
+        f.st.settings.us_date_format = c.us;
         load_movements(f.st, unsorted);
         const auto rows = lines_of(print(f, {.click_by_date = true, .heading = std::nullopt}),
                                    ListingPart::movement);
@@ -61,13 +61,13 @@ TEST(PrintCommand, SortsByDateForGoodAndPrintsInTheChosenOrder) {
             EXPECT_EQ(text_at(rows[i], 78 - static_cast<int>(amounts[i].size())), amounts[i]);
         }
         // The register keeps the new order, each amount with its date.
-        EXPECT_EQ(f.st.flow_date[1], 1.012000);
-        EXPECT_EQ(f.st.flow_amount[1], -1000);
-        EXPECT_EQ(f.st.flow_date[2], 10.022000);
-        EXPECT_EQ(f.st.flow_amount[2], 250);
-        EXPECT_EQ(f.st.flow_date[3], 15.032000);
-        EXPECT_EQ(f.st.flow_amount[3], 1500);
-        EXPECT_EQ(f.st.print_by_date, 1);
+        EXPECT_EQ(f.st.calc.reg.flow_date[1], 1.012000);
+        EXPECT_EQ(f.st.calc.reg.flow_amount[1], -1000);
+        EXPECT_EQ(f.st.calc.reg.flow_date[2], 10.022000);
+        EXPECT_EQ(f.st.calc.reg.flow_amount[2], 250);
+        EXPECT_EQ(f.st.calc.reg.flow_date[3], 15.032000);
+        EXPECT_EQ(f.st.calc.reg.flow_amount[3], 1500);
+        EXPECT_EQ(f.st.print.print_by_date, 1);
     }
 }
 
@@ -77,12 +77,12 @@ TEST(PrintCommand, WithoutTheTickTheRegisterKeepsItsOrder) {
     const auto rows = lines_of(print(f), ListingPart::movement);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(text_at(rows[0], printer_columns.date), "15/03/2000");
-    EXPECT_EQ(f.st.flow_date[1], 15.032000);
+    EXPECT_EQ(f.st.calc.reg.flow_date[1], 15.032000);
 }
 
 TEST(PrintCommand, ADayCountRegisterPrintsItsOwnLayoutAndIsNeverSorted) {
     CalcFixture f;
-    f.st.lang_offset = 200; // English
+    f.st.settings.lang_offset = 200; // English
     load_movements(f.st, {{0, -1000}, {60, 400}, {30, 700}});
     const Listing& listing = print(f, {.click_by_date = true, .heading = std::nullopt});
     const auto header = lines_of(listing, ListingPart::column_header);
@@ -95,7 +95,7 @@ TEST(PrintCommand, ADayCountRegisterPrintsItsOwnLayoutAndIsNeverSorted) {
     const char* days[] = {"0", "60", "30"};
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(text_at(rows[i], 48), days[i]);
-    EXPECT_EQ(f.st.flow_date[2], 60);
+    EXPECT_EQ(f.st.calc.reg.flow_date[2], 60);
 }
 
 TEST(PrintListing, AmountsEndAtTheirColumnWithTheWordOfTheirSign) {
@@ -143,7 +143,7 @@ TEST(PrintListing, TheTopCarriesTheProductAndTheHeadingInTheLanguageChosen) {
     EXPECT_EQ(heading.column, 36);
     EXPECT_EQ(heading.text, "Account 7");
     EXPECT_TRUE(heading.bold && heading.underline);
-    EXPECT_EQ(f.st.print_heading, "Account 7");
+    EXPECT_EQ(f.st.print.print_heading, "Account 7");
     const auto header = lines_of(listing, ListingPart::column_header);
     EXPECT_EQ(text_at(header.at(0), 49), "DATE");
     EXPECT_EQ(text_at(header.at(0), 67), "PAYMENT");
@@ -161,7 +161,7 @@ TEST(PrintListing, TheRateLineOnlyWhenARateIsSet) {
         SCOPED_TRACE(c.percent);
         CalcFixture f;
         load_movements(f.st, unsorted);
-        f.st.stack.reg_x = c.percent;
+        f.st.calc.stack.reg_x = c.percent;
         f.press({Key::rate});
         const auto bottom = lines_of(print(f), ListingPart::bottom);
         ASSERT_EQ(bottom.size(), c.line.empty() ? 1u : 2u);
@@ -192,13 +192,13 @@ TEST(PrintListing, PlainTextPutsEachColumnAtItsCharacter) {
 TEST(PrintCommand, CancelOrTheFramePrintsNothingAndTheNextPrintWorks) {
     for (auto button : {PrintDialogScript::Button::cancel, PrintDialogScript::Button::frame}) {
         CalcFixture f;
-        f.st.sound_mode = SoundMode::own;
+        f.st.settings.sound_mode = SoundMode::own;
         load_movements(f.st, unsorted);
         f.fx.print_dialog = {.click_by_date = true, .heading = "lost", .button = button};
         f.press({Key::print});
         EXPECT_TRUE(f.fx.printed.empty());
-        EXPECT_EQ(f.st.flow_date[1], 15.032000);
-        EXPECT_EQ(f.st.print_heading, "");
+        EXPECT_EQ(f.st.calc.reg.flow_date[1], 15.032000);
+        EXPECT_EQ(f.st.print.print_heading, "");
         const bool by_key = button == PrintDialogScript::Button::cancel;
         std::vector<std::string> expected = {"sound key", "print_dialog", "sound yes"};
         if (by_key) expected.push_back("sound key");
@@ -257,7 +257,7 @@ TEST(PreviewListing, ADayCountRegisterListsItsDaysAtThePreviewsColumns) {
 TEST(PreviewListing, TheRateIsWrittenAsPlainText) {
     CalcFixture f;
     load_movements(f.st, unsorted);
-    f.st.stack.reg_x = 7.25;
+    f.st.calc.stack.reg_x = 7.25;
     f.press({Key::rate});
     set_preview_range(f.st, preview_scroll::minimum);
     const auto bottom = lines_of(preview_listing(f.st, italian_separators()), ListingPart::bottom);
@@ -282,8 +282,8 @@ TEST(PreviewScroll, SmallStepsMoveOneMovementAndTheRangeReachesTheLast) {
         SCOPED_TRACE(c.value);
         CalcState s;
         set_preview_range(s, c.value);
-        EXPECT_EQ(s.preview_first, c.first);
-        EXPECT_EQ(s.preview_last, c.last);
+        EXPECT_EQ(s.print.preview_first, c.first);
+        EXPECT_EQ(s.print.preview_last, c.last);
     }
 }
 

@@ -45,16 +45,18 @@ double present_value_root(const Flows& f, double lo = -99.99999999, double hi = 
 
 void load(CalcState& s, const Flows& f) {
     for (std::size_t k = 0; k < f.amounts.size(); ++k) {
-        s.flow_amount[k + 1] = f.amounts[k];
-        s.flow_days[k + 1] = k == 0 ? 0 : f.days[k];
-        s.flow_date[k + 1] = s.flow_days[k + 1] == 0 ? 1 : s.flow_days[k + 1]; // a date is not 0
+        s.calc.reg.flow_amount[k + 1] = f.amounts[k];
+        s.calc.reg.flow_days[k + 1] = k == 0 ? 0 : f.days[k];
+        s.calc.reg.flow_date[k + 1] =
+            s.calc.reg.flow_days[k + 1] == 0 ? 1 : s.calc.reg.flow_days[k + 1]; // a date is not 0
     }
 }
 
 RateResult search(const Flows& f, int decimals) {
     CalcState s;
     load(s, f);
-    return search_rate(s.flow_amount, s.flow_days, static_cast<int>(f.amounts.size()), decimals);
+    return search_rate(s.calc.reg.flow_amount, s.calc.reg.flow_days,
+                       static_cast<int>(f.amounts.size()), decimals);
 }
 
 // The plain search, one power per movement: the fast evaluation must take
@@ -213,12 +215,12 @@ TEST(RunKey, FindsTheRateOfAKeyedRegister) {
         f.press({Key::run});
         const double root = present_value_root(flows);
         SCOPED_TRACE(root);
-        EXPECT_NEAR(f.st.stack.reg_x, root, 1e-6);
+        EXPECT_NEAR(f.st.calc.stack.reg_x, root, 1e-6);
         EXPECT_EQ(f.display(), two_decimals(root));
-        EXPECT_NEAR(std::pow(1 + f.st.daily_rate, 365), 1 + root / 100, 1e-9);
+        EXPECT_NEAR(std::pow(1 + f.st.calc.reg.daily_rate, 365), 1 + root / 100, 1e-9);
         EXPECT_EQ(f.st.display.movimento.text, before.display.movimento.text);
         EXPECT_EQ(f.st.display.fin_n.text, before.display.fin_n.text);
-        EXPECT_EQ(f.st.flow_amount, before.flow_amount);
+        EXPECT_EQ(f.st.calc.reg.flow_amount, before.calc.reg.flow_amount);
     }
 }
 
@@ -232,13 +234,13 @@ TEST(RunKey, TheMonthlyLoanIsNotTakenForALossOfAlmostAll) {
 TEST(RunKey, CountsDaysBetweenCalendarDates) {
     CalcFixture f;
     // 01/01/2000 and 01/01/2001, day-first.
-    f.st.flow_date[1] = 1.012000;
-    f.st.flow_date[2] = 1.012001;
-    f.st.flow_amount[1] = 1000;
-    f.st.flow_amount[2] = -1100;
+    f.st.calc.reg.flow_date[1] = 1.012000;
+    f.st.calc.reg.flow_date[2] = 1.012001;
+    f.st.calc.reg.flow_amount[1] = 1000;
+    f.st.calc.reg.flow_amount[2] = -1100;
     f.press({Key::run});
-    EXPECT_EQ(f.st.flow_days[2], 366);
-    EXPECT_NEAR(f.st.stack.reg_x, 100 * (std::pow(1.1, 365.0 / 366) - 1), 1e-6);
+    EXPECT_EQ(f.st.calc.reg.flow_days[2], 366);
+    EXPECT_NEAR(f.st.calc.stack.reg_x, 100 * (std::pow(1.1, 365.0 / 366) - 1), 1e-6);
     EXPECT_EQ(f.display(), "9,97");
 }
 
@@ -258,14 +260,14 @@ TEST(RunKey, RefusalsLeaveTheRegisterRateAndXAsTheyWere) {
         SCOPED_TRACE(c.message);
         CalcFixture f;
         load(f.st, c.flows);
-        f.st.stack.reg_x = 42;
+        f.st.calc.stack.reg_x = 42;
         const CalcState before = f.st;
         f.press({Key::run});
         EXPECT_EQ(f.display(), c.message);
-        EXPECT_EQ(f.st.stack.reg_x, 42);
-        EXPECT_EQ(f.st.daily_rate, 0);
-        EXPECT_EQ(f.st.flow_amount, before.flow_amount);
-        EXPECT_EQ(f.st.flow_date, before.flow_date);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 42);
+        EXPECT_EQ(f.st.calc.reg.daily_rate, 0);
+        EXPECT_EQ(f.st.calc.reg.flow_amount, before.calc.reg.flow_amount);
+        EXPECT_EQ(f.st.calc.reg.flow_date, before.calc.reg.flow_date);
     }
 }
 
@@ -281,16 +283,16 @@ TEST(RunKey, LastAndFirstAmountForAGivenRate) {
     };
     for (const auto& c : cases) {
         CalcFixture f;
-        f.st.stack.reg_x = 5;
+        f.st.calc.stack.reg_x = 5;
         f.press({Key::rate});
-        f.st.flow_date[1] = 1.012000;
-        f.st.flow_date[2] = 1.012001;
-        f.st.flow_amount[1] = c.first;
-        f.st.flow_amount[2] = c.last;
+        f.st.calc.reg.flow_date[1] = 1.012000;
+        f.st.calc.reg.flow_date[2] = 1.012001;
+        f.st.calc.reg.flow_amount[1] = c.first;
+        f.st.calc.reg.flow_amount[2] = c.last;
         f.press({Key::run});
         const auto k = static_cast<std::size_t>(c.shown);
-        EXPECT_NEAR(f.st.flow_amount[k], c.expected, 1e-9);
-        EXPECT_NEAR(f.st.stack.reg_x, c.expected, 1e-9);
+        EXPECT_NEAR(f.st.calc.reg.flow_amount[k], c.expected, 1e-9);
+        EXPECT_NEAR(f.st.calc.stack.reg_x, c.expected, 1e-9);
         EXPECT_EQ(f.st.display.fin_n.text, std::to_string(c.shown));
         EXPECT_EQ(f.st.display.fin_data.text, c.shown == 1 ? "01/01/2000" : "01/01/2001");
         EXPECT_EQ(f.st.display.movimento.text, f.display());
@@ -303,13 +305,13 @@ TEST(RunKey, AmountsSolvedForBalanceTheRegister) {
     const Flows flows{{0, -300, 450, -200, 0}, {0, 31, 59, 90, 120}};
     for (std::size_t solved : {std::size_t{0}, flows.amounts.size() - 1}) {
         CalcFixture f;
-        f.st.stack.reg_x = 7.5;
+        f.st.calc.stack.reg_x = 7.5;
         f.press({Key::rate});
         Flows keyed = flows;
         keyed.amounts[solved == 0 ? keyed.amounts.size() - 1 : 0] = solved == 0 ? -1000 : 1000;
         load(f.st, keyed);
         f.press({Key::run});
-        keyed.amounts[solved] = f.st.flow_amount[solved + 1];
+        keyed.amounts[solved] = f.st.calc.reg.flow_amount[solved + 1];
         long double pv = 0, t = 0;
         for (std::size_t k = 0; k < keyed.amounts.size(); ++k) {
             if (k > 0) t += keyed.days[k];
@@ -321,29 +323,29 @@ TEST(RunKey, AmountsSolvedForBalanceTheRegister) {
 
 TEST(RateKey, SetsAndRecallsTheRate) {
     CalcFixture f;
-    f.st.stack.reg_x = 0;
+    f.st.calc.stack.reg_x = 0;
     f.press({Key::rate});
-    EXPECT_EQ(f.st.daily_rate, 0);
-    f.st.stack.reg_x = 5;
+    EXPECT_EQ(f.st.calc.reg.daily_rate, 0);
+    f.st.calc.stack.reg_x = 5;
     f.press({Key::rate});
-    EXPECT_NEAR(std::pow(1 + f.st.daily_rate, 365), 1.05, 1e-12);
-    EXPECT_EQ(f.st.stack.reg_x, 5);
-    f.st.stack.reg_x = 99;
+    EXPECT_NEAR(std::pow(1 + f.st.calc.reg.daily_rate, 365), 1.05, 1e-12);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 5);
+    f.st.calc.stack.reg_x = 99;
     f.press({Key::recall, Key::rate});
     // Half a unit of the sixth decimal added, cut at the seventh: 5.0000005.
-    EXPECT_EQ(f.st.stack.reg_x, 5.0000005);
-    EXPECT_EQ(f.st.entry_state, EntryState::start);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 5.0000005);
+    EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
     EXPECT_EQ(f.display(), "5,00");
 }
 
 TEST(RateKey, NoDailyRateBelowMinus100Percent) {
     CalcFixture f;
-    f.st.stack.reg_x = 5;
+    f.st.calc.stack.reg_x = 5;
     f.press({Key::rate});
-    const double held = f.st.daily_rate;
-    f.st.stack.reg_x = -150;
+    const double held = f.st.calc.reg.daily_rate;
+    f.st.calc.stack.reg_x = -150;
     f.press({Key::rate});
-    EXPECT_EQ(f.st.daily_rate, held);
+    EXPECT_EQ(f.st.calc.reg.daily_rate, held);
     ASSERT_FALSE(f.fx.events.empty());
     EXPECT_EQ(f.fx.events.back().kind, "message_box");
 }
@@ -359,8 +361,10 @@ TEST(DayNumber, DaysBetweenDates) {
     };
     for (const auto& c : cases) {
         CalcState s;
-        s.date_day[2] = static_cast<Int16>(c.d1), s.date_month[2] = c.m1, s.date_year[2] = c.y1;
-        s.date_day[3] = static_cast<Int16>(c.d2), s.date_month[3] = c.m2, s.date_year[3] = c.y2;
+        s.calc.dates.date_day[2] = static_cast<Int16>(c.d1), s.calc.dates.date_month[2] = c.m1,
+        s.calc.dates.date_year[2] = c.y1;
+        s.calc.dates.date_day[3] = static_cast<Int16>(c.d2), s.calc.dates.date_month[3] = c.m2,
+        s.calc.dates.date_year[3] = c.y2;
         const double days = day_count_between(s);
         // Every fourth year is a leap year: 1900 has a 29 February.
         const double expected = c.y1 == 1900

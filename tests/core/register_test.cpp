@@ -19,7 +19,7 @@ struct Cells {
 
 Cells cells(const CalcFixture& f, int k) {
     const auto i = static_cast<std::size_t>(k);
-    return {f.st.flow_date[i], f.st.flow_amount[i]};
+    return {f.st.calc.reg.flow_date[i], f.st.calc.reg.flow_amount[i]};
 }
 
 void key_date(CalcFixture& f, const char* days) {
@@ -39,9 +39,9 @@ TEST(Register, PairsInEitherOrderMakeTheSameMovement) {
     key_date(amount_first, "30");
     for (const CalcFixture* f : {&date_first, &amount_first}) {
         EXPECT_EQ(cells(*f, 1), (Cells{30, 1000}));
-        EXPECT_EQ(f->st.flow_days[1], 30);
-        EXPECT_EQ(f->st.flow_index, 1);
-        EXPECT_EQ(f->st.flow_half, 0);
+        EXPECT_EQ(f->st.calc.reg.flow_days[1], 30);
+        EXPECT_EQ(f->st.calc.reg.flow_index, 1);
+        EXPECT_EQ(f->st.calc.reg.flow_half, 0);
         EXPECT_EQ(f->st.display.fin_n.text, "1");
         EXPECT_EQ(f->st.display.controll.text, "0");
         EXPECT_EQ(f->st.display.fin_data.text, " 30");
@@ -55,11 +55,11 @@ TEST(Register, TheSameKeyTwiceReplacesTheFirstValue) {
     EXPECT_EQ(f.st.display.controll.text, "1");
     key_date(f, "45");
     EXPECT_EQ(cells(f, 1), (Cells{45, 0}));
-    EXPECT_EQ(f.st.flow_index, 1);
-    EXPECT_EQ(f.st.flow_half, 0);
+    EXPECT_EQ(f.st.calc.reg.flow_index, 1);
+    EXPECT_EQ(f.st.calc.reg.flow_half, 0);
     key_amount(f, "5");
     EXPECT_EQ(cells(f, 2), (Cells{0, 5}));
-    EXPECT_EQ(f.st.flow_index, 2);
+    EXPECT_EQ(f.st.calc.reg.flow_index, 2);
 }
 
 TEST(Register, ABrowsedMovementIsReplacedByTheNextPair) {
@@ -103,7 +103,7 @@ TEST(Register, DigitsAfterBrowsingOrARunStartANewNumber) {
         f.type("9");
         f.press({browse});
         f.type("9");
-        EXPECT_EQ(f.st.stack.reg_x, 9);
+        EXPECT_EQ(f.st.calc.stack.reg_x, 9);
     }
 
     CalcFixture run;
@@ -116,7 +116,7 @@ TEST(Register, DigitsAfterBrowsingOrARunStartANewNumber) {
     run.press({Key::browse_last, Key::run});
     ASSERT_EQ(run.display(), "10,00");
     run.type("9");
-    EXPECT_EQ(run.st.stack.reg_x, 9);
+    EXPECT_EQ(run.st.calc.stack.reg_x, 9);
     EXPECT_EQ(run.display(), "9");
 }
 
@@ -150,18 +150,18 @@ TEST(Register, Refusals) {
         SCOPED_TRACE(c.what);
         CalcFixture f;
         for (std::size_t k = 0; k < c.movements.size(); ++k) {
-            f.st.flow_date[k + 1] = c.movements[k].date;
-            f.st.flow_amount[k + 1] = c.movements[k].amount;
+            f.st.calc.reg.flow_date[k + 1] = c.movements[k].date;
+            f.st.calc.reg.flow_amount[k + 1] = c.movements[k].amount;
         }
-        f.st.flow_index = static_cast<Int16>(c.movements.size() + 1);
-        f.st.flow_half = 1;
+        f.st.calc.reg.flow_index = static_cast<Int16>(c.movements.size() + 1);
+        f.st.calc.reg.flow_half = 1;
         const CalcState before = f.st;
         f.type("7");
         f.press({c.key});
         EXPECT_EQ(f.display(), c.message);
-        EXPECT_EQ(f.st.flow_amount, before.flow_amount);
-        EXPECT_EQ(f.st.flow_date, before.flow_date);
-        EXPECT_EQ(f.st.flow_index, before.flow_index);
+        EXPECT_EQ(f.st.calc.reg.flow_amount, before.calc.reg.flow_amount);
+        EXPECT_EQ(f.st.calc.reg.flow_date, before.calc.reg.flow_date);
+        EXPECT_EQ(f.st.calc.reg.flow_index, before.calc.reg.flow_index);
     }
 }
 
@@ -169,18 +169,18 @@ TEST(Register, A601stMovementIsRefused) {
     for (Key key : {Key::date_days, Key::payment}) {
         CalcFixture f;
         for (std::size_t k = 1; k <= 600; ++k) {
-            f.st.flow_date[k] = 30;
-            f.st.flow_amount[k] = static_cast<double>(k);
+            f.st.calc.reg.flow_date[k] = 30;
+            f.st.calc.reg.flow_amount[k] = static_cast<double>(k);
         }
-        f.st.flow_index = 600;
-        f.st.flow_half = 0;
+        f.st.calc.reg.flow_index = 600;
+        f.st.calc.reg.flow_half = 0;
         const CalcState before = f.st;
         f.type("7");
         f.press({key});
         EXPECT_EQ(f.display(), "Superati 600 valori");
-        EXPECT_EQ(f.st.flow_amount, before.flow_amount);
-        EXPECT_EQ(f.st.flow_date, before.flow_date);
-        EXPECT_EQ(f.st.flow_index, 600);
+        EXPECT_EQ(f.st.calc.reg.flow_amount, before.calc.reg.flow_amount);
+        EXPECT_EQ(f.st.calc.reg.flow_date, before.calc.reg.flow_date);
+        EXPECT_EQ(f.st.calc.reg.flow_index, 600);
     }
 }
 
@@ -216,8 +216,8 @@ TEST(Register, Browsing) {
         SCOPED_TRACE(c.what);
         CalcFixture f;
         for (int k = 1; k <= c.dated; ++k) {
-            f.st.flow_date[static_cast<std::size_t>(k)] = 30;
-            f.st.flow_amount[static_cast<std::size_t>(k)] = 100.0 * k;
+            f.st.calc.reg.flow_date[static_cast<std::size_t>(k)] = 30;
+            f.st.calc.reg.flow_amount[static_cast<std::size_t>(k)] = 100.0 * k;
         }
         f.st.display.fin_n.text = c.fin_n;
         f.st.display.visualizzatore.text = "before";
@@ -231,9 +231,9 @@ TEST(Register, Browsing) {
             // Shown and positioned so that the next pair replaces it.
             const int k = std::stoi(c.shown);
             const double amount = k <= c.dated ? 100.0 * k : 0;
-            EXPECT_EQ(f.st.stack.reg_x, amount);
-            EXPECT_EQ(f.st.flow_index, k - 1);
-            EXPECT_EQ(f.st.flow_half, 0);
+            EXPECT_EQ(f.st.calc.stack.reg_x, amount);
+            EXPECT_EQ(f.st.calc.reg.flow_index, k - 1);
+            EXPECT_EQ(f.st.calc.reg.flow_half, 0);
             EXPECT_EQ(f.st.display.fin_data.text, k <= c.dated ? " 30" : " 0");
             EXPECT_EQ(f.st.display.movimento.text, f.display());
         }
@@ -249,7 +249,7 @@ TEST(Register, DatesAreStoredDayFirstAndShownInTheChosenOrder) {
     f.press({Key::date_separator});
     f.type("1889");
     f.press({Key::date_days});
-    EXPECT_EQ(f.st.flow_date[1], 31.081889);
+    EXPECT_EQ(f.st.calc.reg.flow_date[1], 31.081889);
     EXPECT_EQ(f.st.display.fin_data.text, "08/31/1889");
     key_amount(f, "5");
     f.press({Key::menu_european_dates});

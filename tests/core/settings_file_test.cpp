@@ -58,14 +58,14 @@ struct Settings {
 };
 
 Settings settings_of(const CalcState& s) {
-    return {s.us_date_format ? Int16{1} : Int16{0},
-            s.settings_spare_int,
-            static_cast<Int16>(s.sound_mode),
-            s.lang_code,
-            std::bit_cast<std::uint32_t>(s.display_back_colour),
-            std::bit_cast<std::uint32_t>(s.keypad_back_colour),
-            std::bit_cast<std::uint32_t>(s.display_fore_colour),
-            s.settings_spare_long};
+    return {s.settings.us_date_format ? Int16{1} : Int16{0},
+            s.settings.settings_spare_int,
+            static_cast<Int16>(s.settings.sound_mode),
+            s.settings.lang_code,
+            std::bit_cast<std::uint32_t>(s.settings.display_back_colour),
+            std::bit_cast<std::uint32_t>(s.settings.keypad_back_colour),
+            std::bit_cast<std::uint32_t>(s.settings.display_fore_colour),
+            s.settings.settings_spare_long};
 }
 
 void PrintTo(const Settings& s, std::ostream* os) {
@@ -78,7 +78,7 @@ void PrintTo(const Settings& s, std::ostream* os) {
 
 Settings read(const Bytes& file) {
     CalcState s;
-    s.lang_code = "de"; // so that an empty text read is seen
+    s.settings.lang_code = "de"; // so that an empty text read is seen
     read_settings(file, s);
     return settings_of(s);
 }
@@ -90,9 +90,9 @@ TEST(SettingsFile, ReadsRecordsTwelveAndFourteenToTwenty) {
 
     CalcState s;
     read_settings(sample_file(), s);
-    EXPECT_EQ(s.display_back_colour, 16777215.0f);
-    EXPECT_EQ(s.keypad_back_colour, 255.0f);
-    EXPECT_EQ(s.display_fore_colour, 12632256.0f);
+    EXPECT_EQ(s.settings.display_back_colour, 16777215.0f);
+    EXPECT_EQ(s.settings.keypad_back_colour, 255.0f);
+    EXPECT_EQ(s.settings.display_fore_colour, 12632256.0f);
 }
 
 TEST(SettingsFile, ReadsWhatAShortFileHoldsAndZeroForTheRest) {
@@ -155,9 +155,9 @@ TEST(SettingsFile, TextTakesItsLengthWithinItsRecord) {
 TEST(SettingsFile, EmptyFileGivesEmptyLanguage) {
     CalcState s;
     read_settings({}, s);
-    EXPECT_EQ(s.lang_code, "");
+    EXPECT_EQ(s.settings.lang_code, "");
     apply_language(s);
-    EXPECT_EQ(s.lang_offset, 0);
+    EXPECT_EQ(s.settings.lang_offset, 0);
     EXPECT_EQ(s.display.checked_language, "");
 }
 
@@ -201,12 +201,12 @@ TEST(SettingsFile, WritesOneSettingAndNothingElse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CalcState s;
-        s.us_date_format = c.date != 0;
-        s.sound_mode = static_cast<SoundMode>(c.sound);
-        s.lang_code = c.lang;
+        s.settings.us_date_format = c.date != 0;
+        s.settings.sound_mode = static_cast<SoundMode>(c.sound);
+        s.settings.lang_code = c.lang;
         // Exit settings that must not leak into a single-setting write.
-        s.settings_spare_int = 7;
-        s.display_back_colour = 99;
+        s.settings.settings_spare_int = 7;
+        s.settings.display_back_colour = 99;
         const Bytes before = patterned(c.size_before);
         const Bytes after = write_setting(before, c.record, s);
         ASSERT_EQ(after.size(), c.size_after);
@@ -238,7 +238,7 @@ TEST(SettingsFile, CutsALanguageToThirtyTwoBytesOfTheCodePage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         CalcState s;
-        s.lang_code = c.lang;
+        s.settings.lang_code = c.lang;
         const Bytes file = write_setting(patterned(full_size), SettingRecord::language, s);
         EXPECT_EQ(file[442], c.length);
         EXPECT_EQ(file[443], 0);
@@ -249,14 +249,14 @@ TEST(SettingsFile, CutsALanguageToThirtyTwoBytesOfTheCodePage) {
 
 TEST(SettingsFile, ExitWritesRecordsFifteenToTwentyOnly) {
     CalcState s;
-    s.us_date_format = true;
-    s.lang_code = "en";
-    s.settings_spare_int = -2;
-    s.sound_mode = SoundMode::own;
-    s.display_back_colour = 16777215;
-    s.keypad_back_colour = 255;
-    s.display_fore_colour = 12632256;
-    s.settings_spare_long = {0x01, 0x02, 0x03, 0x04};
+    s.settings.us_date_format = true;
+    s.settings.lang_code = "en";
+    s.settings.settings_spare_int = -2;
+    s.settings.sound_mode = SoundMode::own;
+    s.settings.display_back_colour = 16777215;
+    s.settings.keypad_back_colour = 255;
+    s.settings.display_fore_colour = 12632256;
+    s.settings.settings_spare_long = {0x01, 0x02, 0x03, 0x04};
     const struct {
         std::size_t at;
         Bytes value;
@@ -301,7 +301,7 @@ TEST(SettingsFile, RandomFilesSurviveWritingBack) {
             written = write_setting(std::move(written), record, s);
         Settings expected = settings_of(s);
         // Only the first 32 bytes of the text go back.
-        expected.lang = from_windows_1252(to_windows_1252(s.lang_code).substr(0, 32));
+        expected.lang = from_windows_1252(to_windows_1252(s.settings.lang_code).substr(0, 32));
         ASSERT_EQ(read(written), expected) << "round " << round;
     }
 }

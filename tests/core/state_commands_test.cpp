@@ -37,7 +37,7 @@ TEST(StateCommands, SaveThenLoadBringsTheCalculatorBack) {
     EXPECT_EQ(b.levels(), a.levels());
     EXPECT_EQ(b.memory(3), 50);
     EXPECT_EQ(b.display(), a.display());
-    EXPECT_TRUE(b.st.reg_window_open);
+    EXPECT_TRUE(b.st.windows.reg_window_open);
     EXPECT_EQ(event_lines(b.fx),
               (std::vector<std::string>{"load_state taken", "show registers 4305,15", "close notes",
                                         "hide memories 4305,2120"}));
@@ -45,7 +45,7 @@ TEST(StateCommands, SaveThenLoadBringsTheCalculatorBack) {
 
 TEST(StateCommands, UsDatesAreStoredDayFirstAndShownMonthFirstAgain) {
     CalcFixture a;
-    a.st.us_date_format = true;
+    a.st.settings.us_date_format = true;
     a.st.display.fin_data.text = "08/31/1999";
     a.press({Key::save});
     const Bytes& file = a.fx.saved_state;
@@ -64,14 +64,14 @@ TEST(StateCommands, SaveDropsAPendingPrefixAndStoresTheCaptions) {
     a.type("7");
     a.press({Key::recall});
     a.press({Key::save});
-    EXPECT_EQ(a.st.entry_state, EntryState::start);
-    EXPECT_EQ(a.st.prefix_origin, PrefixOrigin::none);
-    EXPECT_EQ(a.st.display_texts[6], a.display());
+    EXPECT_EQ(a.st.calc.entry.entry_state, EntryState::start);
+    EXPECT_EQ(a.st.calc.entry.prefix_origin, PrefixOrigin::none);
+    EXPECT_EQ(a.st.extras.display_texts[6], a.display());
 }
 
 TEST(StateCommands, AnAlwaysOnTopWindowStepsDownAroundTheDialogs) {
     CalcFixture f;
-    f.st.always_on_top = true;
+    f.st.windows.always_on_top = true;
     f.fx.events.clear();
     f.press({Key::save});
     f.press({Key::load});
@@ -109,7 +109,7 @@ TEST(StateCommands, AFaultyFileShowsTheMessageAndKeepsTheState) {
 
 TEST(StateCommands, ATextTooLongForItsRecordRefusesTheSave) {
     CalcFixture f;
-    f.st.entry_text = std::string(30, '1');
+    f.st.calc.entry.entry_text = std::string(30, '1');
     f.press({Key::save});
     EXPECT_EQ(f.fx.message_boxes(), std::vector<std::string>{cannot_open});
     EXPECT_TRUE(f.fx.saved_state.empty());
@@ -134,16 +134,16 @@ TEST(StateCommands, ALoadShowsOrClosesTheNotesPad) {
                           Case{false, true, true, "close notes", false},
                           Case{false, true, false, "keep notes", true}}) {
         CalcFixture a;
-        a.st.notes_window_open = c.saved_open;
+        a.st.windows.notes_window_open = c.saved_open;
         a.press({Key::save});
         CalcFixture b;
-        b.st.notes_window_open = c.was_open;
+        b.st.windows.notes_window_open = c.was_open;
         b.fx.notes_close = c.pad_closes;
         b.fx.state_to_load = a.fx.saved_state;
         b.press({Key::load});
         const auto lines = event_lines(b.fx);
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.event), lines.end()) << c.event;
-        EXPECT_EQ(b.st.notes_window_open, c.open_after) << c.event;
+        EXPECT_EQ(b.st.windows.notes_window_open, c.open_after) << c.event;
     }
 }
 
@@ -160,7 +160,7 @@ TEST(NotesPad, NoteTogglesThePadAndExitClosesIt) {
     EXPECT_EQ(
         pad, (std::vector<std::string>{"show notes 5460,4400", "hide notes", "show notes 5460,4400",
                                        "close notes", "show notes 5460,4400"}));
-    EXPECT_TRUE(f.st.notes_window_open);
+    EXPECT_TRUE(f.st.windows.notes_window_open);
 }
 
 TEST(NotesPad, IsPlacedBesideTheCalculatorAsTheScreenAllows) {

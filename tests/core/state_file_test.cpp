@@ -26,84 +26,84 @@ std::string bits(double v) {
 Fields map_fields(const CalcState& s) {
     Fields f;
     auto add = [&](const std::string& name, auto v) { f[name] = std::to_string(v); };
-    add("new_entry", s.new_entry);
-    add("exp_entry_used", s.exp_entry_used);
-    add("lift_disabled", s.lift_disabled);
-    add("sci_mode", s.sci_mode);
-    add("entry_state", static_cast<int>(s.entry_state));
-    f["entry_text"] = s.entry_text;
-    f["mantissa_value"] = bits(s.mantissa_value);
-    f["exponent"] = bits(s.exponent);
-    f["key_text"] = s.key_text;
-    f["swap_temp"] = bits(s.stack.swap_temp);
-    f["reg_x"] = bits(s.stack.reg_x);
-    f["reg_y"] = bits(s.stack.reg_y);
-    f["reg_t"] = bits(s.stack.reg_t);
-    f["reg_z"] = bits(s.stack.reg_z);
-    f["last_x"] = bits(s.last_x);
-    for (const auto& [name, v] : {std::pair{"tvm_residual", s.tvm_residual},
-                                  {"tvm_n", s.tvm_n},
-                                  {"tvm_i", s.tvm_i},
-                                  {"tvm_pv", s.tvm_pv},
-                                  {"tvm_pmt", s.tvm_pmt},
-                                  {"tvm_fv", s.tvm_fv},
-                                  {"entry_value", s.entry_value},
-                                  {"daily_rate", s.daily_rate},
-                                  {"record_18", s.state_reserved.record_18},
-                                  {"record_19", s.state_reserved.record_19},
-                                  {"record_76", s.state_reserved.record_76}})
+    add("new_entry", s.calc.entry.new_entry);
+    add("exp_entry_used", s.calc.entry.exp_entry_used);
+    add("lift_disabled", s.calc.entry.lift_disabled);
+    add("sci_mode", s.calc.sci_mode);
+    add("entry_state", static_cast<int>(s.calc.entry.entry_state));
+    f["entry_text"] = s.calc.entry.entry_text;
+    f["mantissa_value"] = bits(s.calc.entry.mantissa_value);
+    f["exponent"] = bits(s.calc.entry.exponent);
+    f["key_text"] = s.calc.entry.key_text;
+    f["swap_temp"] = bits(s.calc.stack.swap_temp);
+    f["reg_x"] = bits(s.calc.stack.reg_x);
+    f["reg_y"] = bits(s.calc.stack.reg_y);
+    f["reg_t"] = bits(s.calc.stack.reg_t);
+    f["reg_z"] = bits(s.calc.stack.reg_z);
+    f["last_x"] = bits(s.calc.last_x);
+    for (const auto& [name, v] : {std::pair{"tvm_residual", s.calc.tvm.tvm_residual},
+                                  {"tvm_n", s.calc.tvm.tvm_n},
+                                  {"tvm_i", s.calc.tvm.tvm_i},
+                                  {"tvm_pv", s.calc.tvm.tvm_pv},
+                                  {"tvm_pmt", s.calc.tvm.tvm_pmt},
+                                  {"tvm_fv", s.calc.tvm.tvm_fv},
+                                  {"entry_value", s.calc.entry.entry_value},
+                                  {"daily_rate", s.calc.reg.daily_rate},
+                                  {"record_18", s.extras.record_18},
+                                  {"record_19", s.extras.record_19},
+                                  {"record_76", s.extras.record_76}})
         f[name] = bits(v);
-    for (std::size_t k = 0; k < s.memories.size(); ++k)
-        f["memories " + std::to_string(k)] = bits(s.memories[k]);
-    for (const auto& [name, v] : {std::pair{"decimals", s.decimals},
-                                  {"start_flag_a", s.start_flag_a},
-                                  {"tvm_begin", s.tvm_begin},
-                                  {"record_46", s.state_reserved.record_46},
-                                  {"date_slot", s.date_slot},
-                                  {"record_74", s.state_reserved.record_74},
-                                  {"start_flag_b", s.start_flag_b},
-                                  {"flow_index", s.flow_index},
-                                  {"flow_half", s.flow_half},
-                                  {"error_code", s.error_code},
-                                  {"flow_capacity", s.flow_capacity},
-                                  {"tvm_ca_row", s.tvm_ca_row},
-                                  {"tvm_ca", s.tvm_ca}})
+    for (std::size_t k = 0; k < s.calc.memories.size(); ++k)
+        f["memories " + std::to_string(k)] = bits(s.calc.memories[k]);
+    for (const auto& [name, v] : {std::pair{"decimals", s.calc.decimals},
+                                  {"start_flag_a", s.extras.start_flag_a},
+                                  {"tvm_begin", s.calc.tvm.tvm_begin},
+                                  {"record_46", s.extras.record_46},
+                                  {"date_slot", s.calc.dates.date_slot},
+                                  {"record_74", s.extras.record_74},
+                                  {"start_flag_b", s.extras.start_flag_b},
+                                  {"flow_index", s.calc.reg.flow_index},
+                                  {"flow_half", s.calc.reg.flow_half},
+                                  {"error_code", s.extras.error_code},
+                                  {"flow_capacity", s.calc.reg.flow_capacity},
+                                  {"tvm_ca_row", s.calc.tvm.tvm_ca_row},
+                                  {"tvm_ca", s.calc.tvm.tvm_ca}})
         add(name, v);
-    f["reg_text"] = s.reg_text;
-    for (const auto& [name, v] : {std::pair{"reg_window_open", s.reg_window_open},
-                                  {"notes_window_open", s.notes_window_open},
-                                  {"exp_entry", s.exp_entry},
-                                  {"cashflow_keys", s.cashflow_keys},
-                                  {"mem_exit_10", s.mem_exit_10},
-                                  {"date_keyed", s.date_keyed},
-                                  {"date_invalid", s.date_invalid},
-                                  {"mem_exit_11", s.mem_exit_11},
-                                  {"mem_window_open", s.mem_window_open},
-                                  {"us_date_format", s.us_date_format},
-                                  {"always_on_top", s.always_on_top}})
+    f["reg_text"] = s.extras.reg_text;
+    for (const auto& [name, v] : {std::pair{"reg_window_open", s.windows.reg_window_open},
+                                  {"notes_window_open", s.windows.notes_window_open},
+                                  {"exp_entry", s.calc.entry.exp_entry},
+                                  {"cashflow_keys", s.calc.reg.cashflow_keys},
+                                  {"mem_exit_10", s.calc.entry.mem_exit_10},
+                                  {"date_keyed", s.calc.dates.date_keyed},
+                                  {"date_invalid", s.calc.dates.date_invalid},
+                                  {"mem_exit_11", s.calc.entry.mem_exit_11},
+                                  {"mem_window_open", s.windows.mem_window_open},
+                                  {"us_date_format", s.settings.us_date_format},
+                                  {"always_on_top", s.windows.always_on_top}})
         add(name, v);
-    add("prefix_origin", static_cast<int>(s.prefix_origin));
+    add("prefix_origin", static_cast<int>(s.calc.entry.prefix_origin));
     for (std::size_t k = 0; k < 4; ++k) {
         const std::string slot = " " + std::to_string(k);
-        add("date_day" + slot, s.date_day[k]);
-        f["date_month" + slot] = bits(s.date_month[k]);
-        f["date_year" + slot] = bits(s.date_year[k]);
-        f["day_count_adjust" + slot] = bits(s.day_count_adjust[k]);
-        f["day_count_year" + slot] = bits(s.day_count_year[k]);
-        f["day_number" + slot] = bits(s.day_number[k]);
+        add("date_day" + slot, s.calc.dates.date_day[k]);
+        f["date_month" + slot] = bits(s.calc.dates.date_month[k]);
+        f["date_year" + slot] = bits(s.calc.dates.date_year[k]);
+        f["day_count_adjust" + slot] = bits(s.calc.dates.day_count_adjust[k]);
+        f["day_count_year" + slot] = bits(s.calc.dates.day_count_year[k]);
+        f["day_number" + slot] = bits(s.calc.dates.day_number[k]);
     }
     for (std::size_t k = 0; k < flow_cells; ++k) {
         const std::string cell = " " + std::to_string(k);
-        f["flow_amount" + cell] = bits(s.flow_amount[k]);
-        f["flow_date" + cell] = bits(s.flow_date[k]);
-        f["flow_days" + cell] = bits(s.flow_days[k]);
+        f["flow_amount" + cell] = bits(s.calc.reg.flow_amount[k]);
+        f["flow_date" + cell] = bits(s.calc.reg.flow_date[k]);
+        f["flow_days" + cell] = bits(s.calc.reg.flow_days[k]);
     }
     for (std::size_t k = 0; k < 3; ++k)
         for (std::size_t i = 0; i < 8; ++i)
             add("record_" + std::to_string(1886 + k) + " " + std::to_string(i),
-                s.state_reserved.records_1886_1888[k][i]);
-    for (std::size_t k = 0; k < s.display_texts.size(); ++k)
-        f["display_texts " + std::to_string(k)] = s.display_texts[k];
+                s.extras.records_1886_1888[k][i]);
+    for (std::size_t k = 0; k < s.extras.display_texts.size(); ++k)
+        f["display_texts " + std::to_string(k)] = s.extras.display_texts[k];
     return f;
 }
 
@@ -115,39 +115,49 @@ CalcState distinct_state() {
     Int16 n = 100;
     auto d = [&] { return next += 1.25; };
     auto i = [&] { return ++n; };
-    s.new_entry = s.exp_entry_used = s.lift_disabled = s.sci_mode = true;
-    s.entry_state = EntryState::rate_recall;
-    s.entry_text = "-1234.5E-12";
-    s.mantissa_value = d(), s.exponent = d();
-    s.key_text = "7";
-    s.stack = {d(), d(), d(), d(), 0, 0, 0, 0, d()};
-    s.last_x = d(), s.tvm_residual = d(), s.tvm_n = d(), s.tvm_i = d(), s.tvm_pv = d();
-    s.tvm_pmt = d(), s.tvm_fv = d(), s.entry_value = d(), s.daily_rate = d();
-    s.state_reserved = {d(), d(), d(), i(), i(), {}};
-    for (auto& m : s.memories)
+    s.calc.entry.new_entry = s.calc.entry.exp_entry_used = s.calc.entry.lift_disabled =
+        s.calc.sci_mode = true;
+    s.calc.entry.entry_state = EntryState::rate_recall;
+    s.calc.entry.entry_text = "-1234.5E-12";
+    s.calc.entry.mantissa_value = d(), s.calc.entry.exponent = d();
+    s.calc.entry.key_text = "7";
+    s.calc.stack = {d(), d(), d(), d(), 0, 0, 0, 0, d()};
+    s.calc.last_x = d(), s.calc.tvm.tvm_residual = d(), s.calc.tvm.tvm_n = d(),
+    s.calc.tvm.tvm_i = d(), s.calc.tvm.tvm_pv = d();
+    s.calc.tvm.tvm_pmt = d(), s.calc.tvm.tvm_fv = d(), s.calc.entry.entry_value = d(),
+    s.calc.reg.daily_rate = d();
+    s.extras.record_18 = d(), s.extras.record_19 = d(), s.extras.record_76 = d();
+    s.extras.record_46 = i(), s.extras.record_74 = i();
+    for (auto& m : s.calc.memories)
         m = d();
-    s.decimals = i(), s.start_flag_a = i(), s.tvm_begin = i(), s.date_slot = i();
-    s.start_flag_b = i(), s.flow_index = i(), s.flow_half = i(), s.error_code = i();
-    s.flow_capacity = i(), s.tvm_ca_row = i();
-    s.tvm_ca = 3;
-    s.reg_text = "\u20ac 1.234,50"; // the euro sign is one byte of the code page
-    s.reg_window_open = s.notes_window_open = s.exp_entry = s.cashflow_keys = true;
-    s.mem_exit_10 = s.date_keyed = s.date_invalid = s.mem_exit_11 = true;
-    s.mem_window_open = s.us_date_format = s.always_on_top = true;
-    s.prefix_origin = PrefixOrigin::start;
+    s.calc.decimals = i(), s.extras.start_flag_a = i(), s.calc.tvm.tvm_begin = i(),
+    s.calc.dates.date_slot = i();
+    s.extras.start_flag_b = i(), s.calc.reg.flow_index = i(), s.calc.reg.flow_half = i(),
+    s.extras.error_code = i();
+    s.calc.reg.flow_capacity = i(), s.calc.tvm.tvm_ca_row = i();
+    s.calc.tvm.tvm_ca = 3;
+    s.extras.reg_text = "\u20ac 1.234,50"; // the euro sign is one byte of the code page
+    s.windows.reg_window_open = s.windows.notes_window_open = s.calc.entry.exp_entry =
+        s.calc.reg.cashflow_keys = true;
+    s.calc.entry.mem_exit_10 = s.calc.dates.date_keyed = s.calc.dates.date_invalid =
+        s.calc.entry.mem_exit_11 = true;
+    s.windows.mem_window_open = s.settings.us_date_format = s.windows.always_on_top = true;
+    s.calc.entry.prefix_origin = PrefixOrigin::start;
     for (std::size_t k = 0; k < 4; ++k) {
-        s.date_day[k] = i();
-        s.date_month[k] = d(), s.date_year[k] = d(), s.day_count_adjust[k] = d();
-        s.day_count_year[k] = d(), s.day_number[k] = d();
+        s.calc.dates.date_day[k] = i();
+        s.calc.dates.date_month[k] = d(), s.calc.dates.date_year[k] = d(),
+        s.calc.dates.day_count_adjust[k] = d();
+        s.calc.dates.day_count_year[k] = d(), s.calc.dates.day_number[k] = d();
     }
     for (std::size_t k = 0; k < flow_cells; ++k)
-        s.flow_amount[k] = d(), s.flow_date[k] = d(), s.flow_days[k] = -d();
+        s.calc.reg.flow_amount[k] = d(), s.calc.reg.flow_date[k] = d(),
+        s.calc.reg.flow_days[k] = -d();
     std::uint8_t byte = 1;
-    for (auto& record : s.state_reserved.records_1886_1888)
+    for (auto& record : s.extras.records_1886_1888)
         for (auto& b : record)
             b = byte++;
-    for (std::size_t k = 0; k < s.display_texts.size(); ++k)
-        s.display_texts[k] = "caption " + std::to_string(k) + " \u00e8";
+    for (std::size_t k = 0; k < s.extras.display_texts.size(); ++k)
+        s.extras.display_texts[k] = "caption " + std::to_string(k) + " \u00e8";
     return s;
 }
 
@@ -161,8 +171,10 @@ Fields loaded_fields(const Bytes& file) {
 // tvm_ca and us_date_format say.
 Fields expected_after_load(const CalcState& saved) {
     Fields f = map_fields(saved);
-    f["display_texts 1"] = saved.display_texts[1].substr(0, static_cast<std::size_t>(saved.tvm_ca));
-    f["display_texts 2"] = saved.display_texts[2].substr(0, saved.us_date_format ? 1 : 0);
+    f["display_texts 1"] =
+        saved.extras.display_texts[1].substr(0, static_cast<std::size_t>(saved.calc.tvm.tvm_ca));
+    f["display_texts 2"] =
+        saved.extras.display_texts[2].substr(0, saved.settings.us_date_format ? 1 : 0);
     return f;
 }
 
@@ -185,28 +197,28 @@ TEST(StateFile, Texts1And2TakeTheirLengthsFromTheValuesWrittenOverThem) {
          {Case{0, false, "", ""}, Case{0, true, "", "0"}, Case{4, false, "1,23", ""},
           Case{23, true, "1,234567890123456789012", "0"}}) {
         CalcState saved;
-        saved.display_texts[1] = "1,234567890123456789012";
-        saved.display_texts[2] = "012";
-        saved.tvm_ca = c.tvm_ca;
-        saved.us_date_format = c.us;
+        saved.extras.display_texts[1] = "1,234567890123456789012";
+        saved.extras.display_texts[2] = "012";
+        saved.calc.tvm.tvm_ca = c.tvm_ca;
+        saved.settings.us_date_format = c.us;
         CalcState loaded;
         ASSERT_EQ(read_state_file(write_state_file(saved).bytes, loaded), "");
-        EXPECT_EQ(loaded.display_texts[1], c.text1) << c.tvm_ca;
-        EXPECT_EQ(loaded.display_texts[2], c.text2) << c.us;
-        EXPECT_EQ(loaded.tvm_ca, c.tvm_ca);
-        EXPECT_EQ(loaded.us_date_format, c.us);
+        EXPECT_EQ(loaded.extras.display_texts[1], c.text1) << c.tvm_ca;
+        EXPECT_EQ(loaded.extras.display_texts[2], c.text2) << c.us;
+        EXPECT_EQ(loaded.calc.tvm.tvm_ca, c.tvm_ca);
+        EXPECT_EQ(loaded.settings.us_date_format, c.us);
     }
 }
 
 // Values at the places the layout gives them, independently of the golden file.
 TEST(StateFile, ValuesSitAtTheStartOfTheirRecords) {
     CalcState s;
-    s.stack.reg_x = 2.5;               // record 11: 0x4004000000000000
-    s.entry_text = "12";               // record 6
-    s.always_on_top = true;            // record 1915, -1
-    s.flow_days[600] = -1;             // record 1880: 0xBFF0000000000000
-    s.us_date_format = true;           // record 1891
-    s.display_texts[4] = "31/08/1999"; // record 1893
+    s.calc.stack.reg_x = 2.5;                 // record 11: 0x4004000000000000
+    s.calc.entry.entry_text = "12";           // record 6
+    s.windows.always_on_top = true;           // record 1915, -1
+    s.calc.reg.flow_days[600] = -1;           // record 1880: 0xBFF0000000000000
+    s.settings.us_date_format = true;         // record 1891
+    s.extras.display_texts[4] = "31/08/1999"; // record 1893
     const Bytes f = write_state_file(s).bytes;
     auto at = [&](int record, std::size_t n) {
         const auto first = f.begin() + (record - 1) * 25;
@@ -223,17 +235,19 @@ TEST(StateFile, ValuesSitAtTheStartOfTheirRecords) {
 // A small register, a few memories and captions, the month-first date order.
 CalcState golden_state() {
     CalcState s;
-    s.stack.reg_x = 1234.5, s.stack.reg_y = -2, s.last_x = 0.1;
-    s.memories[1] = 3.25, s.memories[10] = -7e-20;
-    s.decimals = 4;
-    s.entry_state = EntryState::store;
-    s.prefix_origin = PrefixOrigin::start;
-    s.entry_text = "12.5";
-    s.flow_amount[1] = 1000, s.flow_date[1] = 1.012000, s.flow_amount[2] = -1050.75;
-    s.flow_days[2] = 365, s.flow_index = 2, s.daily_rate = 0.000130;
-    s.us_date_format = s.always_on_top = s.reg_window_open = true;
-    s.display_texts = {"", "", "000", "luned\u00ec", "31/08/1999", "2", " 1.234,5000", "1", "0"};
-    s.state_reserved.record_18 = 42;
+    s.calc.stack.reg_x = 1234.5, s.calc.stack.reg_y = -2, s.calc.last_x = 0.1;
+    s.calc.memories[1] = 3.25, s.calc.memories[10] = -7e-20;
+    s.calc.decimals = 4;
+    s.calc.entry.entry_state = EntryState::store;
+    s.calc.entry.prefix_origin = PrefixOrigin::start;
+    s.calc.entry.entry_text = "12.5";
+    s.calc.reg.flow_amount[1] = 1000, s.calc.reg.flow_date[1] = 1.012000,
+    s.calc.reg.flow_amount[2] = -1050.75;
+    s.calc.reg.flow_days[2] = 365, s.calc.reg.flow_index = 2, s.calc.reg.daily_rate = 0.000130;
+    s.settings.us_date_format = s.windows.always_on_top = s.windows.reg_window_open = true;
+    s.extras.display_texts = {"",  "", "000", "luned\u00ec", "31/08/1999", "2", " 1.234,5000",
+                              "1", "0"};
+    s.extras.record_18 = 42;
     return s;
 }
 
@@ -265,12 +279,12 @@ TEST(StateFile, AFileCutAfterRecord100ReadsTheRestAsZeros) {
     file.resize(100 * state_record_length);
     CalcState loaded = distinct_state();
     ASSERT_EQ(read_state_file(file, loaded), "");
-    EXPECT_EQ(loaded.stack.reg_x, saved.stack.reg_x);
-    EXPECT_EQ(loaded.flow_amount[22], saved.flow_amount[22]); // record 100
-    EXPECT_EQ(loaded.flow_amount[23], 0);
-    EXPECT_EQ(loaded.flow_index, 0);
-    EXPECT_FALSE(loaded.always_on_top);
-    EXPECT_EQ(loaded.display_texts[6], "");
+    EXPECT_EQ(loaded.calc.stack.reg_x, saved.calc.stack.reg_x);
+    EXPECT_EQ(loaded.calc.reg.flow_amount[22], saved.calc.reg.flow_amount[22]); // record 100
+    EXPECT_EQ(loaded.calc.reg.flow_amount[23], 0);
+    EXPECT_EQ(loaded.calc.reg.flow_index, 0);
+    EXPECT_FALSE(loaded.windows.always_on_top);
+    EXPECT_EQ(loaded.extras.display_texts[6], "");
 }
 
 TEST(StateFile, AFaultyFileChangesNothing) {
@@ -290,7 +304,7 @@ TEST(StateFile, AFaultyFileChangesNothing) {
     }
     for (const Bytes& file : {long_length, cut_text, long_caption, not_a_number, infinite}) {
         CalcState s;
-        s.stack.reg_x = 77;
+        s.calc.stack.reg_x = 77;
         const Fields before = map_fields(s);
         EXPECT_NE(read_state_file(file, s), "");
         EXPECT_EQ(map_fields(s), before);
@@ -299,19 +313,21 @@ TEST(StateFile, AFaultyFileChangesNothing) {
 
 TEST(StateFile, LongTextsAreCutOnlyWhenTheyAreCaptions) {
     CalcState s;
-    s.display_texts[0] = "Fehler: Zahl zu gro\u00df f\u00fcr die Anzeige";
+    s.extras.display_texts[0] = "Fehler: Zahl zu gro\u00df f\u00fcr die Anzeige";
     const auto cut = write_state_file(s);
     ASSERT_TRUE(cut.ok());
     CalcState loaded;
     ASSERT_EQ(read_state_file(cut.bytes, loaded), "");
-    EXPECT_EQ(loaded.display_texts[0], "Fehler: Zahl zu gro\u00df f\u00fc"); // 23 bytes
+    EXPECT_EQ(loaded.extras.display_texts[0], "Fehler: Zahl zu gro\u00df f\u00fc"); // 23 bytes
 
-    for (std::string CalcState::*text :
-         {&CalcState::entry_text, &CalcState::key_text, &CalcState::reg_text}) {
+    using Text = std::string& (*)(CalcState&);
+    for (Text text : {+[](CalcState& s) -> std::string& { return s.calc.entry.entry_text; },
+                      +[](CalcState& s) -> std::string& { return s.calc.entry.key_text; },
+                      +[](CalcState& s) -> std::string& { return s.extras.reg_text; }}) {
         CalcState refused;
-        refused.*text = std::string(24, '9');
+        text(refused) = std::string(24, '9');
         EXPECT_FALSE(write_state_file(refused).ok());
-        refused.*text = std::string(23, '9');
+        text(refused) = std::string(23, '9');
         EXPECT_TRUE(write_state_file(refused).ok());
     }
 }

@@ -107,7 +107,7 @@ private slots:
     // A number wider than its field shows its first digits, in the field with
     // the focus (its text selected) and in the others: the cursor stays at 0.
     void a_long_number_shows_its_beginning() {
-        app->state().decimals = 4;
+        app->state().calc.decimals = 4;
         open();
         type("vettore", "1234.5678");
         type("angolo", "180.2445");

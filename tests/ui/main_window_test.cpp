@@ -170,16 +170,16 @@ private slots:
 
     void the_first_start_keeps_what_it_chose() {
         QVERIFY(settings_bytes().isEmpty());
-        app->state().lang_code = "de"; // as a German system would have chosen
-        app->state().us_date_format = true;
+        app->state().settings.lang_code = "de"; // as a German system would have chosen
+        app->state().settings.us_date_format = true;
         app->close_program();
         const QByteArray file = settings_bytes();
         QCOMPARE(file.mid(11 * 34, 2), QByteArray::fromHex("0100"));
         QCOMPARE(file.mid(13 * 34, 4), QByteArray::fromHex("02006465"));
         QCOMPARE(file.mid(15 * 34, 2), QByteArray::fromHex("0100")); // the sound mode, as before
         start();
-        QCOMPARE(app->state().lang_code, std::string("de"));
-        QVERIFY(app->state().us_date_format);
+        QCOMPARE(app->state().settings.lang_code, std::string("de"));
+        QVERIFY(app->state().settings.us_date_format);
     }
 
     void menus_hold_their_commands_in_order_with_their_check_marks() {

@@ -74,7 +74,7 @@ private slots:
         CalcState state;
         const auto movements = dated_movements(45);
         load_movements(state, movements);
-        state.print_heading = "Register 45";
+        state.print.print_heading = "Register 45";
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -119,7 +119,8 @@ private slots:
         QVERIFY(preview && preview->isVisible());
         QCOMPARE(preview->windowTitle(), QString("Piano di ammortamento"));
         const auto shown = [this] {
-            return std::pair<int, int>(app->state().preview_first, app->state().preview_last);
+            return std::pair<int, int>(app->state().print.preview_first,
+                                       app->state().print.preview_last);
         };
         QCOMPARE(shown(), std::pair(1, 20));
         auto rows = [this] {

@@ -56,7 +56,7 @@ class QtDialogsTest : public QObject {
 
     static void store_language(const char* code) {
         CalcState stored;
-        stored.lang_code = code;
+        stored.settings.lang_code = code;
         store_setting_record(SettingRecord::language, stored);
     }
 

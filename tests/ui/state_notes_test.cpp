@@ -121,8 +121,8 @@ private slots:
                  std::string());
         pick("conto.95d");
         press(Key::load);
-        QCOMPARE(app->state().stack.reg_x, expected.stack.reg_x);
-        QCOMPARE(app->state().stack.reg_y, 125.0);
+        QCOMPARE(app->state().calc.stack.reg_x, expected.calc.stack.reg_x);
+        QCOMPARE(app->state().calc.stack.reg_y, 125.0);
     }
 
     void a_failed_save_or_load_keeps_the_dialog_the_file_and_the_state() {
@@ -161,8 +161,8 @@ private slots:
         press(Key::load);
         QVERIFY(*stayed_open);
         QCOMPARE(*message, QString("Impossibile aprire il file!"));
-        QCOMPARE(app->state().stack.reg_x, 42.0);
-        QCOMPARE(app->state().stack.reg_y, 42.0);
+        QCOMPARE(app->state().calc.stack.reg_x, 42.0);
+        QCOMPARE(app->state().calc.stack.reg_y, 42.0);
     }
 
     void note_hides_and_shows_the_pad_with_its_text_and_exit_empties_it() {
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(pad->text(), QString("conto, \"rata\""));
         pad->findChild<QAction*>("esci")->trigger(); // unchanged: no question
         QVERIFY(app->notes_window() == nullptr);
-        QVERIFY(!app->state().notes_window_open);
+        QVERIFY(!app->state().windows.notes_window_open);
         press(Key::notes);
         QCOMPARE(app->notes_window()->text(), QString());
     }
@@ -213,12 +213,12 @@ private slots:
         app->notes_window()->findChild<QAction*>("esci")->trigger();
         QCOMPARE(*question, QString("Le note sono cambiate. Vuoi salvarle?"));
         QVERIFY(app->notes_window() && app->notes_window()->isVisible());
-        QVERIFY(app->state().notes_window_open);
+        QVERIFY(app->state().windows.notes_window_open);
 
         answer_next_box("Non salvare", question);
         app->notes_window()->findChild<QAction*>("esci")->trigger();
         QVERIFY(app->notes_window() == nullptr);
-        QVERIFY(!app->state().notes_window_open);
+        QVERIFY(!app->state().windows.notes_window_open);
     }
 
     void a_checked_resume_brings_the_calculator_back_and_moves_a_damaged_file_aside() {
@@ -229,13 +229,13 @@ private slots:
         press(Key::store);
         type("3");
         press(Key::registers_window);
-        const auto levels = std::pair{app->state().stack.reg_x, app->state().stack.reg_y};
-        const double memory = app->state().memories[4];
+        const auto levels = std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y};
+        const double memory = app->state().calc.memories[4];
         app->main_window().close();
         app = std::make_unique<App>(italian_separators());
         app->show();
-        QCOMPARE((std::pair{app->state().stack.reg_x, app->state().stack.reg_y}), levels);
-        QCOMPARE(app->state().memories[4], memory);
+        QCOMPARE((std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y}), levels);
+        QCOMPARE(app->state().calc.memories[4], memory);
         QVERIFY(app->registers_window() && app->registers_window()->isVisible());
         QVERIFY(app->main_window().findChild<QAction*>("riprendi")->isChecked());
 
@@ -253,7 +253,7 @@ private slots:
         QVERIFY2(message->endsWith(path + ".bad"), qPrintable(*message));
         QVERIFY(QFile::exists(path + ".bad"));
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(app->state().stack.reg_y, 0.0);
+        QCOMPARE(app->state().calc.stack.reg_y, 0.0);
     }
 
     void unchecked_the_start_is_as_always() {
@@ -262,7 +262,7 @@ private slots:
         app->main_window().close();
         app = std::make_unique<App>(italian_separators());
         app->show();
-        QCOMPARE(app->state().stack.reg_x, 0.0);
+        QCOMPARE(app->state().calc.stack.reg_x, 0.0);
         QVERIFY(!QFile::exists(dir.path() + "/data/Zelto/Zelto/riprendi.95d"));
     }
 };

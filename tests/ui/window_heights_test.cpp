@@ -101,7 +101,7 @@ private slots:
     }
 
     void the_c_a_row_makes_the_memories_window_taller() {
-        app->state().tvm_ca_row = 1;
+        app->state().calc.tvm.tvm_ca_row = 1;
         QTest::keyClick(app->main_window().entra(), Qt::Key_F5);
         QVERIFY2(same_height(app->memories_window()->frameGeometry().height(), 4500),
                  qPrintable(QString::number(app->memories_window()->frameGeometry().height())));

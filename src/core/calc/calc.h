@@ -17,10 +17,10 @@ struct Calc {
 
 // The key and digit sounds, as the sound mode says.
 inline void key_sound(Calc& c) {
-    play_key_sound(c.fx, c.st.sound_mode);
+    play_key_sound(c.fx, c.st.settings.sound_mode);
 }
 inline void digit_sound(Calc& c) {
-    play_digit_sound(c.fx, c.st.sound_mode);
+    play_digit_sound(c.fx, c.st.settings.sound_mode);
 }
 
 } // namespace zelto

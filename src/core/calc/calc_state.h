@@ -49,8 +49,9 @@ struct Label {
 // Captions and visibility of the main window's labels and the key captions that
 // behaviour changes. The view copies them to its widgets after every event.
 struct MainDisplay {
-    Label visualizzatore;      // the display
-    Label mantissa{"", false}; // exponent-entry view
+    std::string window_title = "Zelto"; // the title of the main window and its message boxes
+    Label visualizzatore;               // the display
+    Label mantissa{"", false};          // exponent-entry view
     Label indicatore{"E", false};
     Label esponente{"", false};
     Label finestra1{"", false};
@@ -82,39 +83,22 @@ struct Stack {
     void swap_xy();
     // ENTER: all eight levels move up and X stays; V is lost.
     void push();
+
+    bool operator==(const Stack&) const = default;
 };
 
-// Records of the state file that nothing in the program reads: the values of
-// the last load, written back by the next save.
-struct StateFileReserved {
-    double record_18 = 0, record_19 = 0, record_76 = 0;
-    Int16 record_46 = 0, record_74 = 0;
-    std::array<std::array<std::uint8_t, 8>, 3> records_1886_1888{};
-};
-
-struct CalcState {
-    // Main calculator, in the order of the record.
-    std::string window_title = "Zelto";
+// The number being keyed: how the next digit is taken, its texts and value, the
+// exponent being keyed and the prefix key (Mem, Ric, dec) pending.
+struct Entry {
     bool new_entry = false; // the next digit starts a new number
     // Exponent entry was switched on once; carried by the state file only.
     bool exp_entry_used = false;
     bool lift_disabled = false; // the next number keyed or recalled replaces X instead of lifting
-    bool sci_mode = false;      // the display shows numbers in scientific form
     EntryState entry_state = EntryState::start;
     std::string entry_text;
     double mantissa_value = 0;
     double exponent = 0;
     std::string key_text;
-    Stack stack;
-    double last_x = 0;
-    bool upper_view_toggle = false, upper_view = false; // the registers window shows R..V
-    std::array<double, 11> memories{};                  // memory k is cell k + 1
-    double mem_value = 0;
-    bool mem_window_open = false;
-    Int16 decimals = 2;
-    Int16 start_flag_a = 1; // set at start-up; carried by the state file, read by nothing
-    std::string reg_text;
-    bool reg_window_open = false;
     bool exp_entry = false; // the exponent of the number is being keyed
     PrefixOrigin prefix_origin = PrefixOrigin::none;
     // Only a loaded state file sets these: after a memory digit, entry goes on in
@@ -122,62 +106,127 @@ struct CalcState {
     bool mem_exit_10 = false;
     bool mem_exit_11 = false;
     double entry_value = 0;
-    Int16 start_flag_b = 1; // set at start-up; carried by the state file, read by nothing
-    Int16 error_code = 0;
-    Int16 flow_capacity = 600;
     // The number being keyed no longer fits and shows in scientific form.
     bool entry_sci_shown = false;
 
-    // Settings and windows.
-    bool always_on_top = false;
-    std::string lang_code = "it";
-    std::int32_t lang_offset = 0;
-    std::string help_file = "Zelto.hlp";
-    SoundMode sound_mode = SoundMode::none;
-    bool us_date_format = false; // month/day/year instead of day/month/year
-    bool main_compact = false;   // the main window is folded to its display strip
-    float display_back_colour = 0, display_fore_colour = 0, keypad_back_colour = 0;
-    float chosen_colour = 0;
-    // Records 15 and 20 of the settings file, which no feature uses: read at
-    // start-up and written back at exit unchanged, so that a file keeps them.
-    Int16 settings_spare_int = 0;
-    std::array<std::uint8_t, 4> settings_spare_long{};
-    bool keymap_shown = false, keymap_compact = false;
-    bool notes_window_open = false;
+    bool operator==(const Entry&) const = default;
+};
 
-    // Dates: the four slots and the day-number work cells.
+// The memories 0..10 of Mem and Ric: memory k is cell k + 1, cell 0 is memory 0.
+using Memories = std::array<double, 11>;
+
+// The four date slots being keyed and their day-number work cells (day numbers
+// count days; a packed date is day.monthyear, see docs/glossary.md).
+struct DateEntry {
     bool date_keyed = false;   // the number being keyed is a date
     bool date_invalid = false; // the date keyed was refused; its day is not checked again
     std::array<Int16, 4> date_day{};
     std::array<double, 4> date_month{}, date_year{};
     std::array<double, 4> day_count_adjust{}, day_count_year{}, day_number{};
     Int16 date_slot = 0;
+    // The day, month and year of the last date keyed, as the register's date label shows them.
     std::string date_text1, date_text2, date_text_year;
 
-    // Cash-flow register and interest.
+    bool operator==(const DateEntry&) const = default;
+};
+
+// The cash-flow register: movements 1..600 (amount, packed date, days from the
+// first), the current movement, and the daily rate found for them.
+struct Register {
     bool cashflow_keys = true; // the keys of the register are in place (always, since start-up)
     std::array<double, flow_cells> flow_amount{}, flow_date{}, flow_days{};
     Int16 flow_index = 0;
-    Int16 flow_half = 0;
+    Int16 flow_half = 0;       // 1 while a movement's amount is keyed and its date not yet
+    Int16 flow_capacity = 600; // the last cell a movement may take
     double daily_rate = 0;
 
-    // Time-value rows of the memories window.
+    bool operator==(const Register&) const = default;
+};
+
+// The time-value rows of the memories window: n, i, PV, PMT, FV and C/A.
+struct TimeValueRows {
     double tvm_n = 0, tvm_i = 0, tvm_pv = 0, tvm_pmt = 0, tvm_fv = 0;
-    Int16 tvm_ca_row = 0;
+    Int16 tvm_ca_row = 0; // 1: the C/A row is shown
     Int16 tvm_ca = 0;
     double tvm_residual = 0;
     Int16 tvm_begin = 0;
 
-    // Printing and its preview.
+    bool operator==(const TimeValueRows&) const = default;
+};
+
+// Everything a calculation changes, as one value: copied whole, it is the
+// calculator at that moment, and two copies compare field by field.
+struct Calculation {
+    Entry entry;
+    Stack stack;
+    double last_x = 0;
+    Memories memories{};
+    DateEntry dates;
+    Register reg;
+    TimeValueRows tvm;
+    Int16 decimals = 2;    // decimals shown in fixed form
+    bool sci_mode = false; // the display shows numbers in scientific form
+
+    bool operator==(const Calculation&) const = default;
+};
+
+// The register's print and preview choices.
+struct PrintChoices {
     std::string print_heading;
     Int16 print_by_date = 0, print_cancelled = 0, print_to_screen = 0;
-    Int16 preview_first = 0, preview_last = 0;
+    Int16 preview_first = 0, preview_last = 0; // the movements the preview shows
+};
 
-    // Carried only by the state file.
+// What the user sets and the settings file keeps: language, date order, sound, colours.
+struct Settings {
+    std::string lang_code = "it";
+    std::int32_t lang_offset = 0;
+    std::string help_file = "Zelto.hlp";
+    SoundMode sound_mode = SoundMode::none;
+    bool us_date_format = false; // month/day/year instead of day/month/year
+    // Colour numbers (red + 256 green + 65536 blue) of the display and keypad.
+    float display_back_colour = 0, display_fore_colour = 0, keypad_back_colour = 0;
+    float chosen_colour = 0; // the colour the colour chooser opens with
+    // Records 15 and 20 of the settings file, which no feature uses: read at
+    // start-up and written back at exit unchanged, so that a file keeps them.
+    Int16 settings_spare_int = 0;
+    std::array<std::uint8_t, 4> settings_spare_long{};
+};
+
+// Which windows are open, folded or on top.
+struct WindowFlags {
+    bool always_on_top = false;
+    bool main_compact = false; // the main window is folded to its display strip
+    bool keymap_shown = false, keymap_compact = false;
+    bool notes_window_open = false;
+    bool mem_window_open = false;
+    bool reg_window_open = false;
+    bool upper_view_toggle = false, upper_view = false; // the registers window shows R..V
+};
+
+// Records only the state-file codec reads and writes: a load keeps them and the
+// next save writes them back unchanged.
+struct StateFileExtras {
+    Int16 start_flag_a = 1, start_flag_b = 1; // set at start-up, read by nothing
+    // Record 1883: the last error number; an error report clears it.
+    Int16 error_code = 0;
+    std::string reg_text; // record 37, read by nothing
+    // The captions a load shows again (finestra1, mantissa, ... controll).
     std::array<std::string, 9> display_texts;
-    StateFileReserved state_reserved;
+    double record_18 = 0, record_19 = 0, record_76 = 0; // read by nothing
+    Int16 record_46 = 0, record_74 = 0;                 // read by nothing
+    std::array<std::array<std::uint8_t, 8>, 3> records_1886_1888{};
+};
 
+// The main calculator: the calculation, and around it what the user sets and
+// what the windows show.
+struct CalcState {
+    Calculation calc;
+    PrintChoices print;
+    Settings settings;
+    WindowFlags windows;
     MainDisplay display;
+    StateFileExtras extras;
 };
 
 } // namespace zelto

@@ -12,14 +12,14 @@ namespace zelto {
 
 void key_copy(Calc& c) {
     key_sound(c);
-    c.fx.clipboard_set_text(plain_number_text(c.st.stack.reg_x));
+    c.fx.clipboard_set_text(plain_number_text(c.st.calc.stack.reg_x));
 }
 
 void key_paste(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     lift(s);
-    s.lift_disabled = true;
+    s.calc.entry.lift_disabled = true;
     auto text = c.fx.clipboard_text();
     if (!text) return;
     // A cell copied from a spreadsheet ends with a line break: it is no part of the date.
@@ -43,7 +43,7 @@ void key_paste(Calc& c) {
         report_error(c, 0);
         return;
     }
-    s.stack.reg_x = v;
+    s.calc.stack.reg_x = v;
     redraw_display(c);
 }
 

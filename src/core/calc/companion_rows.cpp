@@ -5,18 +5,18 @@
 namespace zelto {
 
 std::array<CompanionRow, 5> register_rows(const CalcState& s, const Regional& regional) {
-    const bool upper = s.upper_view;
+    const bool upper = s.windows.upper_view;
     auto row = [&](std::string_view label, const char* lower_name, const char* upper_name,
                    double lower_value, double upper_value) {
         return CompanionRow{label, upper ? upper_name : lower_name,
                             format_companion(upper ? upper_value : lower_value, s, regional)};
     };
     return {
-        row("regT", "T", "V", s.stack.reg_t, s.stack.reg_v),
-        row("regZ", "Z", "U", s.stack.reg_z, s.stack.reg_u),
-        row("Regy", "Y", "S", s.stack.reg_y, s.stack.reg_s),
-        row("Regx", "X", "R", s.stack.reg_x, s.stack.reg_r),
-        CompanionRow{"last_x", "Ult   x", format_companion(s.last_x, s, regional)},
+        row("regT", "T", "V", s.calc.stack.reg_t, s.calc.stack.reg_v),
+        row("regZ", "Z", "U", s.calc.stack.reg_z, s.calc.stack.reg_u),
+        row("Regy", "Y", "S", s.calc.stack.reg_y, s.calc.stack.reg_s),
+        row("Regx", "X", "R", s.calc.stack.reg_x, s.calc.stack.reg_r),
+        CompanionRow{"last_x", "Ult   x", format_companion(s.calc.last_x, s, regional)},
     };
 }
 
@@ -27,21 +27,23 @@ std::array<CompanionRow, 16> memory_rows(const CalcState& s, const Regional& reg
         "Label1_12", "Label1_13", "Label1_14", "Label1_15"};
     std::array<CompanionRow, 16> rows;
     for (std::size_t k = 0; k < 10; ++k)
-        rows[k] = {labels[k], std::to_string(k), format_companion(s.memories[k + 1], s, regional)};
-    const std::array<std::pair<const char*, double>, 6> tvm = {{{"n", s.tvm_n},
-                                                                {"i", s.tvm_i},
-                                                                {"att", s.tvm_pv},
-                                                                {"per", s.tvm_pmt},
-                                                                {"fut", s.tvm_fv},
-                                                                {"C/A", double(s.tvm_ca)}}};
+        rows[k] = {labels[k], std::to_string(k),
+                   format_companion(s.calc.memories[k + 1], s, regional)};
+    const std::array<std::pair<const char*, double>, 6> tvm = {
+        {{"n", s.calc.tvm.tvm_n},
+         {"i", s.calc.tvm.tvm_i},
+         {"att", s.calc.tvm.tvm_pv},
+         {"per", s.calc.tvm.tvm_pmt},
+         {"fut", s.calc.tvm.tvm_fv},
+         {"C/A", double(s.calc.tvm.tvm_ca)}}};
     for (std::size_t k = 0; k < tvm.size(); ++k)
         rows[10 + k] = {labels[10 + k], tvm[k].first, format_companion(tvm[k].second, s, regional)};
-    rows[15].visible = s.tvm_ca_row == 1;
+    rows[15].visible = s.calc.tvm.tvm_ca_row == 1;
     return rows;
 }
 
 int memories_window_height(const CalcState& s) {
-    return s.tvm_ca_row == 1 ? 4500 : 4260;
+    return s.calc.tvm.tvm_ca_row == 1 ? 4500 : 4260;
 }
 
 } // namespace zelto

@@ -101,21 +101,21 @@ void key_date_separator(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.date_keyed = false;
-    s.key_text = "/";
+    s.calc.dates.date_keyed = false;
+    s.calc.entry.key_text = "/";
     append_key_text(c);
 }
 
 bool date_separator_allowed(Calc& c) {
     auto& s = c.st;
-    if (s.key_text != "/") return true;
-    s.date_keyed = true;
+    if (s.calc.entry.key_text != "/") return true;
+    s.calc.dates.date_keyed = true;
     // Only the second separator, after "dd/mm" or "mm/dd", has both fields to check.
-    const std::string_view text = s.entry_text;
+    const std::string_view text = s.calc.entry.entry_text;
     if (text.size() != 5) return true;
     const double leading = value_of_text(text);
     const double tail = value_of_text(text.substr(3, 2));
-    const bool us = s.us_date_format;
+    const bool us = s.settings.us_date_format;
     const double month = us ? leading : tail;
     const double day = us ? tail : leading;
     if (month < 1 || month > 12) {
@@ -130,7 +130,7 @@ bool date_separator_allowed(Calc& c) {
 }
 
 bool date_separators_in_place(Calc& c) {
-    const std::string_view text = c.st.entry_text;
+    const std::string_view text = c.st.calc.entry.entry_text;
     const bool missing =
         text.size() > 6 && ((slash_at(text, 1) && !slash_at(text, 3) && !slash_at(text, 4)) ||
                             (slash_at(text, 2) && !slash_at(text, 4) && !slash_at(text, 5)));
@@ -140,7 +140,7 @@ bool date_separators_in_place(Calc& c) {
 
 bool parse_entry_date(Calc& c, DateStage stage) {
     auto& s = c.st;
-    std::string_view text = s.entry_text;
+    std::string_view text = s.calc.entry.entry_text;
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     if (!has_date_layout(text)) return true;
 
@@ -155,9 +155,9 @@ bool parse_entry_date(Calc& c, DateStage stage) {
             report_error(c, 0);
             return false;
         }
-        s.date_text1 = padded_field(first_text);
-        s.date_text2 = padded_field(second_text);
-        s.date_text_year = std::string(year_text);
+        s.calc.dates.date_text1 = padded_field(first_text);
+        s.calc.dates.date_text2 = padded_field(second_text);
+        s.calc.dates.date_text_year = std::string(year_text);
         first = value_of_text(first_text);
         second = value_of_text(second_text);
         year = value_of_text(year_text);
@@ -165,26 +165,26 @@ bool parse_entry_date(Calc& c, DateStage stage) {
         first = value_of_text(text); // "dd/" or "dd/m" so far: the day alone
     }
 
-    const bool us = s.us_date_format;
+    const bool us = s.settings.us_date_format;
     const double day = us ? second : first;
     const double month = us ? first : second;
-    s.date_day[2] = to_int16(day);
-    s.date_month[2] = month;
-    s.date_year[2] = year;
-    s.stack.reg_x = pack_date(first, second, year);
+    s.calc.dates.date_day[2] = to_int16(day);
+    s.calc.dates.date_month[2] = month;
+    s.calc.dates.date_year[2] = year;
+    s.calc.stack.reg_x = pack_date(first, second, year);
 
     if (year == 0) return true;
     if (month < 0 || month > 12) {
         report_error(c, 12);
         return false;
     }
-    if (s.date_invalid || month == 0) return true;
+    if (s.calc.dates.date_invalid || month == 0) return true;
     if (day >= 0 && day <= days_in_month(month, year)) return true;
     // Years are keyed digit by digit and "2" of 2024 is no leap year yet.
     const bool leap_day_pending = stage == DateStage::keying && month == 2 && day == 29 &&
                                   year_text.size() < longest_year_text;
     if (leap_day_pending) return true;
-    s.date_invalid = true;
+    s.calc.dates.date_invalid = true;
     report_error(c, 13);
     return false;
 }
@@ -193,16 +193,17 @@ void delete_in_keyed_date(Calc& c) {
     auto& s = c.st;
     std::string& shown = s.display.visualizzatore.text;
     if (!shown.empty()) shown.pop_back();
-    s.entry_text = shown;
-    std::replace(s.entry_text.begin(), s.entry_text.end(), ',', '.'); // "." is the entry's point
+    s.calc.entry.entry_text = shown;
+    std::replace(s.calc.entry.entry_text.begin(), s.calc.entry.entry_text.end(), ',',
+                 '.'); // "." is the entry's point
 
     // X loses the last character of its number text, not of the date shown.
-    std::string x_text = plain_number_text(s.stack.reg_x);
+    std::string x_text = plain_number_text(s.calc.stack.reg_x);
     x_text.pop_back();
     const double x = value_of_text(x_text);
-    s.stack.reg_x = x;
+    s.calc.stack.reg_x = x;
     if (!holds_packed_date(x)) {
-        s.entry_value = x;
+        s.calc.entry.entry_value = x;
         return;
     }
     // L is the length of the shortened number text, leading blank included:
@@ -212,28 +213,28 @@ void delete_in_keyed_date(Calc& c) {
     const double day = std::trunc(x);
     const double month = std::trunc((x - day) * 100 + 0.5);
     const double year = std::trunc((x - day - month / 100) * std::pow(10.0, length) / 1000 + 0.5);
-    s.date_day[0] = to_int16(day);
-    s.date_month[0] = month;
-    s.date_year[0] = year;
+    s.calc.dates.date_day[0] = to_int16(day);
+    s.calc.dates.date_month[0] = month;
+    s.calc.dates.date_year[0] = year;
 }
 
 void paste_date(Calc& c, std::string_view text) {
     auto& s = c.st;
-    s.entry_text = text;
+    s.calc.entry.entry_text = text;
     // A refused or out-of-range date keeps its message in the display.
     if (!parse_entry_date(c)) return;
-    s.date_day[1] = s.date_day[0];
-    s.date_month[1] = s.date_month[0];
-    s.date_year[1] = s.date_year[0];
-    const bool us = s.us_date_format;
-    const double first = us ? s.date_month[2] : s.date_day[2];
-    const double second = us ? s.date_day[2] : s.date_month[2];
-    const double year = s.date_year[2];
-    s.date_day[0] = to_int16(first);
-    s.date_month[0] = second;
-    s.date_year[0] = year;
+    s.calc.dates.date_day[1] = s.calc.dates.date_day[0];
+    s.calc.dates.date_month[1] = s.calc.dates.date_month[0];
+    s.calc.dates.date_year[1] = s.calc.dates.date_year[0];
+    const bool us = s.settings.us_date_format;
+    const double first = us ? s.calc.dates.date_month[2] : s.calc.dates.date_day[2];
+    const double second = us ? s.calc.dates.date_day[2] : s.calc.dates.date_month[2];
+    const double year = s.calc.dates.date_year[2];
+    s.calc.dates.date_day[0] = to_int16(first);
+    s.calc.dates.date_month[0] = second;
+    s.calc.dates.date_year[0] = year;
     s.display.visualizzatore.text = date_text(first, second, year, "000#", c.regional);
-    s.stack.reg_x = pack_date(first, second, year);
+    s.calc.stack.reg_x = pack_date(first, second, year);
 }
 
 void swap_date_fields(Calc& c) {
@@ -241,19 +242,19 @@ void swap_date_fields(Calc& c) {
     if (std::string& t = s.display.fin_data.text; is_day_month_year(t)) swap_first_fields(t);
     if (std::string& t = s.display.visualizzatore.text; is_day_month_year(t)) {
         swap_first_fields(t);
-        s.stack.reg_x = packed_from_text(t);
+        s.calc.stack.reg_x = packed_from_text(t);
     }
-    if (std::string& t = s.entry_text; is_day_month_year(t)) {
+    if (std::string& t = s.calc.entry.entry_text; is_day_month_year(t)) {
         swap_first_fields(t);
-        s.stack.reg_x = packed_from_text(t);
+        s.calc.stack.reg_x = packed_from_text(t);
     }
 }
 
 std::string format_date_text(double stored, const CalcState& s, const Regional& regional) {
     if (std::trunc(stored) == stored) return plain_number_text(stored);
     const UnpackedDate d = unpack_date(stored);
-    return s.us_date_format ? date_text(d.second, d.first, d.year, "####", regional)
-                            : date_text(d.first, d.second, d.year, "####", regional);
+    return s.settings.us_date_format ? date_text(d.second, d.first, d.year, "####", regional)
+                                     : date_text(d.first, d.second, d.year, "####", regional);
 }
 
 } // namespace zelto

@@ -64,32 +64,32 @@ std::string format_for_display(double v, int decimals, bool sci_mode, int thresh
 }
 
 std::string format_companion(double v, const CalcState& s, const Regional& regional) {
-    return format_for_display(v, s.decimals, s.sci_mode, companion_threshold, regional);
+    return format_for_display(v, s.calc.decimals, s.calc.sci_mode, companion_threshold, regional);
 }
 
 void redraw_display(Calc& c) {
     auto& s = c.st;
-    s.entry_sci_shown = false;
-    s.display.visualizzatore.text =
-        format_for_display(s.stack.reg_x, s.decimals, s.sci_mode, main_threshold, c.regional);
+    s.calc.entry.entry_sci_shown = false;
+    s.display.visualizzatore.text = format_for_display(s.calc.stack.reg_x, s.calc.decimals,
+                                                       s.calc.sci_mode, main_threshold, c.regional);
 }
 
 void key_sci(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.sci_mode) {
-        s.sci_mode = false;
+    if (s.calc.sci_mode) {
+        s.calc.sci_mode = false;
         s.display.captions["eex"] = "SCI";
     } else {
-        s.sci_mode = true;
+        s.calc.sci_mode = true;
         s.display.captions["eex"] = "NOR";
     }
     redraw_display(c);
 }
 
 std::string_view decimal_key_caption(const CalcState& s) {
-    return s.us_date_format ? "." : ",";
+    return s.settings.us_date_format ? "." : ",";
 }
 
 namespace {
@@ -105,9 +105,9 @@ std::string plain_caption(const CalcState& s, const char* object_name, const cha
 } // namespace
 
 std::string pending_mark(const CalcState& s) {
-    if (s.exp_entry) return "esp";
+    if (s.calc.entry.exp_entry) return "esp";
     const std::string store = plain_caption(s, "Sto", "Mem");
-    switch (s.entry_state) {
+    switch (s.calc.entry.entry_state) {
     case EntryState::store: return store;
     case EntryState::store_add: return store + " +";
     case EntryState::store_subtract: return store + " -";

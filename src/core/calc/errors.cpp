@@ -10,13 +10,13 @@ namespace zelto {
 
 void report_error(Calc& c, int code) {
     auto& s = c.st;
-    s.error_code = static_cast<Int16>(code);
+    s.extras.error_code = static_cast<Int16>(code);
     c.fx.play(Sound::error);
     const int base = code == 0 ? text_id::refused_key : text_id::error_base + code;
-    s.display.visualizzatore.text = std::string(load_text(base, s.lang_offset));
-    s.new_entry = true;
-    s.lift_disabled = true;
-    s.error_code = 0;
+    s.display.visualizzatore.text = std::string(load_text(base, s.settings.lang_offset));
+    s.calc.entry.new_entry = true;
+    s.calc.entry.lift_disabled = true;
+    s.extras.error_code = 0;
 }
 
 void report_overflow(Calc& c, const char* what, int number) {
@@ -26,12 +26,12 @@ void report_overflow(Calc& c, const char* what, int number) {
 
 void report_failure(Calc& c, int number, const std::string& description) {
     auto& s = c.st;
-    std::string detail(load_text(text_id::error_word, s.lang_offset));
+    std::string detail(load_text(text_id::error_word, s.settings.lang_offset));
     detail += plain_number_text(number);
     detail += ": ";
     detail += description;
-    report_unexpected(c.fx, s.lang_offset, detail);
-    s.error_code = 0;
+    report_unexpected(c.fx, s.settings.lang_offset, detail);
+    s.extras.error_code = 0;
 }
 
 double checked(double v) {

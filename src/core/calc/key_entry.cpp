@@ -70,8 +70,8 @@ std::string grouped_entry(double v, std::string_view tail, const Regional& regio
 // typed, longer ones grouped, very long ones in scientific form.
 void show_start_entry(Calc& c) {
     auto& s = c.st;
-    const std::string& text = s.entry_text;
-    if (s.date_keyed || text.size() < 3) {
+    const std::string& text = s.calc.entry.entry_text;
+    if (s.calc.dates.date_keyed || text.size() < 3) {
         std::string shown = text;
         for (auto& ch : shown)
             if (ch == '.') ch = decimal_key_caption(s)[0];
@@ -79,9 +79,9 @@ void show_start_entry(Calc& c) {
         return;
     }
     const double v = value_of_text(text);
-    if (text.size() > longest_fixed_entry || s.entry_sci_shown) {
+    if (text.size() > longest_fixed_entry || s.calc.entry.entry_sci_shown) {
         s.display.visualizzatore.text = scientific_entry(v, c.regional);
-        s.entry_sci_shown = true;
+        s.calc.entry.entry_sci_shown = true;
     } else {
         s.display.visualizzatore.text = grouped_entry(v, tail_after_point(text), c.regional);
     }
@@ -89,76 +89,76 @@ void show_start_entry(Calc& c) {
 
 void take_start_entry(Calc& c) {
     auto& s = c.st;
-    if (has_date_layout(s.entry_text)) {
+    if (has_date_layout(s.calc.entry.entry_text)) {
         parse_entry_date(c, DateStage::keying);
         return;
     }
-    s.entry_value = value_of_text(s.entry_text);
-    s.stack.reg_x = s.entry_value;
+    s.calc.entry.entry_value = value_of_text(s.calc.entry.entry_text);
+    s.calc.stack.reg_x = s.calc.entry.entry_value;
 }
 
 void digit_in_start_state(Calc& c, int key) {
     auto& s = c.st;
     // After Can the display reads 0 and a decimal separator: start afresh.
     const std::string zero_point = "0" + c.regional.decimal + "0";
-    if (s.display.visualizzatore.text.starts_with(zero_point) && s.entry_text == "0")
-        s.entry_text.clear();
+    if (s.display.visualizzatore.text.starts_with(zero_point) && s.calc.entry.entry_text == "0")
+        s.calc.entry.entry_text.clear();
     s.display.nom_giorno.visible = false;
     lift_once(s);
-    if (s.new_entry) {
+    if (s.calc.entry.new_entry) {
         s.display.visualizzatore.text.clear();
-        s.new_entry = false;
-        s.entry_text.clear();
+        s.calc.entry.new_entry = false;
+        s.calc.entry.entry_text.clear();
         // The date keyed before has ended with its entry; this is a new one.
-        s.date_keyed = false;
+        s.calc.dates.date_keyed = false;
     }
-    s.key_text = key_caption(s, key);
+    s.calc.entry.key_text = key_caption(s, key);
     if (append_key_text(c)) take_start_entry(c);
 }
 
 void digit_in_number_entry(Calc& c, int key) {
     auto& s = c.st;
     lift_once(s);
-    if (s.new_entry) {
+    if (s.calc.entry.new_entry) {
         s.display.visualizzatore.text.clear();
-        s.new_entry = false;
-        s.lift_disabled = true;
-        s.entry_text.clear();
+        s.calc.entry.new_entry = false;
+        s.calc.entry.lift_disabled = true;
+        s.calc.entry.entry_text.clear();
     }
-    s.key_text = key_caption(s, key);
-    if (s.exp_entry) {
+    s.calc.entry.key_text = key_caption(s, key);
+    if (s.calc.entry.exp_entry) {
         // The exponent keeps at most three characters: a fourth digit keeps
         // only the third one before it.
         std::string e = s.display.esponente.text;
         e.erase(0, std::min(e.find_first_not_of(' '), e.size()));
         if (e.size() > 2) e = e.substr(e.size() - 1);
-        e += s.key_text;
+        e += s.calc.entry.key_text;
         set_exponent(c, value_of_text(e), exponent_pattern);
-        s.prefix_origin = PrefixOrigin::entry;
+        s.calc.entry.prefix_origin = PrefixOrigin::entry;
         return;
     }
-    std::string key_text = s.key_text == "," ? "." : s.key_text;
-    const double v = value_of_text(s.entry_text + key_text);
+    std::string key_text = s.calc.entry.key_text == "," ? "." : s.calc.entry.key_text;
+    const double v = value_of_text(s.calc.entry.entry_text + key_text);
     if (!std::isfinite(v)) {
         report_error(c, 0);
         return;
     }
-    s.entry_text += key_text;
-    s.stack.reg_x = v;
-    s.prefix_origin = PrefixOrigin::entry;
+    s.calc.entry.entry_text += key_text;
+    s.calc.stack.reg_x = v;
+    s.calc.entry.prefix_origin = PrefixOrigin::entry;
     show_entry(c);
 }
 
 // After a memory or decimals digit: back to number entry or the start state.
 void leave_prefix(CalcState& s) {
-    if (s.entry_state == EntryState::stored_number_entry) return;
-    if (s.prefix_origin != PrefixOrigin::start) {
-        s.entry_state = EntryState::number_entry;
-        if (s.mem_exit_11) s.entry_state = EntryState::stored_number_entry;
-        if (s.mem_exit_10) s.entry_state = EntryState::recalled_date;
+    if (s.calc.entry.entry_state == EntryState::stored_number_entry) return;
+    if (s.calc.entry.prefix_origin != PrefixOrigin::start) {
+        s.calc.entry.entry_state = EntryState::number_entry;
+        if (s.calc.entry.mem_exit_11) s.calc.entry.entry_state = EntryState::stored_number_entry;
+        if (s.calc.entry.mem_exit_10) s.calc.entry.entry_state = EntryState::recalled_date;
     } else {
-        s.entry_state = EntryState::start;
-        s.prefix_origin = PrefixOrigin::none;
+        s.calc.entry.entry_state = EntryState::start;
+        s.calc.entry.prefix_origin = PrefixOrigin::none;
     }
 }
 
@@ -170,7 +170,7 @@ double result_or_leave(CalcState& s, double v) {
 }
 
 double& memory(CalcState& s, int k) {
-    return s.memories[static_cast<std::size_t>(k) + 1];
+    return s.calc.memories[static_cast<std::size_t>(k) + 1];
 }
 
 void after_memory_arithmetic(Calc& c) {
@@ -182,32 +182,32 @@ void after_memory_arithmetic(Calc& c) {
 void digit_in_memory_prefix(Calc& c, int k) {
     auto& s = c.st;
     double& m = memory(s, k);
-    switch (s.entry_state) {
+    switch (s.calc.entry.entry_state) {
     case EntryState::store:
-        m = s.stack.reg_x;
+        m = s.calc.stack.reg_x;
         finish(s);
-        if (s.date_keyed) {
-            s.date_keyed = false;
-            s.entry_state = EntryState::recalled_date;
-            if (s.prefix_origin == PrefixOrigin::start) {
-                s.prefix_origin = PrefixOrigin::none;
-                s.entry_state = EntryState::start;
+        if (s.calc.dates.date_keyed) {
+            s.calc.dates.date_keyed = false;
+            s.calc.entry.entry_state = EntryState::recalled_date;
+            if (s.calc.entry.prefix_origin == PrefixOrigin::start) {
+                s.calc.entry.prefix_origin = PrefixOrigin::none;
+                s.calc.entry.entry_state = EntryState::start;
             }
         } else {
             redraw_display(c);
             leave_prefix(s);
         }
         return;
-    case EntryState::store_add: m = result_or_leave(s, m + s.stack.reg_x); break;
-    case EntryState::store_subtract: m = result_or_leave(s, m - s.stack.reg_x); break;
-    case EntryState::store_multiply: m = result_or_leave(s, m * s.stack.reg_x); break;
+    case EntryState::store_add: m = result_or_leave(s, m + s.calc.stack.reg_x); break;
+    case EntryState::store_subtract: m = result_or_leave(s, m - s.calc.stack.reg_x); break;
+    case EntryState::store_multiply: m = result_or_leave(s, m * s.calc.stack.reg_x); break;
     case EntryState::store_divide:
-        if (s.date_keyed) return;
-        if (s.stack.reg_x == 0) {
+        if (s.calc.dates.date_keyed) return;
+        if (s.calc.stack.reg_x == 0) {
             report_error(c, 1);
             return;
         }
-        m = result_or_leave(s, m / s.stack.reg_x);
+        m = result_or_leave(s, m / s.calc.stack.reg_x);
         break;
     default: return; // only the memory prefixes lead here
     }
@@ -217,22 +217,22 @@ void digit_in_memory_prefix(Calc& c, int k) {
 // A packed date recalled over a keyed date is shown as a date.
 void show_recalled_date(Calc& c) {
     auto& s = c.st;
-    s.entry_state = EntryState::recalled_date;
-    s.entry_text.clear();
-    const double x = s.stack.reg_x;
+    s.calc.entry.entry_state = EntryState::recalled_date;
+    s.calc.entry.entry_text.clear();
+    const double x = s.calc.stack.reg_x;
     if (!holds_packed_date(x)) {
         s.display.visualizzatore.text = format_number(x, "#,###", c.regional);
         return;
     }
-    s.date_day[1] = s.date_day[0];
-    s.date_month[1] = s.date_month[0];
-    s.date_year[1] = s.date_year[0];
+    s.calc.dates.date_day[1] = s.calc.dates.date_day[0];
+    s.calc.dates.date_month[1] = s.calc.dates.date_month[0];
+    s.calc.dates.date_year[1] = s.calc.dates.date_year[0];
     const double day = std::trunc(x);
     const double month = std::trunc((x - day) * 100 + 0.5);
     const double year = std::trunc(10000 * (x * 100 - std::trunc(x * 100)) + 0.5);
-    s.date_day[0] = to_int16(day);
-    s.date_month[0] = month;
-    s.date_year[0] = year;
+    s.calc.dates.date_day[0] = to_int16(day);
+    s.calc.dates.date_month[0] = month;
+    s.calc.dates.date_year[0] = year;
     s.display.visualizzatore.text = format_number(day, "0#", c.regional) + "/" +
                                     format_number(month, "0#", c.regional) + "/" +
                                     format_number(year, "000#", c.regional);
@@ -242,9 +242,9 @@ void digit_in_recall_prefix(Calc& c, int k) {
     auto& s = c.st;
     s.display.nom_giorno.visible = false;
     lift(s);
-    s.stack.reg_x = memory(s, k);
+    s.calc.stack.reg_x = memory(s, k);
     finish(s);
-    if (s.date_keyed) {
+    if (s.calc.dates.date_keyed) {
         show_recalled_date(c);
         return;
     }
@@ -256,16 +256,16 @@ void digit_in_recall_prefix(Calc& c, int k) {
 // shows and holds exactly what keying the shorter text would have.
 void delete_in_start_entry(Calc& c) {
     auto& s = c.st;
-    if (s.new_entry || s.entry_text.empty()) return;
-    if (s.date_keyed || has_date_layout(s.entry_text)) {
+    if (s.calc.entry.new_entry || s.calc.entry.entry_text.empty()) return;
+    if (s.calc.dates.date_keyed || has_date_layout(s.calc.entry.entry_text)) {
         delete_in_keyed_date(c);
         return;
     }
-    s.entry_text.pop_back();
-    s.entry_sci_shown = s.entry_text.size() > longest_fixed_entry ? 1 : 0;
-    s.entry_value = value_of_text(s.entry_text);
-    s.stack.reg_x = s.entry_value;
-    if (s.entry_text.empty()) {
+    s.calc.entry.entry_text.pop_back();
+    s.calc.entry.entry_sci_shown = s.calc.entry.entry_text.size() > longest_fixed_entry ? 1 : 0;
+    s.calc.entry.entry_value = value_of_text(s.calc.entry.entry_text);
+    s.calc.stack.reg_x = s.calc.entry.entry_value;
+    if (s.calc.entry.entry_text.empty()) {
         s.display.visualizzatore.text = "0";
         return;
     }
@@ -276,23 +276,23 @@ void delete_in_start_entry(Calc& c) {
 
 bool append_key_text(Calc& c) {
     auto& s = c.st;
-    if (s.exp_entry) {
+    if (s.calc.entry.exp_entry) {
         report_error(c, 0);
         return false;
     }
     if (!date_separator_allowed(c)) return false;
-    std::string key = s.key_text;
+    std::string key = s.calc.entry.key_text;
     if (key == ",") key = ".";
-    const double v = value_of_text(s.entry_text + key);
+    const double v = value_of_text(s.calc.entry.entry_text + key);
     if (!std::isfinite(v)) {
         report_error(c, 0);
         return false;
     }
-    s.entry_text += key;
-    if (s.date_keyed || s.entry_text.size() < 3) {
+    s.calc.entry.entry_text += key;
+    if (s.calc.dates.date_keyed || s.calc.entry.entry_text.size() < 3) {
         if (!date_separators_in_place(c)) return false;
         // "dd/mm/yyyy" at most: an eleventh character is dropped.
-        if (s.entry_text.size() > 10) s.entry_text.resize(10);
+        if (s.calc.entry.entry_text.size() > 10) s.calc.entry.entry_text.resize(10);
     }
     show_start_entry(c);
     return true;
@@ -301,13 +301,14 @@ bool append_key_text(Calc& c) {
 void show_entry(Calc& c) {
     auto& s = c.st;
     auto& shown = s.display.visualizzatore.text;
-    if (s.sci_mode) {
-        shown = scientific_entry(s.stack.reg_x, c.regional);
-    } else if (utf8_length(shown) > longest_fixed_display || s.entry_sci_shown) {
-        shown = scientific_entry(s.stack.reg_x, c.regional);
-        s.entry_sci_shown = true;
+    if (s.calc.sci_mode) {
+        shown = scientific_entry(s.calc.stack.reg_x, c.regional);
+    } else if (utf8_length(shown) > longest_fixed_display || s.calc.entry.entry_sci_shown) {
+        shown = scientific_entry(s.calc.stack.reg_x, c.regional);
+        s.calc.entry.entry_sci_shown = true;
     } else {
-        shown = grouped_entry(s.stack.reg_x, tail_after_point(s.entry_text), c.regional);
+        shown = grouped_entry(s.calc.stack.reg_x, tail_after_point(s.calc.entry.entry_text),
+                              c.regional);
     }
 }
 
@@ -315,12 +316,12 @@ void key_digit(Calc& c, int key) {
     auto& s = c.st;
     digit_sound(c);
     const int k = key_number(key);
-    switch (s.entry_state) {
+    switch (s.calc.entry.entry_state) {
     case EntryState::number_entry:
     case EntryState::stored_number_entry: digit_in_number_entry(c, key); break;
     case EntryState::start:
         // Exponent entry takes its digits whatever state it began in.
-        if (s.exp_entry)
+        if (s.calc.entry.exp_entry)
             digit_in_number_entry(c, key);
         else
             digit_in_start_state(c, key);
@@ -332,8 +333,8 @@ void key_digit(Calc& c, int key) {
     case EntryState::store_divide: digit_in_memory_prefix(c, k); break;
     case EntryState::recall: digit_in_recall_prefix(c, k); break;
     case EntryState::decimals:
-        s.decimals = static_cast<Int16>(k);
-        s.new_entry = true;
+        s.calc.decimals = static_cast<Int16>(k);
+        s.calc.entry.new_entry = true;
         redraw_display(c);
         leave_prefix(s);
         break;
@@ -345,48 +346,50 @@ void key_store(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.entry_state == EntryState::start) s.prefix_origin = PrefixOrigin::start;
-    s.entry_state = EntryState::store;
+    if (s.calc.entry.entry_state == EntryState::start)
+        s.calc.entry.prefix_origin = PrefixOrigin::start;
+    s.calc.entry.entry_state = EntryState::store;
     reset_exponent_view(s);
 }
 
 void key_recall(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.prefix_origin =
-        s.entry_state == EntryState::start ? PrefixOrigin::start : PrefixOrigin::entry;
-    s.entry_state = EntryState::recall;
-    s.lift_disabled = false;
+    s.calc.entry.prefix_origin =
+        s.calc.entry.entry_state == EntryState::start ? PrefixOrigin::start : PrefixOrigin::entry;
+    s.calc.entry.entry_state = EntryState::recall;
+    s.calc.entry.lift_disabled = false;
     reset_exponent_view(s);
 }
 
 void key_decimals(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (s.entry_state == EntryState::start) s.prefix_origin = PrefixOrigin::start;
-    s.entry_state = EntryState::decimals;
+    if (s.calc.entry.entry_state == EntryState::start)
+        s.calc.entry.prefix_origin = PrefixOrigin::start;
+    s.calc.entry.entry_state = EntryState::decimals;
 }
 
 void key_delete_last(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.entry_state == EntryState::start) {
+    if (s.calc.entry.entry_state == EntryState::start) {
         s.display.nom_giorno.visible = false;
         delete_in_start_entry(c);
         return;
     }
-    if (s.new_entry) return;
-    if (s.exp_entry) {
+    if (s.calc.entry.new_entry) return;
+    if (s.calc.entry.exp_entry) {
         std::string e = s.display.esponente.text;
         if (!e.empty()) e.pop_back();
         set_exponent(c, value_of_text(e), signed_exponent_pattern);
-        s.lift_disabled = true;
+        s.calc.entry.lift_disabled = true;
         return;
     }
-    if (!s.entry_text.empty()) s.entry_text.pop_back();
-    s.stack.reg_x = value_of_text(s.entry_text);
-    s.lift_disabled = true;
+    if (!s.calc.entry.entry_text.empty()) s.calc.entry.entry_text.pop_back();
+    s.calc.stack.reg_x = value_of_text(s.calc.entry.entry_text);
+    s.calc.entry.lift_disabled = true;
     show_entry(c);
 }
 
@@ -394,16 +397,17 @@ void key_change_sign(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.entry_state != EntryState::number_entry &&
-        s.entry_state != EntryState::stored_number_entry && s.entry_state != EntryState::start)
+    if (s.calc.entry.entry_state != EntryState::number_entry &&
+        s.calc.entry.entry_state != EntryState::stored_number_entry &&
+        s.calc.entry.entry_state != EntryState::start)
         return;
-    s.prefix_origin = PrefixOrigin::entry;
-    if (s.exp_entry) {
-        set_exponent(c, -s.exponent, signed_exponent_pattern);
+    s.calc.entry.prefix_origin = PrefixOrigin::entry;
+    if (s.calc.entry.exp_entry) {
+        set_exponent(c, -s.calc.entry.exponent, signed_exponent_pattern);
     } else {
-        s.stack.reg_x = -s.stack.reg_x;
+        s.calc.stack.reg_x = -s.calc.stack.reg_x;
     }
-    s.lift_disabled = true;
+    s.calc.entry.lift_disabled = true;
     redraw_display(c);
 }
 
@@ -411,10 +415,10 @@ void key_clear_x(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.stack.reg_x = 0;
-    s.entry_text = "0";
-    s.new_entry = true;
-    s.lift_disabled = true;
+    s.calc.stack.reg_x = 0;
+    s.calc.entry.entry_text = "0";
+    s.calc.entry.new_entry = true;
+    s.calc.entry.lift_disabled = true;
     reset_exponent_view(s);
     redraw_display(c);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
@@ -424,14 +428,14 @@ void key_clear_register(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    const int cells = std::clamp<int>(s.flow_capacity, 0, flow_cells - 1);
+    const int cells = std::clamp<int>(s.calc.reg.flow_capacity, 0, flow_cells - 1);
     for (int k = 1; k <= cells; ++k) {
-        s.flow_amount[static_cast<std::size_t>(k)] = 0;
-        s.flow_date[static_cast<std::size_t>(k)] = 0;
+        s.calc.reg.flow_amount[static_cast<std::size_t>(k)] = 0;
+        s.calc.reg.flow_date[static_cast<std::size_t>(k)] = 0;
     }
-    s.flow_half = 0;
-    s.flow_index = 0;
-    s.daily_rate = 0;
+    s.calc.reg.flow_half = 0;
+    s.calc.reg.flow_index = 0;
+    s.calc.reg.daily_rate = 0;
     auto& d = s.display;
     d.fin_n.text.clear();
     d.fin_data.text.clear();
@@ -444,64 +448,65 @@ void key_exponent_entry(Calc& c) {
     auto& d = s.display;
     key_sound(c);
     prefix_cancel(s);
-    if (!s.exp_entry) {
-        s.exp_entry = true;
-        s.exp_entry_used = true;
+    if (!s.calc.entry.exp_entry) {
+        s.calc.entry.exp_entry = true;
+        s.calc.entry.exp_entry_used = true;
         d.captions["esp"] = "nor";
-        s.new_entry = false;
-        s.mantissa_value = s.stack.reg_x;
-        d.mantissa.text = format_number(s.stack.reg_x, mantissa_pattern, c.regional);
-        s.exponent = 0;
+        s.calc.entry.new_entry = false;
+        s.calc.entry.mantissa_value = s.calc.stack.reg_x;
+        d.mantissa.text = format_number(s.calc.stack.reg_x, mantissa_pattern, c.regional);
+        s.calc.entry.exponent = 0;
         d.esponente.text = "000";
-        s.entry_text.clear();
+        s.calc.entry.entry_text.clear();
         d.visualizzatore.visible = false;
         d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = true;
         d.esponente.visible = true;
         return;
     }
-    s.exp_entry = false;
+    s.calc.entry.exp_entry = false;
     d.captions["esp"] = "esp";
-    s.lift_disabled = true;
-    s.new_entry = false;
-    d.visualizzatore.text = plain_number_text(s.stack.reg_x);
+    s.calc.entry.lift_disabled = true;
+    s.calc.entry.new_entry = false;
+    d.visualizzatore.text = plain_number_text(s.calc.stack.reg_x);
     show_entry(c);
     d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = false;
     d.esponente.visible = false;
     d.visualizzatore.visible = true;
-    s.entry_state = EntryState::start;
+    s.calc.entry.entry_state = EntryState::start;
 }
 
 void prefix_cancel(CalcState& s) {
-    if (s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::recall) {
-        s.entry_state = EntryState::start;
-        s.prefix_origin = PrefixOrigin::none;
+    if (s.calc.entry.prefix_origin == PrefixOrigin::start &&
+        s.calc.entry.entry_state == EntryState::recall) {
+        s.calc.entry.entry_state = EntryState::start;
+        s.calc.entry.prefix_origin = PrefixOrigin::none;
     }
 }
 
 void date_rule(CalcState& s) {
-    if (s.date_keyed && s.entry_state == EntryState::recall) {
-        s.entry_state = EntryState::recalled_date;
-        s.date_keyed = false;
+    if (s.calc.dates.date_keyed && s.calc.entry.entry_state == EntryState::recall) {
+        s.calc.entry.entry_state = EntryState::recalled_date;
+        s.calc.dates.date_keyed = false;
     }
 }
 
 void state_to_zero_unless(CalcState& s, std::initializer_list<EntryState> keep) {
-    if (std::find(keep.begin(), keep.end(), s.entry_state) == keep.end())
-        s.entry_state = EntryState::number_entry;
+    if (std::find(keep.begin(), keep.end(), s.calc.entry.entry_state) == keep.end())
+        s.calc.entry.entry_state = EntryState::number_entry;
 }
 
 void finish(CalcState& s) {
-    s.lift_disabled = false;
-    s.new_entry = true;
+    s.calc.entry.lift_disabled = false;
+    s.calc.entry.new_entry = true;
 }
 
 void reset_exponent_view(CalcState& s) {
     auto& d = s.display;
     d.esponente.text.clear();
     d.mantissa.text.clear();
-    s.mantissa_value = 0;
-    s.exponent = 0;
-    s.exp_entry = false;
+    s.calc.entry.mantissa_value = 0;
+    s.calc.entry.exponent = 0;
+    s.calc.entry.exp_entry = false;
     d.captions["esp"] = "esp";
     d.mantissa.visible = false;
     d.indicatore.visible = false;
@@ -513,9 +518,10 @@ void set_exponent(Calc& c, double exponent, std::string_view pattern) {
     auto& s = c.st;
     // Refused before anything changes when the number would overflow; a
     // mantissa of 0 stays 0 whatever the exponent.
-    s.stack.reg_x =
-        s.mantissa_value == 0 ? 0.0 : checked(s.mantissa_value * std::pow(10.0, exponent));
-    s.exponent = exponent;
+    s.calc.stack.reg_x = s.calc.entry.mantissa_value == 0
+                             ? 0.0
+                             : checked(s.calc.entry.mantissa_value * std::pow(10.0, exponent));
+    s.calc.entry.exponent = exponent;
     s.display.esponente.text = format_number(exponent, pattern, c.regional);
 }
 

@@ -33,15 +33,15 @@ void complete_one_operand(Calc& c) {
 
 // In the Mem prefix an arithmetic key chooses the memory operation instead.
 bool chooses_memory_operation(CalcState& s, EntryState state) {
-    if (s.entry_state != EntryState::store) return false;
-    s.entry_state = state;
+    if (s.calc.entry.entry_state != EntryState::store) return false;
+    s.calc.entry.entry_state = state;
     return true;
 }
 
 // "-" and "X" are no decimals count.
 bool refused_in_decimals_prefix(Calc& c, int error) {
-    if (c.st.entry_state != EntryState::decimals) return false;
-    c.st.entry_state = EntryState::number_entry;
+    if (c.st.calc.entry.entry_state != EntryState::decimals) return false;
+    c.st.calc.entry.entry_state = EntryState::number_entry;
     report_error(c, error);
     return true;
 }
@@ -52,8 +52,8 @@ void key_add(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     if (chooses_memory_operation(s, EntryState::store_add)) return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(s.stack.reg_x + s.stack.reg_y);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(s.calc.stack.reg_x + s.calc.stack.reg_y);
     complete_two_operand(c);
 }
 
@@ -65,8 +65,8 @@ static void subtract_or_multiply(Calc& c, EntryState memory_state, Operation ope
     key_sound(c);
     if (chooses_memory_operation(s, memory_state) || refused_in_decimals_prefix(c, error_refused))
         return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(operation(s.stack.reg_y, s.stack.reg_x));
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(operation(s.calc.stack.reg_y, s.calc.stack.reg_x));
     drop(s);
     state_to_zero_unless(
         s, {EntryState::recalled_date, EntryState::stored_number_entry, EntryState::start});
@@ -88,12 +88,12 @@ void key_divide(Calc& c) {
     if (chooses_memory_operation(s, EntryState::store_divide) ||
         refused_in_decimals_prefix(c, error_general))
         return;
-    if (s.stack.reg_x == 0) {
+    if (s.calc.stack.reg_x == 0) {
         report_error(c, error_general);
         return;
     }
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(s.stack.reg_y / s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(s.calc.stack.reg_y / s.calc.stack.reg_x);
     complete_two_operand(c);
 }
 
@@ -102,8 +102,8 @@ void key_power(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    s.last_x = s.stack.reg_x;
-    const double base = s.stack.reg_y, exponent = s.stack.reg_x;
+    s.calc.last_x = s.calc.stack.reg_x;
+    const double base = s.calc.stack.reg_y, exponent = s.calc.stack.reg_x;
     int failure = 0;
     double result = 0;
     if (base < 0 && exponent != std::trunc(exponent))
@@ -121,7 +121,7 @@ void key_power(Calc& c) {
         report_overflow(c, "Numeri troppo grandi.", failure);
         return;
     }
-    s.stack.reg_x = result;
+    s.calc.stack.reg_x = result;
     drop(s);
     redraw_display(c);
 }
@@ -131,8 +131,8 @@ void key_percent(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = checked(s.stack.reg_y * s.stack.reg_x / 100);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = checked(s.calc.stack.reg_y * s.calc.stack.reg_x / 100);
     complete_one_operand(c);
 }
 
@@ -141,12 +141,12 @@ void key_percent_total(Calc& c) {
     key_sound(c);
     date_rule(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry});
-    s.last_x = s.stack.reg_x;
-    if (s.stack.reg_y == 0) {
+    s.calc.last_x = s.calc.stack.reg_x;
+    if (s.calc.stack.reg_y == 0) {
         report_error(c, error_general);
         return;
     }
-    s.stack.reg_x = checked(100 * s.stack.reg_x / s.stack.reg_y);
+    s.calc.stack.reg_x = checked(100 * s.calc.stack.reg_x / s.calc.stack.reg_y);
     complete_one_operand(c);
 }
 
@@ -155,12 +155,13 @@ void key_percent_difference(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
-    s.last_x = s.stack.reg_x;
-    if (s.stack.reg_y == 0) {
+    s.calc.last_x = s.calc.stack.reg_x;
+    if (s.calc.stack.reg_y == 0) {
         report_error(c, error_general);
         return;
     }
-    s.stack.reg_x = checked(100 * (s.stack.reg_x - s.stack.reg_y) / s.stack.reg_y);
+    s.calc.stack.reg_x =
+        checked(100 * (s.calc.stack.reg_x - s.calc.stack.reg_y) / s.calc.stack.reg_y);
     complete_one_operand(c);
 }
 
@@ -168,12 +169,12 @@ void key_inverse(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.last_x = s.stack.reg_x;
-    if (s.stack.reg_x == 0) {
+    s.calc.last_x = s.calc.stack.reg_x;
+    if (s.calc.stack.reg_x == 0) {
         report_error(c, error_general);
         return;
     }
-    s.stack.reg_x = checked(1 / s.stack.reg_x);
+    s.calc.stack.reg_x = checked(1 / s.calc.stack.reg_x);
     complete_one_operand(c);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
 }
@@ -183,12 +184,12 @@ void key_square_root(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    if (s.stack.reg_x < 0) {
+    if (s.calc.stack.reg_x < 0) {
         report_error(c, error_root_of_negative);
         return;
     }
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = std::sqrt(s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = std::sqrt(s.calc.stack.reg_x);
     complete_one_operand(c);
 }
 
@@ -198,21 +199,21 @@ void key_exponential(Calc& c) {
     prefix_cancel(s);
     date_rule(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
-    s.last_x = s.stack.reg_x;
-    const double result = std::exp(s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    const double result = std::exp(s.calc.stack.reg_x);
     if (std::isinf(result)) {
         report_overflow(c, "Numero troppo grande.", failure_overflow);
         return;
     }
-    s.stack.reg_x = result;
+    s.calc.stack.reg_x = result;
     complete_one_operand(c);
 }
 
 // Ln and Log refuse zero and negative numbers alike.
 static bool refused_logarithm(Calc& c) {
-    if (c.st.stack.reg_x == 0)
+    if (c.st.calc.stack.reg_x == 0)
         report_error(c, error_log_of_zero);
-    else if (c.st.stack.reg_x < 0)
+    else if (c.st.calc.stack.reg_x < 0)
         report_error(c, error_log_of_negative);
     else
         return false;
@@ -226,8 +227,8 @@ void key_natural_log(Calc& c) {
     date_rule(s);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     if (refused_logarithm(c)) return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = std::log(s.stack.reg_x);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = std::log(s.calc.stack.reg_x);
     complete_one_operand(c);
 }
 
@@ -237,8 +238,8 @@ void key_common_log(Calc& c) {
     prefix_cancel(s);
     date_rule(s);
     if (refused_logarithm(c)) return;
-    s.last_x = s.stack.reg_x;
-    s.stack.reg_x = std::log(s.stack.reg_x) / std::log(10.0);
+    s.calc.last_x = s.calc.stack.reg_x;
+    s.calc.stack.reg_x = std::log(s.calc.stack.reg_x) / std::log(10.0);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     complete_one_operand(c);
 }
@@ -249,9 +250,9 @@ static void replace_by_part(Calc& c, bool integer) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    s.last_x = s.stack.reg_x;
-    const double whole = std::trunc(s.stack.reg_x);
-    s.stack.reg_x = integer ? whole : s.stack.reg_x - whole;
+    s.calc.last_x = s.calc.stack.reg_x;
+    const double whole = std::trunc(s.calc.stack.reg_x);
+    s.calc.stack.reg_x = integer ? whole : s.calc.stack.reg_x - whole;
     finish(s);
     redraw_display(c);
 }

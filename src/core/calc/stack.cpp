@@ -10,12 +10,12 @@ namespace zelto {
 void key_enter(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.entry_sci_shown = false;
-    s.entry_state = EntryState::start;
-    s.stack.push();
-    s.new_entry = true;
-    s.lift_disabled = true;
-    s.entry_text.clear();
+    s.calc.entry.entry_sci_shown = false;
+    s.calc.entry.entry_state = EntryState::start;
+    s.calc.stack.push();
+    s.calc.entry.new_entry = true;
+    s.calc.entry.lift_disabled = true;
+    s.calc.entry.entry_text.clear();
     reset_exponent_view(s);
     redraw_display(c);
 }
@@ -32,7 +32,7 @@ void key_swap_xy(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.stack.swap_xy();
+    s.calc.stack.swap_xy();
     after_rearrange(c);
 }
 
@@ -41,7 +41,7 @@ void key_roll_down(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     date_rule(s);
-    s.stack.roll_down();
+    s.calc.stack.roll_down();
     after_rearrange(c);
 }
 
@@ -50,7 +50,7 @@ void key_last_x(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     lift_once(s);
-    s.stack.reg_x = s.last_x;
+    s.calc.stack.reg_x = s.calc.last_x;
     reset_exponent_view(s);
     redraw_display(c);
     finish(s);
@@ -93,18 +93,18 @@ void Stack::push() {
 }
 
 void lift(CalcState& s) {
-    s.stack.lift();
-    s.new_entry = true;
+    s.calc.stack.lift();
+    s.calc.entry.new_entry = true;
 }
 
 void lift_once(CalcState& s) {
-    if (s.lift_disabled) return;
+    if (s.calc.entry.lift_disabled) return;
     lift(s);
-    s.lift_disabled = true;
+    s.calc.entry.lift_disabled = true;
 }
 
 void drop(CalcState& s) {
-    s.stack.drop();
+    s.calc.stack.drop();
     finish(s);
 }
 

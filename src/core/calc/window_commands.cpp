@@ -26,25 +26,27 @@ void toggle_companion(Calc& c, Companion window, bool& open, int top) {
 void fold_main(Calc& c, int unfolded_height) {
     auto& s = c.st;
     key_sound(c);
-    s.display.main_height_twips = s.main_compact ? unfolded_height : folded_height;
-    s.main_compact = !s.main_compact;
+    s.display.main_height_twips = s.windows.main_compact ? unfolded_height : folded_height;
+    s.windows.main_compact = !s.windows.main_compact;
 }
 
 } // namespace
 
 void key_memories_window(Calc& c) {
-    toggle_companion(c, Companion::memories, c.st.mem_window_open, companion_place::memories_top);
+    toggle_companion(c, Companion::memories, c.st.windows.mem_window_open,
+                     companion_place::memories_top);
 }
 
 void key_registers_window(Calc& c) {
-    toggle_companion(c, Companion::registers, c.st.reg_window_open, companion_place::registers_top);
+    toggle_companion(c, Companion::registers, c.st.windows.reg_window_open,
+                     companion_place::registers_top);
 }
 
 void key_switch_register_view(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.upper_view_toggle = !s.upper_view_toggle;
-    s.upper_view = s.upper_view_toggle;
+    s.windows.upper_view_toggle = !s.windows.upper_view_toggle;
+    s.windows.upper_view = s.windows.upper_view_toggle;
 }
 
 void key_complex(Calc& c) {
@@ -62,13 +64,14 @@ void key_fold_main(Calc& c) {
 void key_fold_keymap(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.display.keymap_height_twips = s.keymap_compact ? keymap_full_height : keymap_folded_height;
-    s.keymap_compact = !s.keymap_compact;
+    s.display.keymap_height_twips =
+        s.windows.keymap_compact ? keymap_full_height : keymap_folded_height;
+    s.windows.keymap_compact = !s.windows.keymap_compact;
 }
 
 void key_help(Calc& c) {
     // Italian has its own pages; every other language, known or not, the English ones.
-    c.fx.open_help(c.st.lang_code == "it" ? "Zelto.hlp" : "Zelto_en.hlp");
+    c.fx.open_help(c.st.settings.lang_code == "it" ? "Zelto.hlp" : "Zelto_en.hlp");
 }
 
 void key_off(Calc& c) {
@@ -77,30 +80,30 @@ void key_off(Calc& c) {
 }
 
 void menu_always_on_top(Calc& c) {
-    c.st.always_on_top = !c.st.always_on_top;
+    c.st.windows.always_on_top = !c.st.windows.always_on_top;
     c.fx.apply_always_on_top();
 }
 
 void menu_keymap(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.keymap_shown = !s.keymap_shown;
+    s.windows.keymap_shown = !s.windows.keymap_shown;
     // A newly opened map starts at its design height.
-    if (s.keymap_shown) s.display.keymap_height_twips = keymap_design_height;
-    c.fx.show_companion(Companion::keymap, s.keymap_shown, keymap_left, keymap_top);
+    if (s.windows.keymap_shown) s.display.keymap_height_twips = keymap_design_height;
+    c.fx.show_companion(Companion::keymap, s.windows.keymap_shown, keymap_left, keymap_top);
 }
 
 void key_close_keymap(Calc& c) {
     key_sound(c);
-    c.st.keymap_shown = false;
+    c.st.windows.keymap_shown = false;
     c.fx.show_companion(Companion::keymap, false, keymap_left, keymap_top);
 }
 
 void companion_closed(CalcState& s, Companion window) {
     switch (window) {
-    case Companion::registers: s.reg_window_open = false; break;
-    case Companion::memories: s.mem_window_open = false; break;
-    case Companion::keymap: s.keymap_shown = false; break;
+    case Companion::registers: s.windows.reg_window_open = false; break;
+    case Companion::memories: s.windows.mem_window_open = false; break;
+    case Companion::keymap: s.windows.keymap_shown = false; break;
     }
 }
 

@@ -195,12 +195,12 @@ void cal_day_double_clicked(CalendarSession& s, int cell) {
     const CivilDate date = normalised_date(s.w.shown_year, s.w.shown_month, day);
     const std::string dd = two_digits(date.day), mm = two_digits(date.month);
     const std::string text =
-        (st.us_date_format ? mm + "/" + dd : dd + "/" + mm) + "/" + padded(date.year, 4);
+        (st.settings.us_date_format ? mm + "/" + dd : dd + "/" + mm) + "/" + padded(date.year, 4);
     st.display.visualizzatore.text = text;
-    st.entry_text = text;
-    st.date_day[0] = static_cast<Int16>(day);
-    st.date_month[0] = s.w.shown_month;
-    st.date_year[0] = s.w.shown_year;
+    st.calc.entry.entry_text = text;
+    st.calc.dates.date_day[0] = static_cast<Int16>(day);
+    st.calc.dates.date_month[0] = s.w.shown_month;
+    st.calc.dates.date_year[0] = s.w.shown_year;
 }
 
 } // namespace zelto

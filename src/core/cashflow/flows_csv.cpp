@@ -170,31 +170,33 @@ std::string describe(const CsvError& error, std::int32_t lang_offset) {
 
 std::string write_flows_csv(const CalcState& s) {
     std::string text = "date;amount\n";
-    const bool us = s.us_date_format;
-    for (std::size_t k = 1; k < s.flow_date.size(); ++k) {
-        if (k >= 2 && s.flow_date[k] == 0) break;
-        if (k == 1 && s.flow_date[1] == 0 && s.flow_amount[1] == 0) break;
-        text += date_text(s.flow_date[k], us) + ";" + number_text(s.flow_amount[k]) + "\n";
+    const bool us = s.settings.us_date_format;
+    for (std::size_t k = 1; k < s.calc.reg.flow_date.size(); ++k) {
+        if (k >= 2 && s.calc.reg.flow_date[k] == 0) break;
+        if (k == 1 && s.calc.reg.flow_date[1] == 0 && s.calc.reg.flow_amount[1] == 0) break;
+        text += date_text(s.calc.reg.flow_date[k], us) + ";" +
+                number_text(s.calc.reg.flow_amount[k]) + "\n";
     }
     return text;
 }
 
 void load_movements(CalcState& s, const std::vector<Movement>& movements) {
-    for (std::size_t k = 1; k < s.flow_date.size(); ++k) {
+    for (std::size_t k = 1; k < s.calc.reg.flow_date.size(); ++k) {
         const bool used = k <= movements.size();
-        s.flow_date[k] = used ? movements[k - 1].date : 0;
-        s.flow_amount[k] = used ? movements[k - 1].amount : 0;
-        s.flow_days[k] = s.flow_date[k];
+        s.calc.reg.flow_date[k] = used ? movements[k - 1].date : 0;
+        s.calc.reg.flow_amount[k] = used ? movements[k - 1].amount : 0;
+        s.calc.reg.flow_days[k] = s.calc.reg.flow_date[k];
     }
-    s.flow_index = static_cast<Int16>(movements.size());
-    s.flow_half = 0;
+    s.calc.reg.flow_index = static_cast<Int16>(movements.size());
+    s.calc.reg.flow_half = 0;
 }
 
 bool import_flows(Calc& c, std::string_view text) {
-    auto result = parse_flows_csv(text, c.st.us_date_format);
+    auto result = parse_flows_csv(text, c.st.settings.us_date_format);
     if (const auto* error = std::get_if<CsvError>(&result)) {
-        report_in_box(c.fx, std::string(load_text(text_id::not_imported, c.st.lang_offset)) +
-                                "\r\n" + describe(*error, c.st.lang_offset));
+        report_in_box(c.fx,
+                      std::string(load_text(text_id::not_imported, c.st.settings.lang_offset)) +
+                          "\r\n" + describe(*error, c.st.settings.lang_offset));
         return false;
     }
     const auto& movements = std::get<std::vector<Movement>>(result);

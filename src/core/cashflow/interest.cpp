@@ -30,25 +30,26 @@ std::size_t cell(int k) {
 void unpack_into_slot(CalcState& s, double stored, int slot) {
     const UnpackedDate d = unpack_date(stored); // day-first in the register
     const auto i = static_cast<std::size_t>(slot);
-    s.date_day[i] = to_int16(d.first);
-    s.date_month[i] = d.second;
-    s.date_year[i] = d.year;
+    s.calc.dates.date_day[i] = to_int16(d.first);
+    s.calc.dates.date_month[i] = d.second;
+    s.calc.dates.date_year[i] = d.year;
 }
 
 // Calendar dates are read from the last movement's kind: its days are counted
 // again from the dates of every pair of neighbours.
 void count_days(CalcState& s, int n) {
-    if (std::trunc(s.flow_date[cell(n)]) == s.flow_date[cell(n)]) return;
+    if (std::trunc(s.calc.reg.flow_date[cell(n)]) == s.calc.reg.flow_date[cell(n)]) return;
     for (int k = 1; k < n; ++k) {
-        unpack_into_slot(s, s.flow_date[cell(k)], 2);
-        unpack_into_slot(s, s.flow_date[cell(k + 1)], 3);
-        s.flow_days[cell(k + 1)] = day_count_between(s);
+        unpack_into_slot(s, s.calc.reg.flow_date[cell(k)], 2);
+        unpack_into_slot(s, s.calc.reg.flow_date[cell(k + 1)], 3);
+        s.calc.reg.flow_days[cell(k + 1)] = day_count_between(s);
     }
 }
 
 void solve_rate(Calc& c, int n) {
     auto& s = c.st;
-    const RateResult r = search_rate(s.flow_amount, s.flow_days, n, s.decimals);
+    const RateResult r =
+        search_rate(s.calc.reg.flow_amount, s.calc.reg.flow_days, n, s.calc.decimals);
     switch (r.outcome) {
     case RateOutcome::zero: report_error(c, error_zero_rate); return;
     case RateOutcome::too_high: report_error(c, error_rate_too_high); return;
@@ -56,40 +57,41 @@ void solve_rate(Calc& c, int n) {
     case RateOutcome::found: break;
     }
     const double g = checked(daily_rate_of(r.percent));
-    s.stack.reg_x = r.percent;
-    s.daily_rate = g;
+    s.calc.stack.reg_x = r.percent;
+    s.calc.reg.daily_rate = g;
     redraw_display(c);
 }
 
 // Minus the balance of all earlier movements compounded to the last date.
 void solve_last_amount(Calc& c, int n) {
     auto& s = c.st;
-    const double base = 1 + s.daily_rate;
-    double v = -s.flow_amount[1];
+    const double base = 1 + s.calc.reg.daily_rate;
+    double v = -s.calc.reg.flow_amount[1];
     for (int k = 2; k <= n; ++k)
-        v = v * std::pow(base, s.flow_days[cell(k)]) - s.flow_amount[cell(k)];
+        v = v * std::pow(base, s.calc.reg.flow_days[cell(k)]) - s.calc.reg.flow_amount[cell(k)];
     v = checked(v);
-    s.stack.reg_x = v;
+    s.calc.stack.reg_x = v;
     redraw_display(c);
-    s.flow_amount[cell(n)] = v;
-    s.flow_index = static_cast<Int16>(n);
-    s.flow_half = 0;
+    s.calc.reg.flow_amount[cell(n)] = v;
+    s.calc.reg.flow_index = static_cast<Int16>(n);
+    s.calc.reg.flow_half = 0;
     auto& d = s.display;
     d.movimento.text = d.visualizzatore.text;
     d.fin_n.text = std::to_string(n);
-    d.fin_data.text = format_date_text(s.flow_date[cell(n)], s, c.regional);
+    d.fin_data.text = format_date_text(s.calc.reg.flow_date[cell(n)], s, c.regional);
 }
 
 // Minus the value, at the first date, of all later movements.
 void solve_first_amount(Calc& c, int n) {
     auto& s = c.st;
-    const double base = 1 + s.daily_rate;
-    double v = -s.flow_amount[cell(n)];
+    const double base = 1 + s.calc.reg.daily_rate;
+    double v = -s.calc.reg.flow_amount[cell(n)];
     for (int k = n; k >= 2; --k)
-        v = v * std::pow(base, -s.flow_days[cell(k)]) - s.flow_amount[cell(k - 1)];
+        v = v * std::pow(base, -s.calc.reg.flow_days[cell(k)]) -
+            s.calc.reg.flow_amount[cell(k - 1)];
     v = checked(v);
-    s.flow_amount[1] = v;
-    s.stack.reg_x = v;
+    s.calc.reg.flow_amount[1] = v;
+    s.calc.stack.reg_x = v;
     show_movement(c, 1);
 }
 
@@ -97,54 +99,56 @@ void solve_first_amount(Calc& c, int n) {
 
 double day_number(CalcState& s, int slot) {
     const auto i = static_cast<std::size_t>(slot);
-    s.date_slot = static_cast<Int16>(slot);
-    const double d = s.date_day[i], m = s.date_month[i], y = s.date_year[i];
+    s.calc.dates.date_slot = static_cast<Int16>(slot);
+    const double d = s.calc.dates.date_day[i], m = s.calc.dates.date_month[i],
+                 y = s.calc.dates.date_year[i];
     // January and February count with the year before, whose leap day they follow.
     if (m <= 2) {
-        s.day_count_adjust[i] = 0;
-        s.day_count_year[i] = y - 1;
+        s.calc.dates.day_count_adjust[i] = 0;
+        s.calc.dates.day_count_year[i] = y - 1;
     } else {
-        s.day_count_adjust[i] = std::floor(0.4 * m + 2.3);
-        s.day_count_year[i] = y;
+        s.calc.dates.day_count_adjust[i] = std::floor(0.4 * m + 2.3);
+        s.calc.dates.day_count_year[i] = y;
     }
-    s.day_number[i] =
-        365 * y + 31 * (m - 1) + d + std::floor(s.day_count_year[i] / 4) - s.day_count_adjust[i];
-    return s.day_number[i];
+    s.calc.dates.day_number[i] = 365 * y + 31 * (m - 1) + d +
+                                 std::floor(s.calc.dates.day_count_year[i] / 4) -
+                                 s.calc.dates.day_count_adjust[i];
+    return s.calc.dates.day_number[i];
 }
 
 double day_count_between(CalcState& s) {
     day_number(s, 2);
     day_number(s, 3);
-    return s.day_number[3] - s.day_number[2];
+    return s.calc.dates.day_number[3] - s.calc.dates.day_number[2];
 }
 
 void key_rate(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (s.cashflow_keys && s.entry_state == EntryState::recall)
-        s.entry_state = EntryState::rate_recall;
-    if (s.cashflow_keys && s.prefix_origin == PrefixOrigin::start &&
-        s.entry_state == EntryState::store)
-        s.entry_state = EntryState::start;
-    if (s.entry_state == EntryState::start) {
-        if (s.stack.reg_x == 0) {
-            s.daily_rate = 0;
+    if (s.calc.reg.cashflow_keys && s.calc.entry.entry_state == EntryState::recall)
+        s.calc.entry.entry_state = EntryState::rate_recall;
+    if (s.calc.reg.cashflow_keys && s.calc.entry.prefix_origin == PrefixOrigin::start &&
+        s.calc.entry.entry_state == EntryState::store)
+        s.calc.entry.entry_state = EntryState::start;
+    if (s.calc.entry.entry_state == EntryState::start) {
+        if (s.calc.stack.reg_x == 0) {
+            s.calc.reg.daily_rate = 0;
             return;
         }
         // Below -100 % there is no daily rate: an invalid argument, as for any power.
-        const double g = checked(daily_rate_of(s.stack.reg_x));
-        s.lift_disabled = true;
-        s.new_entry = true;
+        const double g = checked(daily_rate_of(s.calc.stack.reg_x));
+        s.calc.entry.lift_disabled = true;
+        s.calc.entry.new_entry = true;
         redraw_display(c);
-        s.daily_rate = g;
-    } else if (s.entry_state == EntryState::rate_recall) {
-        const double annual = 100 * (std::pow(1 + s.daily_rate, 365) - 1);
+        s.calc.reg.daily_rate = g;
+    } else if (s.calc.entry.entry_state == EntryState::rate_recall) {
+        const double annual = 100 * (std::pow(1 + s.calc.reg.daily_rate, 365) - 1);
         // Half a unit of decimal d + 4 added, then cut at decimal d + 5.
-        const double scale = std::pow(10.0, s.decimals + 5);
+        const double scale = std::pow(10.0, s.calc.decimals + 5);
         const double x =
-            std::floor(scale * (annual + 0.5 * std::pow(10.0, -(s.decimals + 4)))) / scale;
-        s.stack.reg_x = checked(x);
-        s.entry_state = EntryState::start;
+            std::floor(scale * (annual + 0.5 * std::pow(10.0, -(s.calc.decimals + 4)))) / scale;
+        s.calc.stack.reg_x = checked(x);
+        s.calc.entry.entry_state = EntryState::start;
         // The next number keyed lifts the rate, as after any recall.
         finish(s);
         redraw_display(c);
@@ -153,31 +157,32 @@ void key_rate(Calc& c) {
 
 void key_run(Calc& c) {
     auto& s = c.st;
-    if (s.sound_mode == SoundMode::own)
+    if (s.settings.sound_mode == SoundMode::own)
         c.fx.play(Sound::yes);
-    else if (s.sound_mode == SoundMode::system)
+    else if (s.settings.sound_mode == SoundMode::system)
         c.fx.beep();
-    if (s.prefix_origin == PrefixOrigin::start && s.entry_state == EntryState::recall) {
-        s.entry_state = EntryState::start;
-        s.prefix_origin = PrefixOrigin::none;
+    if (s.calc.entry.prefix_origin == PrefixOrigin::start &&
+        s.calc.entry.entry_state == EntryState::recall) {
+        s.calc.entry.entry_state = EntryState::start;
+        s.calc.entry.prefix_origin = PrefixOrigin::none;
         return;
     }
     s.display.controll.text.clear();
     const int n = movement_count(s);
-    const double first = s.flow_amount[1], last = s.flow_amount[cell(n)];
+    const double first = s.calc.reg.flow_amount[1], last = s.calc.reg.flow_amount[cell(n)];
     if (sign(first) == sign(last)) {
         report_error(c, error_wrong_sign);
         return;
     }
     count_days(s, n);
-    if (s.daily_rate == 0 || (first != 0 && last != 0))
+    if (s.calc.reg.daily_rate == 0 || (first != 0 && last != 0))
         solve_rate(c, n);
     else if (last == 0)
         solve_last_amount(c, n);
     else
         solve_first_amount(c, n);
     // The result shown ends the entry: the next digit starts a new number.
-    s.new_entry = true;
+    s.calc.entry.new_entry = true;
 }
 
 } // namespace zelto

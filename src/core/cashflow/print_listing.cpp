@@ -19,7 +19,7 @@ std::size_t cell(int k) {
 }
 
 std::string text_of(int id, const CalcState& s) {
-    return std::string(load_text(id, s.lang_offset));
+    return std::string(load_text(id, s.settings.lang_offset));
 }
 
 // A number as the printer prints it: a blank for the sign of a number that is
@@ -62,10 +62,10 @@ Listing cashflow_listing(const CalcState& s, const Regional& regional, const Lis
     add_blank_lines(out, ListingPart::top, c.blank_lines_on_top);
     out.push_back({ListingPart::top, {{c.product, "Zelto", true, false}}});
     add_blank_lines(out, ListingPart::top, c.blank_after_product);
-    out.push_back({ListingPart::top, {{c.heading, s.print_heading, true, true}}});
+    out.push_back({ListingPart::top, {{c.heading, s.print.print_heading, true, true}}});
     add_blank_lines(out, ListingPart::top, c.blank_after_heading);
 
-    const bool dates = s.flow_date[1] != 0;
+    const bool dates = s.calc.reg.flow_date[1] != 0;
     if (dates)
         out.push_back({ListingPart::column_header,
                        {{c.number, "Nr."},
@@ -81,12 +81,12 @@ Listing cashflow_listing(const CalcState& s, const Regional& regional, const Lis
     const std::string pay_in = text_of(text_id::list_pay_in, s);
     const std::string pay_out = text_of(text_id::list_pay_out, s);
     for (int k = std::max(first, 1); k <= std::min(last, flow_cells - 1); ++k) {
-        const double date = s.flow_date[cell(k)];
-        const double amount = s.flow_amount[cell(k)];
+        const double date = s.calc.reg.flow_date[cell(k)];
+        const double amount = s.calc.reg.flow_amount[cell(k)];
         if (dates ? date == 0 : date == 0 && amount == 0) break;
         ListingLine line{ListingPart::movement, {{c.number, printed_number(k, regional)}}};
         if (dates)
-            line.texts.push_back({c.date, listed_date(date, s.us_date_format, regional)});
+            line.texts.push_back({c.date, listed_date(date, s.settings.us_date_format, regional)});
         else
             line.texts.push_back({c.days, whole_number(date, regional)});
         std::string shown = whole_number(amount, regional);
@@ -98,7 +98,7 @@ Listing cashflow_listing(const CalcState& s, const Regional& regional, const Lis
     }
 
     add_blank_lines(out, ListingPart::bottom, 1);
-    const double rate = listed_annual_rate(s.daily_rate);
+    const double rate = listed_annual_rate(s.calc.reg.daily_rate);
     if (std::isfinite(rate) && rate != 0) {
         const std::string number =
             c.rate_as_printed ? printed_number(rate, regional) : plain_number_text(rate);
@@ -113,20 +113,21 @@ Listing printed_listing(const CalcState& s, const Regional& regional) {
 }
 
 Listing preview_listing(const CalcState& s, const Regional& regional) {
-    return cashflow_listing(s, regional, preview_columns, s.preview_first, s.preview_last);
+    return cashflow_listing(s, regional, preview_columns, s.print.preview_first,
+                            s.print.preview_last);
 }
 
 void sort_register_by_date(CalcState& s) {
-    const int capacity = std::clamp<int>(s.flow_capacity, 1, flow_cells - 1);
+    const int capacity = std::clamp<int>(s.calc.reg.flow_capacity, 1, flow_cells - 1);
     int n = capacity;
     for (int k = 2; k <= capacity; ++k)
-        if (s.flow_date[cell(k)] == 0) {
+        if (s.calc.reg.flow_date[cell(k)] == 0) {
             n = k - 1;
             break;
         }
     // Year, then month, then day: one number that orders as the dates do.
     const auto order = [&](int k) {
-        const UnpackedDate d = unpack_date(s.flow_date[cell(k)]);
+        const UnpackedDate d = unpack_date(s.calc.reg.flow_date[cell(k)]);
         return (d.year * 100 + d.second) * 100 + d.first;
     };
     const auto exchange = [&](std::array<double, flow_cells>& cells, int i, int j) {
@@ -137,22 +138,22 @@ void sort_register_by_date(CalcState& s) {
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (order(i) > order(j)) {
-                exchange(s.flow_date, i, j);
-                exchange(s.flow_amount, i, j);
-                exchange(s.flow_days, i, j);
+                exchange(s.calc.reg.flow_date, i, j);
+                exchange(s.calc.reg.flow_amount, i, j);
+                exchange(s.calc.reg.flow_days, i, j);
             }
 }
 
 void set_preview_range(CalcState& s, int value) {
     const int v = std::clamp(value, preview_scroll::minimum, preview_scroll::maximum);
     const double steps = static_cast<double>(v) / preview_scroll::small_step;
-    s.preview_first = static_cast<Int16>(std::nearbyint(1 + steps));
-    s.preview_last = static_cast<Int16>(std::nearbyint(21 + steps));
+    s.print.preview_first = static_cast<Int16>(std::nearbyint(1 + steps));
+    s.print.preview_last = static_cast<Int16>(std::nearbyint(21 + steps));
 }
 
 int preview_scroll_value(const CalcState& s) {
-    return std::clamp((s.preview_first - 1) * preview_scroll::small_step, preview_scroll::minimum,
-                      preview_scroll::maximum);
+    return std::clamp((s.print.preview_first - 1) * preview_scroll::small_step,
+                      preview_scroll::minimum, preview_scroll::maximum);
 }
 
 } // namespace zelto

@@ -25,12 +25,12 @@ std::size_t cell(int k) {
 }
 
 int capacity(const CalcState& s) {
-    return std::clamp<int>(s.flow_capacity, 0, last_movement);
+    return std::clamp<int>(s.calc.reg.flow_capacity, 0, last_movement);
 }
 
 // A state file may carry any index; the cells end at 600.
 int current_index(const CalcState& s) {
-    return std::clamp<int>(s.flow_index, 0, last_movement);
+    return std::clamp<int>(s.calc.reg.flow_index, 0, last_movement);
 }
 
 // Both separators of a full date (d/m/y, d/mm/y, dd/m/y, dd/mm/y), as the
@@ -45,17 +45,17 @@ bool has_full_date(std::string_view text) {
 // the second half completes movement flow_index, the first starts the next.
 bool advance_pair(Calc& c) {
     auto& s = c.st;
-    if (s.flow_half == 0 && current_index(s) >= capacity(s)) {
+    if (s.calc.reg.flow_half == 0 && current_index(s) >= capacity(s)) {
         report_error(c, error_register_full);
         return false;
     }
-    if (s.flow_half == 1) {
-        s.flow_half = 0;
+    if (s.calc.reg.flow_half == 1) {
+        s.calc.reg.flow_half = 0;
     } else {
-        s.flow_index = static_cast<Int16>(current_index(s) + 1);
-        s.flow_half = 1;
+        s.calc.reg.flow_index = static_cast<Int16>(current_index(s) + 1);
+        s.calc.reg.flow_half = 1;
     }
-    s.display.controll.text = std::to_string(s.flow_half);
+    s.display.controll.text = std::to_string(s.calc.reg.flow_half);
     return true;
 }
 
@@ -67,7 +67,7 @@ double shown_number(const CalcState& s) {
 // The highest movement at or below limit that has a date; 0 when none has.
 int highest_dated(const CalcState& s, int limit) {
     for (int k = std::min(limit, last_movement); k >= 1; --k)
-        if (s.flow_date[cell(k)] != 0) return k;
+        if (s.calc.reg.flow_date[cell(k)] != 0) return k;
     return 0;
 }
 
@@ -84,7 +84,7 @@ void show_target(Calc& c, double target) {
 int movement_count(const CalcState& s) {
     const int cap = capacity(s);
     for (int k = 2; k <= cap; ++k)
-        if (s.flow_date[cell(k)] == 0) return k - 1;
+        if (s.calc.reg.flow_date[cell(k)] == 0) return k - 1;
     return last_movement;
 }
 
@@ -94,38 +94,41 @@ void key_date_days(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     const int index = current_index(s);
-    if (index >= 3 && s.flow_amount[cell(index - 1)] == 0) {
+    if (index >= 3 && s.calc.reg.flow_amount[cell(index - 1)] == 0) {
         report_error(c, error_missing_amount);
         return;
     }
-    s.new_entry = true;
-    s.lift_disabled = true;
+    s.calc.entry.new_entry = true;
+    s.calc.entry.lift_disabled = true;
     reset_exponent_view(s);
-    s.date_invalid = false;
+    s.calc.dates.date_invalid = false;
     if (!parse_entry_date(c)) return;
     // "31/08" without its second separator is the number 31: a day count,
     // stored and shown as one, as browsing back to it will show it.
-    const bool full_date = has_full_date(s.entry_text);
+    const bool full_date = has_full_date(s.calc.entry.entry_text);
     if (full_date)
-        d.fin_data.text = s.date_text1 + "/" + s.date_text2 + "/" + s.date_text_year;
+        d.fin_data.text = s.calc.dates.date_text1 + "/" + s.calc.dates.date_text2 + "/" +
+                          s.calc.dates.date_text_year;
     else
-        d.fin_data.text = plain_number_text(s.stack.reg_x);
-    s.entry_text.clear();
+        d.fin_data.text = plain_number_text(s.calc.stack.reg_x);
+    s.calc.entry.entry_text.clear();
     d.visualizzatore.text.clear();
     if (!advance_pair(c)) return;
 
-    const std::size_t k = cell(s.flow_index);
-    double stored = s.stack.reg_x;
-    if (full_date && s.us_date_format) // the register keeps dates day-first
-        stored = (s.date_day[2] * 1000000.0 + s.date_month[2] * 10000 + s.date_year[2]) / 1000000;
-    s.flow_date[k] = stored;
-    d.fin_n.text = std::to_string(s.flow_index);
-    s.flow_days[k] = stored;
-    s.lift_disabled = false;
-    if (s.flow_half == 1) {
+    const std::size_t k = cell(s.calc.reg.flow_index);
+    double stored = s.calc.stack.reg_x;
+    if (full_date && s.settings.us_date_format) // the register keeps dates day-first
+        stored = (s.calc.dates.date_day[2] * 1000000.0 + s.calc.dates.date_month[2] * 10000 +
+                  s.calc.dates.date_year[2]) /
+                 1000000;
+    s.calc.reg.flow_date[k] = stored;
+    d.fin_n.text = std::to_string(s.calc.reg.flow_index);
+    s.calc.reg.flow_days[k] = stored;
+    s.calc.entry.lift_disabled = false;
+    if (s.calc.reg.flow_half == 1) {
         // Re-keying a movement: its amount comes back into X.
-        s.stack.reg_x = s.flow_amount[k];
-        if (s.stack.reg_x != 0) {
+        s.calc.stack.reg_x = s.calc.reg.flow_amount[k];
+        if (s.calc.stack.reg_x != 0) {
             redraw_display(c);
             d.movimento.text = d.visualizzatore.text;
             d.visualizzatore.text.clear();
@@ -133,7 +136,7 @@ void key_date_days(Calc& c) {
             d.movimento.text.clear();
         }
     }
-    s.date_keyed = false;
+    s.calc.dates.date_keyed = false;
 }
 
 void key_payment(Calc& c) {
@@ -142,31 +145,32 @@ void key_payment(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     const int index = current_index(s);
-    if (index >= 3 && s.flow_date[cell(index - 1)] == 0) {
+    if (index >= 3 && s.calc.reg.flow_date[cell(index - 1)] == 0) {
         report_error(c, error_missing_date);
         return;
     }
-    s.new_entry = true;
-    s.lift_disabled = true;
+    s.calc.entry.new_entry = true;
+    s.calc.entry.lift_disabled = true;
     reset_exponent_view(s);
-    if (s.entry_text.size() > 2 && s.entry_text[2] == '/') {
+    if (s.calc.entry.entry_text.size() > 2 && s.calc.entry.entry_text[2] == '/') {
         // A date keyed here stays in view; the amount is still X.
-        d.visualizzatore.text = s.entry_text;
-        s.entry_text.clear();
+        d.visualizzatore.text = s.calc.entry.entry_text;
+        s.calc.entry.entry_text.clear();
     } else {
         redraw_display(c);
         d.movimento.text = d.visualizzatore.text;
-        s.entry_text.clear();
+        s.calc.entry.entry_text.clear();
         d.visualizzatore.text.clear();
     }
     if (!advance_pair(c)) return;
 
-    const std::size_t k = cell(s.flow_index);
-    s.flow_amount[k] = s.stack.reg_x;
-    d.fin_n.text = std::to_string(s.flow_index);
-    if (s.flow_half == 1) {
+    const std::size_t k = cell(s.calc.reg.flow_index);
+    s.calc.reg.flow_amount[k] = s.calc.stack.reg_x;
+    d.fin_n.text = std::to_string(s.calc.reg.flow_index);
+    if (s.calc.reg.flow_half == 1) {
         d.fin_data.text.clear();
-        if (s.flow_date[k] != 0) d.fin_data.text = format_date_text(s.flow_date[k], s, c.regional);
+        if (s.calc.reg.flow_date[k] != 0)
+            d.fin_data.text = format_date_text(s.calc.reg.flow_date[k], s, c.regional);
     }
 }
 
@@ -175,16 +179,16 @@ void show_movement(Calc& c, int k) {
     auto& d = s.display;
     const std::size_t i = cell(k);
     d.controll.text.clear();
-    s.flow_index = static_cast<Int16>(i - 1);
-    s.flow_half = 0;
-    s.entry_text = plain_number_text(s.flow_amount[i]);
-    s.stack.reg_x = value_of_text(s.entry_text);
+    s.calc.reg.flow_index = static_cast<Int16>(i - 1);
+    s.calc.reg.flow_half = 0;
+    s.calc.entry.entry_text = plain_number_text(s.calc.reg.flow_amount[i]);
+    s.calc.stack.reg_x = value_of_text(s.calc.entry.entry_text);
     redraw_display(c);
     d.movimento.text = d.visualizzatore.text;
     d.fin_n.text = std::to_string(i);
-    d.fin_data.text = format_date_text(s.flow_date[i], s, c.regional);
+    d.fin_data.text = format_date_text(s.calc.reg.flow_date[i], s, c.regional);
     // The amount shown is no number being keyed: the next digit starts anew.
-    s.new_entry = true;
+    s.calc.entry.new_entry = true;
 }
 
 void key_forward(Calc& c) {
@@ -221,7 +225,7 @@ void key_browse_last(Calc& c) {
     const auto& s = c.st;
     int first_empty = 0;
     for (int k = 2; k <= last_movement && first_empty == 0; ++k)
-        if (s.flow_date[cell(k)] == 0) first_empty = k;
+        if (s.calc.reg.flow_date[cell(k)] == 0) first_empty = k;
     if (first_empty == 0) return;
     const int target = highest_dated(s, 2 * first_empty - 3);
     if (target != 0) show_movement(c, target);

@@ -9,19 +9,19 @@ namespace zelto {
 void start_up(Calc& c) {
     auto& s = c.st;
     auto& d = s.display;
-    s.window_title = "Zelto";
-    s.decimals = 2;
-    s.start_flag_a = s.start_flag_b = 1;
-    s.flow_capacity = 600;
-    s.entry_state = EntryState::start;
-    s.cashflow_keys = true;
+    s.display.window_title = "Zelto";
+    s.calc.decimals = 2;
+    s.extras.start_flag_a = s.extras.start_flag_b = 1;
+    s.calc.reg.flow_capacity = 600;
+    s.calc.entry.entry_state = EntryState::start;
+    s.calc.reg.cashflow_keys = true;
     d.an.visible = false;
     d.movimento.visible = d.fin_data.visible = d.fin_n.visible = d.controll.visible = true;
     apply_cashflow_captions(s);
-    d.indica.text = s.us_date_format ? "U" : "E";
+    d.indica.text = s.settings.us_date_format ? "U" : "E";
     d.captions["Command1_10"] = std::string(decimal_key_caption(s));
     d.captions["esp"] = "esp";
-    d.captions["eex"] = s.sci_mode ? "NOR" : "SCI";
+    d.captions["eex"] = s.calc.sci_mode ? "NOR" : "SCI";
     apply_language(s);
     redraw_display(c);
 }

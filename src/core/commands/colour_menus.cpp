@@ -7,29 +7,29 @@ namespace zelto {
 namespace {
 
 void choose_into(Calc& c, float& colour) {
-    c.st.chosen_colour = colour;
-    c.st.chosen_colour = c.fx.choose_colour(c.st.chosen_colour);
-    colour = c.st.chosen_colour;
+    c.st.settings.chosen_colour = colour;
+    c.st.settings.chosen_colour = c.fx.choose_colour(c.st.settings.chosen_colour);
+    colour = c.st.settings.chosen_colour;
 }
 
 } // namespace
 
 // A failure here reaches the command guard, which reports it with its number.
 void menu_display_back_colour(Calc& c) {
-    choose_into(c, c.st.display_back_colour);
+    choose_into(c, c.st.settings.display_back_colour);
 }
 
 // The indicator and keypad colours end quietly on a failure.
 void menu_display_fore_colour(Calc& c) {
     try {
-        choose_into(c, c.st.display_fore_colour);
+        choose_into(c, c.st.settings.display_fore_colour);
     } catch (const std::exception&) {
     }
 }
 
 void menu_keypad_back_colour(Calc& c) {
     try {
-        choose_into(c, c.st.keypad_back_colour);
+        choose_into(c, c.st.settings.keypad_back_colour);
     } catch (const std::exception&) {
     }
 }

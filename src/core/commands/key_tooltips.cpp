@@ -103,16 +103,17 @@ std::string event_name(const KeyEvent& e, int lang_offset) {
 }
 
 std::string description(const CalcState& s, Key key) {
-    if (is_typed_into_number(key)) return text_with(tip::digit, s.lang_offset, caption_of(s, key));
+    if (is_typed_into_number(key))
+        return text_with(tip::digit, s.settings.lang_offset, caption_of(s, key));
     for (const auto& t : key_texts)
-        if (t.key == key) return std::string(load_text(t.id, s.lang_offset));
+        if (t.key == key) return std::string(load_text(t.id, s.settings.lang_offset));
     return {};
 }
 
 } // namespace
 
 std::string key_tooltip(const CalcState& s, Key key, const Regional& regional) {
-    return key_tooltip(s, key, keyboard_bindings(s.lang_code, regional));
+    return key_tooltip(s, key, keyboard_bindings(s.settings.lang_code, regional));
 }
 
 std::string key_tooltip(const CalcState& s, Key key, const KeyBindings& bindings) {
@@ -121,10 +122,10 @@ std::string key_tooltip(const CalcState& s, Key key, const KeyBindings& bindings
     std::vector<std::string> keys;
     if (const auto found = bindings.find(key); found != bindings.end())
         for (const KeyEvent& e : found->second)
-            keys.push_back(event_name(e, s.lang_offset));
+            keys.push_back(event_name(e, s.settings.lang_offset));
     if (std::string alt = access_key_name(caption_of(s, key)); !alt.empty())
         keys.push_back(std::move(alt));
-    return tooltip_text(std::move(text), keys, s.lang_offset);
+    return tooltip_text(std::move(text), keys, s.settings.lang_offset);
 }
 
 std::string cashflow_label_tooltip(std::string_view object_name, int lang_offset) {

@@ -8,13 +8,14 @@ namespace zelto {
 namespace {
 
 bool in_start_state(const CalcState& s) {
-    return s.entry_state == EntryState::start;
+    return s.calc.entry.entry_state == EntryState::start;
 }
 bool in_prefix_states(const CalcState& s) {
-    return s.entry_state >= EntryState::number_entry && s.entry_state <= EntryState::recall;
+    return s.calc.entry.entry_state >= EntryState::number_entry &&
+           s.calc.entry.entry_state <= EntryState::recall;
 }
 bool italian(const CalcState& s) {
-    return s.lang_code == "it";
+    return s.settings.lang_code == "it";
 }
 
 using Condition = bool (*)(const CalcState&);
@@ -43,12 +44,14 @@ constexpr CharBinding char_bindings[] = {
     {U'm', nullptr, Key::store},
     {U':',
      [](const CalcState& s) {
-         return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start;
+         return s.calc.entry.entry_state == EntryState::recalled_date ||
+                s.calc.entry.entry_state == EntryState::start;
      },
      Key::date_separator},
     {U'd',
      [](const CalcState& s) {
-         return s.entry_state == EntryState::recalled_date || s.entry_state == EntryState::start;
+         return s.calc.entry.entry_state == EntryState::recalled_date ||
+                s.calc.entry.entry_state == EntryState::start;
      },
      Key::date_days},
     {U'v', in_start_state, Key::payment},
@@ -56,11 +59,13 @@ constexpr CharBinding char_bindings[] = {
     {U'i', nullptr, Key::rate},
     {U'I', nullptr, Key::rate},
     {U'a', in_prefix_states, Key::payment},
-    {U'p', [](const CalcState& s) { return in_start_state(s) && s.lang_code == "en"; },
+    {U'p', [](const CalcState& s) { return in_start_state(s) && s.settings.lang_code == "en"; },
      Key::payment},
     {U'f', in_prefix_states, Key::rate},
-    {U'A', [](const CalcState& s) { return s.entry_state == EntryState::number_entry; }, Key::run},
-    {U'P', [](const CalcState& s) { return s.entry_state == EntryState::number_entry; }, Key::run},
+    {U'A', [](const CalcState& s) { return s.calc.entry.entry_state == EntryState::number_entry; },
+     Key::run},
+    {U'P', [](const CalcState& s) { return s.calc.entry.entry_state == EntryState::number_entry; },
+     Key::run},
     {U'S', nullptr, Key::change_sign},
     {U's', nullptr, Key::change_sign},
     {U'U', nullptr, Key::last_x},
@@ -69,11 +74,11 @@ constexpr CharBinding char_bindings[] = {
     {U'b', [](const CalcState& s) { return !italian(s); }, Key::square_root},
     {U'w', [](const CalcState& s) { return !italian(s); }, Key::roll_down},
     {U'l', [](const CalcState& s) { return !italian(s); }, Key::last_x},
-    {U'e', [](const CalcState& s) { return s.lang_code == "de"; }, Key::payment},
-    {U'k', [](const CalcState& s) { return in_start_state(s) && s.lang_code == "de"; },
+    {U'e', [](const CalcState& s) { return s.settings.lang_code == "de"; }, Key::payment},
+    {U'k', [](const CalcState& s) { return in_start_state(s) && s.settings.lang_code == "de"; },
      Key::square_root},
     {U'q', nullptr, Key::fold_main},
-    {U'Q', [](const CalcState& s) { return s.keymap_shown; }, Key::fold_keymap},
+    {U'Q', [](const CalcState& s) { return s.windows.keymap_shown; }, Key::fold_keymap},
 };
 
 } // namespace
@@ -93,7 +98,8 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
         if (in_start_state(s)) return Key::common_log;
         break;
     case KeyCode::f8:
-        if (in_start_state(s) || (s.entry_state == EntryState::number_entry && s.tvm_ca_row == 0))
+        if (in_start_state(s) ||
+            (s.calc.entry.entry_state == EntryState::number_entry && s.calc.tvm.tvm_ca_row == 0))
             return Key::print;
         break;
     case KeyCode::home:
@@ -136,14 +142,14 @@ KeyBindings keyboard_bindings(std::string_view lang_code, const Regional& region
                                      EntryState::recalled_date,  EntryState::stored_number_entry,
                                      EntryState::start,          EntryState::rate_recall};
     CalcState probe;
-    probe.lang_code = std::string(lang_code);
+    probe.settings.lang_code = std::string(lang_code);
     KeyBindings bindings;
     // Each event once under every key it presses in some state.
     const auto bind = [&](const KeyEvent& event) {
         for (const EntryState state : states)
             for (const bool keymap_shown : {false, true}) {
-                probe.entry_state = state;
-                probe.keymap_shown = keymap_shown;
+                probe.calc.entry.entry_state = state;
+                probe.windows.keymap_shown = keymap_shown;
                 const auto key = key_for_event(event, probe, regional);
                 if (!key) continue;
                 auto& events = bindings[*key];

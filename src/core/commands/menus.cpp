@@ -10,7 +10,7 @@ namespace zelto {
 namespace {
 
 void choose_language(Calc& c, const char* code) {
-    c.st.lang_code = code;
+    c.st.settings.lang_code = code;
     c.fx.store_setting(SettingRecord::language);
     apply_language(c.st);
 }
@@ -18,14 +18,15 @@ void choose_language(Calc& c, const char* code) {
 void choose_date_order(Calc& c, bool us) {
     auto& s = c.st;
     s.display.indica.text = us ? "U" : "E";
-    if (s.entry_state == EntryState::start && s.us_date_format != us) swap_date_fields(c);
-    s.us_date_format = us;
+    if (s.calc.entry.entry_state == EntryState::start && s.settings.us_date_format != us)
+        swap_date_fields(c);
+    s.settings.us_date_format = us;
     s.display.captions["Command1_10"] = std::string(decimal_key_caption(s));
     c.fx.store_setting(SettingRecord::date_order);
 }
 
 void choose_sound(Calc& c, SoundMode mode) {
-    store_sound_mode(c.st.sound_mode, mode, c.fx);
+    store_sound_mode(c.st.settings.sound_mode, mode, c.fx);
     if (mode != SoundMode::none) key_sound(c);
 }
 

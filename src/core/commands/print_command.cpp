@@ -18,53 +18,55 @@ constexpr int preview_first_rows = 20;
 
 PrintDialogView PrintDialog::view() const {
     const auto& s = c_.st;
-    return {.heading = s.print_heading,
-            .by_date = s.print_by_date == 1,
-            .heading_caption = std::string(load_text(text_id::heading_label, s.lang_offset)),
-            .by_date_caption = std::string(load_text(text_id::print_by_date, s.lang_offset)),
-            .cancel_caption = std::string(load_text(text_id::print_cancel, s.lang_offset))};
+    return {
+        .heading = s.print.print_heading,
+        .by_date = s.print.print_by_date == 1,
+        .heading_caption = std::string(load_text(text_id::heading_label, s.settings.lang_offset)),
+        .by_date_caption = std::string(load_text(text_id::print_by_date, s.settings.lang_offset)),
+        .cancel_caption = std::string(load_text(text_id::print_cancel, s.settings.lang_offset))};
 }
 
 void PrintDialog::print_clicked(std::string_view heading) {
     key_sound(c_);
-    c_.st.print_heading = heading;
-    c_.st.print_to_screen = 0;
+    c_.st.print.print_heading = heading;
+    c_.st.print.print_to_screen = 0;
 }
 
 void PrintDialog::screen_clicked(std::string_view heading) {
     key_sound(c_);
-    c_.st.print_heading = heading;
-    c_.st.print_to_screen = flag_true;
+    c_.st.print.print_heading = heading;
+    c_.st.print.print_to_screen = flag_true;
 }
 
 void PrintDialog::cancel_clicked() {
     key_sound(c_);
-    c_.st.print_cancelled = flag_true;
+    c_.st.print.print_cancelled = flag_true;
 }
 
 void PrintDialog::closed() {
-    c_.st.print_cancelled = flag_true;
+    c_.st.print.print_cancelled = flag_true;
 }
 
 void PrintDialog::by_date_clicked(bool checked) {
-    play_in_mode(c_.fx, c_.st.sound_mode, Sound::yes);
-    c_.st.print_by_date = checked ? 1 : 0;
+    play_in_mode(c_.fx, c_.st.settings.sound_mode, Sound::yes);
+    c_.st.print.print_by_date = checked ? 1 : 0;
 }
 
 void key_print(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    s.print_cancelled = 0;
+    s.print.print_cancelled = 0;
     PrintDialog dialog(c);
     c.fx.show_print_dialog(dialog);
-    if (s.print_cancelled == flag_true) return;
+    if (s.print.print_cancelled == flag_true) return;
     // Only calendar dates are sorted; a register of day counts keeps its order.
-    if (s.print_by_date == 1 && std::trunc(s.flow_date[2]) != s.flow_date[2])
+    if (s.print.print_by_date == 1 &&
+        std::trunc(s.calc.reg.flow_date[2]) != s.calc.reg.flow_date[2])
         sort_register_by_date(s);
-    if (s.print_to_screen == flag_true) {
-        s.preview_first = 1;
-        s.preview_last = preview_first_rows;
+    if (s.print.print_to_screen == flag_true) {
+        s.print.preview_first = 1;
+        s.print.preview_last = preview_first_rows;
         c.fx.show_preview();
         return;
     }

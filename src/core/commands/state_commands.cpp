@@ -45,21 +45,21 @@ bool slash_at(const std::string& s, std::size_t position) {
 }
 
 void show_cannot_open(Calc& c) {
-    c.fx.message_box(load_text(text_id::cannot_open_file, c.st.lang_offset), Buttons::ok);
+    c.fx.message_box(load_text(text_id::cannot_open_file, c.st.settings.lang_offset), Buttons::ok);
 }
 
 // Runs a modal dialog with an always-on-top main window stepped down meanwhile.
 template <typename Dialog> void around_dialog(Calc& c, Dialog&& dialog) {
-    if (c.st.always_on_top) c.fx.set_topmost(TopWindow::main, false);
+    if (c.st.windows.always_on_top) c.fx.set_topmost(TopWindow::main, false);
     dialog();
-    if (c.st.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+    if (c.st.windows.always_on_top) c.fx.set_topmost(TopWindow::main, true);
 }
 
 // The cash-flow part of the main window as start-up leaves it.
 void cashflow_layout(CalcState& s) {
     auto& d = s.display;
-    s.entry_state = EntryState::start;
-    s.cashflow_keys = true;
+    s.calc.entry.entry_state = EntryState::start;
+    s.calc.reg.cashflow_keys = true;
     d.an.visible = false;
     d.movimento.visible = d.fin_data.visible = d.fin_n.visible = d.controll.visible = true;
     apply_cashflow_captions(s);
@@ -68,14 +68,14 @@ void cashflow_layout(CalcState& s) {
 } // namespace
 
 void prepare_state_save(CalcState& s) {
-    const auto state = static_cast<Int16>(s.entry_state);
+    const auto state = static_cast<Int16>(s.calc.entry.entry_state);
     if (state >= 1 && state <= 6) {
-        s.entry_state = EntryState::start;
-        s.prefix_origin = PrefixOrigin::none;
+        s.calc.entry.entry_state = EntryState::start;
+        s.calc.entry.prefix_origin = PrefixOrigin::none;
     }
-    s.entry_sci_shown = false;
+    s.calc.entry.entry_sci_shown = false;
     const auto& d = s.display;
-    auto& t = s.display_texts;
+    auto& t = s.extras.display_texts;
     t[finestra1] = d.finestra1.text;
     t[mantissa] = d.mantissa.text;
     t[esponente] = d.esponente.text;
@@ -85,7 +85,7 @@ void prepare_state_save(CalcState& s) {
     t[visualizzatore] = d.visualizzatore.text;
     t[movimento] = d.movimento.text;
     t[controll] = d.controll.text;
-    if (s.us_date_format) {
+    if (s.settings.us_date_format) {
         if (slash_at(t[fin_data], 2)) t[fin_data] = swap_day_month(t[fin_data]);
         if (slash_at(t[visualizzatore], 3)) t[visualizzatore] = swap_day_month(t[visualizzatore]);
     }
@@ -114,59 +114,60 @@ bool take_state_file(Calc& c, std::span<const std::uint8_t> bytes) {
 void key_load(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    s.entry_sci_shown = false;
+    s.calc.entry.entry_sci_shown = false;
     prefix_cancel(s);
-    if (s.always_on_top) c.fx.set_topmost(TopWindow::main, false);
+    if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, false);
     c.fx.load_state_file(
         [&](std::span<const std::uint8_t> bytes) { return take_state_file(c, bytes); });
     // always_on_top may have come with the file.
-    if (s.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+    if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, true);
     restore_display(c);
 }
 
 void restore_display(Calc& c) {
     auto& s = c.st;
     auto& d = s.display;
-    const auto& t = s.display_texts;
+    const auto& t = s.extras.display_texts;
     d.mantissa.text = t[mantissa];
     d.esponente.text = t[esponente];
-    c.fx.show_companion(Companion::registers, s.reg_window_open, companion_place::left,
+    c.fx.show_companion(Companion::registers, s.windows.reg_window_open, companion_place::left,
                         companion_place::registers_top);
-    if (s.notes_window_open) {
+    if (s.windows.notes_window_open) {
         const auto place = c.fx.screen_place();
         c.fx.show_notes(place.main_left + notes_left, place.main_top + notes_top);
     } else if (!c.fx.close_notes()) {
-        s.notes_window_open = true; // the user kept the pad and its text
+        s.windows.notes_window_open = true; // the user kept the pad and its text
     }
-    c.fx.show_companion(Companion::memories, s.mem_window_open, companion_place::left,
+    c.fx.show_companion(Companion::memories, s.windows.mem_window_open, companion_place::left,
                         companion_place::memories_top_after_load);
-    if (s.cashflow_keys) cashflow_layout(s);
-    d.captions["eex"] = s.sci_mode ? "NOR" : "SCI";
+    if (s.calc.reg.cashflow_keys) cashflow_layout(s);
+    d.captions["eex"] = s.calc.sci_mode ? "NOR" : "SCI";
     d.finestra1.text = t[finestra1];
     d.nom_giorno.text = t[nom_giorno];
-    d.fin_data.text =
-        s.us_date_format && slash_at(t[fin_data], 2) ? swap_day_month(t[fin_data]) : t[fin_data];
+    d.fin_data.text = s.settings.us_date_format && slash_at(t[fin_data], 2)
+                          ? swap_day_month(t[fin_data])
+                          : t[fin_data];
     d.fin_n.text = t[fin_n];
     d.visualizzatore.text = t[visualizzatore];
     d.controll.text = t[controll];
     d.movimento.text = t[movimento];
-    d.indica.text = s.us_date_format ? "U" : "E";
+    d.indica.text = s.settings.us_date_format ? "U" : "E";
 }
 
 void key_notes(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
-    if (s.notes_window_open) {
+    if (s.windows.notes_window_open) {
         c.fx.hide_notes();
-        s.notes_window_open = false;
+        s.windows.notes_window_open = false;
         return;
     }
     const auto place = c.fx.screen_place();
     const NotesPlace at =
         notes_place(place.main_left, place.main_top, place.screen_width, place.screen_height);
     c.fx.show_notes(at.left, at.top);
-    s.notes_window_open = true;
+    s.windows.notes_window_open = true;
 }
 
 void notes_open_file(Calc& c) {
@@ -178,7 +179,7 @@ void notes_save_file(Calc& c) {
 }
 
 void notes_exit(Calc& c) {
-    if (c.fx.close_notes()) c.st.notes_window_open = false;
+    if (c.fx.close_notes()) c.st.windows.notes_window_open = false;
 }
 
 } // namespace zelto

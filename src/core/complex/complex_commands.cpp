@@ -7,7 +7,7 @@ namespace zelto {
 namespace {
 
 void key_sound(CplxSession& s) {
-    play_key_sound(s.fx, s.st.sound_mode);
+    play_key_sound(s.fx, s.st.settings.sound_mode);
 }
 
 void refresh(CplxSession& s) {
@@ -223,7 +223,7 @@ void cplx_menu_minimize(CplxSession& s) {
 void cplx_menu_always_on_top(CplxSession& s) {
     auto& w = s.w;
     w.on_top_checked = !w.on_top_checked;
-    const bool main_on_top = s.st.always_on_top;
+    const bool main_on_top = s.st.windows.always_on_top;
     if (w.on_top_checked) {
         if (main_on_top) s.fx.set_topmost(TopWindow::main, true);
         s.fx.set_topmost(TopWindow::complex, true);
@@ -236,17 +236,17 @@ void cplx_menu_always_on_top(CplxSession& s) {
 // The system item sounds in the mode it leaves.
 void cplx_menu_sound_system(CplxSession& s) {
     key_sound(s);
-    store_sound_mode(s.st.sound_mode, SoundMode::system, s.fx);
+    store_sound_mode(s.st.settings.sound_mode, SoundMode::system, s.fx);
 }
 
 // The own-sounds item sounds in the mode it chooses.
 void cplx_menu_sound_own(CplxSession& s) {
     play_key_sound(s.fx, SoundMode::own);
-    store_sound_mode(s.st.sound_mode, SoundMode::own, s.fx);
+    store_sound_mode(s.st.settings.sound_mode, SoundMode::own, s.fx);
 }
 
 void cplx_menu_sound_off(CplxSession& s) {
-    store_sound_mode(s.st.sound_mode, SoundMode::none, s.fx);
+    store_sound_mode(s.st.settings.sound_mode, SoundMode::none, s.fx);
 }
 
 void cplx_key_exit(CplxSession& s) {

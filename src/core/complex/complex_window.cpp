@@ -64,10 +64,11 @@ void report_step_failure(CplxSession& s, const std::exception& failure, Stage st
         cplx_report_overflow(s);
     } else if (stage == Stage::loading) {
         // Names the window instead of the failure, without a sound.
-        s.fx.message_box(std::string(load_text(text_id::load_error, s.st.lang_offset)) + " form31",
+        s.fx.message_box(std::string(load_text(text_id::load_error, s.st.settings.lang_offset)) +
+                             " form31",
                          Buttons::ok);
     } else {
-        report_unexpected(s.fx, s.st.lang_offset, failure.what());
+        report_unexpected(s.fx, s.st.settings.lang_offset, failure.what());
     }
 }
 
@@ -115,9 +116,9 @@ void load(CplxSession& s, bool compact_layout, bool minimized_size) {
 } // namespace
 
 void cplx_report_overflow(CplxSession& s) {
-    std::string text(load_text(text_id::number_too_large, s.st.lang_offset));
+    std::string text(load_text(text_id::number_too_large, s.st.settings.lang_offset));
     text += "\r\n";
-    text += load_text(text_id::error_word, s.st.lang_offset);
+    text += load_text(text_id::error_word, s.st.settings.lang_offset);
     text += " Nr.: ";
     text += plain_number_text(overflow_number);
     text += ": Overflow";
@@ -132,11 +133,11 @@ void cplx_report_error(CplxSession& s, CplxError error) {
     case CplxError::zero_base: id = text_id::zero_base; break;
     default: break;
     }
-    report_in_box(s.fx, load_text(id, s.st.lang_offset));
+    report_in_box(s.fx, load_text(id, s.st.settings.lang_offset));
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
-    return {st.decimals, st.sci_mode, regional};
+    return {st.calc.decimals, st.calc.sci_mode, regional};
 }
 
 void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
@@ -146,7 +147,7 @@ void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
 
 void cplx_activate(CplxSession& s) {
     guarded(s, [&] {
-        const bool on_top = s.st.always_on_top;
+        const bool on_top = s.st.windows.always_on_top;
         s.fx.set_topmost(TopWindow::main, on_top);
         s.fx.set_topmost(TopWindow::complex, on_top);
         s.w.on_top_checked = on_top;
@@ -162,7 +163,7 @@ void cplx_apply_language(CplxSession& s) {
     for (const auto& [name, caption] : fixed_captions)
         captions[std::string(name)] = std::string(caption);
     for (const auto& [name, id] : language_captions)
-        captions[std::string(name)] = std::string(load_text(id, s.st.lang_offset));
+        captions[std::string(name)] = std::string(load_text(id, s.st.settings.lang_offset));
 }
 
 void cplx_unload(CplxSession& s) {

@@ -84,7 +84,7 @@ template <std::size_t N>
 void set_captions(CalcState& state, const std::array<Caption, N>& captions) {
     for (const Caption& c : captions)
         state.display.captions[std::string(c.object_name)] =
-            std::string(load_text(c.text_id, state.lang_offset));
+            std::string(load_text(c.text_id, state.settings.lang_offset));
 }
 
 } // namespace
@@ -92,14 +92,15 @@ void set_captions(CalcState& state, const std::array<Caption, N>& captions) {
 void apply_language(CalcState& state) {
     // An unknown or empty code is not an error: the current offset and check
     // simply stay, and the help is the English one.
-    const auto known = std::find_if(languages.begin(), languages.end(),
-                                    [&](const Language& l) { return l.code == state.lang_code; });
+    const auto known = std::find_if(languages.begin(), languages.end(), [&](const Language& l) {
+        return l.code == state.settings.lang_code;
+    });
     if (known != languages.end()) {
-        state.lang_offset = known->offset;
+        state.settings.lang_offset = known->offset;
         state.display.checked_language = known->checked_item;
-        state.help_file = known->help_file;
+        state.settings.help_file = known->help_file;
     } else {
-        state.help_file = "Zelto_en.hlp";
+        state.settings.help_file = "Zelto_en.hlp";
     }
     set_captions(state, main_captions);
 }

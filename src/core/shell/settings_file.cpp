@@ -100,35 +100,37 @@ void put_text(std::vector<std::uint8_t>& file, int record, std::string_view utf8
 } // namespace
 
 void read_settings(std::span<const std::uint8_t> file, CalcState& s) {
-    s.us_date_format = read_int16(file, date_record) != 0;
-    if (auto text = read_text(file, language_record)) s.lang_code = std::move(*text);
-    s.settings_spare_int = read_int16(file, spare_int_record);
-    s.sound_mode = static_cast<SoundMode>(read_int16(file, sound_record));
-    s.display_back_colour = read_float(file, display_back_record);
-    s.keypad_back_colour = read_float(file, keypad_back_record);
-    s.display_fore_colour = read_float(file, display_fore_record);
-    s.settings_spare_long = bytes_at<4>(file, start_of(spare_long_record));
+    s.settings.us_date_format = read_int16(file, date_record) != 0;
+    if (auto text = read_text(file, language_record)) s.settings.lang_code = std::move(*text);
+    s.settings.settings_spare_int = read_int16(file, spare_int_record);
+    s.settings.sound_mode = static_cast<SoundMode>(read_int16(file, sound_record));
+    s.settings.display_back_colour = read_float(file, display_back_record);
+    s.settings.keypad_back_colour = read_float(file, keypad_back_record);
+    s.settings.display_fore_colour = read_float(file, display_fore_record);
+    s.settings.settings_spare_long = bytes_at<4>(file, start_of(spare_long_record));
 }
 
 std::vector<std::uint8_t> write_setting(std::vector<std::uint8_t> file, SettingRecord record,
                                         const CalcState& s) {
     switch (record) {
-    case SettingRecord::date_order: put_int16(file, date_record, s.us_date_format ? 1 : 0); break;
-    case SettingRecord::language: put_text(file, language_record, s.lang_code); break;
+    case SettingRecord::date_order:
+        put_int16(file, date_record, s.settings.us_date_format ? 1 : 0);
+        break;
+    case SettingRecord::language: put_text(file, language_record, s.settings.lang_code); break;
     case SettingRecord::sound:
-        put_int16(file, sound_record, static_cast<Int16>(s.sound_mode));
+        put_int16(file, sound_record, static_cast<Int16>(s.settings.sound_mode));
         break;
     }
     return file;
 }
 
 std::vector<std::uint8_t> write_exit_settings(std::vector<std::uint8_t> file, const CalcState& s) {
-    put_int16(file, spare_int_record, s.settings_spare_int);
-    put_int16(file, sound_record, static_cast<Int16>(s.sound_mode));
-    put_float(file, display_back_record, s.display_back_colour);
-    put_float(file, keypad_back_record, s.keypad_back_colour);
-    put_float(file, display_fore_record, s.display_fore_colour);
-    put(file, spare_long_record, s.settings_spare_long);
+    put_int16(file, spare_int_record, s.settings.settings_spare_int);
+    put_int16(file, sound_record, static_cast<Int16>(s.settings.sound_mode));
+    put_float(file, display_back_record, s.settings.display_back_colour);
+    put_float(file, keypad_back_record, s.settings.keypad_back_colour);
+    put_float(file, display_fore_record, s.settings.display_fore_colour);
+    put(file, spare_long_record, s.settings.settings_spare_long);
     return file;
 }
 

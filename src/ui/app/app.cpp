@@ -139,7 +139,7 @@ App::App(Regional regional)
                                                                          *this, calc_.regional} {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
-    toolkit_texts_.follow(texts_language(state_.lang_offset));
+    toolkit_texts_.follow(texts_language(state_.settings.lang_offset));
     main_ = std::make_unique<MainWindow>(state_, calc_.regional, [this](Key key) { press(key); });
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
@@ -154,9 +154,10 @@ App::App(Regional regional)
     });
 
     if (const auto folded = stored_flag("pic")) {
-        state_.main_compact = *folded;
+        state_.windows.main_compact = *folded;
     } else {
-        message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) + "form1",
+        message_box(std::string(load_text(text_id::load_error, state_.settings.lang_offset)) +
+                        "form1",
                     Buttons::ok);
     }
     main_->render();
@@ -171,7 +172,7 @@ void App::show() {
     if (resume_) resume_state();
     // Sounds are not needed for the first frame: load them after it, and only
     // when the keys play the program's own sounds.
-    if (state_.sound_mode == SoundMode::own)
+    if (state_.settings.sound_mode == SoundMode::own)
         QTimer::singleShot(sound_preload_delay_ms, this, [this] { sounds().preload(); });
 }
 
@@ -188,7 +189,7 @@ void App::press(Key key) {
 
 void App::render() {
     // The language menu also switches Qt's own dialogs.
-    toolkit_texts_.follow(texts_language(state_.lang_offset));
+    toolkit_texts_.follow(texts_language(state_.settings.lang_offset));
     main_->render();
     if (registers_ && registers_->isVisible())
         registers_->show_rows(register_rows(state_, calc_.regional));
@@ -301,7 +302,7 @@ void App::set_on_top(QWidget* window, bool on_top) {
 }
 
 void App::apply_always_on_top() {
-    set_on_top(main_.get(), state_.always_on_top);
+    set_on_top(main_.get(), state_.windows.always_on_top);
 }
 
 void App::set_topmost(TopWindow window, bool topmost) {
@@ -328,7 +329,8 @@ void App::open_complex() {
         const auto compact = stored_flag("picc_c");
         const auto minimized = stored_flag("piccom");
         if (!compact || !minimized)
-            message_box(std::string(load_text(text_id::load_error, state_.lang_offset)) + " form31",
+            message_box(std::string(load_text(text_id::load_error, state_.settings.lang_offset)) +
+                            " form31",
                         Buttons::ok);
         cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
     }
@@ -352,7 +354,7 @@ void App::store_complex_place() {
 }
 
 void App::companion_activated(QWidget* window) {
-    const bool on_top = state_.always_on_top;
+    const bool on_top = state_.windows.always_on_top;
     set_on_top(main_.get(), on_top);
     set_on_top(window, on_top);
     render();
@@ -383,7 +385,7 @@ void App::on_main_closing() {
     const QPoint origin = main_->frameGeometry().topLeft();
     store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
     store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));
-    store_position("pic", state_.main_compact ? "-1" : "0");
+    store_position("pic", state_.windows.main_compact ? "-1" : "0");
     if (resume_) keep_state();
     if (complex_ && complex_->isVisible()) complex_->close();
     for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
@@ -393,7 +395,7 @@ void App::on_main_closing() {
 }
 
 void App::pair_on_top(QWidget* window) {
-    const bool on_top = state_.always_on_top;
+    const bool on_top = state_.windows.always_on_top;
     set_on_top(main_.get(), on_top);
     set_on_top(window, on_top);
 }
@@ -504,7 +506,8 @@ void App::export_movements() {
 }
 
 float App::choose_colour(float chosen_colour) {
-    ColourDialog chooser(chosen_colour, state_.lang_offset, state_.always_on_top, main_.get());
+    ColourDialog chooser(chosen_colour, state_.settings.lang_offset, state_.windows.always_on_top,
+                         main_.get());
     chooser.exec();
     return chooser.chosen_colour();
 }
@@ -525,7 +528,7 @@ std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
 } // namespace
 
 QString App::text(int id) const {
-    return QString::fromStdString(std::string(load_text(id, state_.lang_offset)));
+    return QString::fromStdString(std::string(load_text(id, state_.settings.lang_offset)));
 }
 
 // The load and save dialogs of the state file and the notes differ only in
@@ -549,7 +552,7 @@ FileDialogSetup App::save_setup(const QString& extension) const {
 }
 
 void App::report_cannot_open() {
-    message_box(load_text(text_id::cannot_open_file, state_.lang_offset), Buttons::ok);
+    message_box(load_text(text_id::cannot_open_file, state_.settings.lang_offset), Buttons::ok);
 }
 
 void App::save_state_file(std::span<const std::uint8_t> bytes) {
@@ -601,12 +604,12 @@ void App::show_notes(int left, int top) {
             },
             main_.get());
         connect(notes_, &NotesWindow::activated, this, [this] {
-            set_on_top(main_.get(), state_.always_on_top);
-            set_on_top(notes_, state_.always_on_top);
-            notes_->set_language(state_.lang_offset);
+            set_on_top(main_.get(), state_.windows.always_on_top);
+            set_on_top(notes_, state_.windows.always_on_top);
+            notes_->set_language(state_.settings.lang_offset);
         });
     }
-    notes_->set_language(state_.lang_offset);
+    notes_->set_language(state_.settings.lang_offset);
     notes_->move(twips(left), twips(top));
     notes_->show();
 }
@@ -619,7 +622,7 @@ bool App::close_notes() {
     if (!notes_) return true;
     if (notes_->changed()) {
         QMessageBox box(notes_->isVisible() ? static_cast<QWidget*>(notes_) : main_.get());
-        box.setWindowTitle(QString::fromStdString(state_.window_title));
+        box.setWindowTitle(QString::fromStdString(state_.display.window_title));
         box.setText(text(text_id::notes_changed));
         auto* save = box.addButton(text(text_id::notes_save), QMessageBox::AcceptRole);
         auto* discard = box.addButton(text(text_id::notes_discard), QMessageBox::DestructiveRole);
@@ -699,8 +702,8 @@ void App::resume_state() {
     const QString aside = path + ".bad";
     QFile::remove(aside);
     QFile::rename(path, aside);
-    message_box(std::string(load_text(text_id::resume_unreadable, state_.lang_offset)) + "\n" +
-                    QDir::toNativeSeparators(aside).toStdString(),
+    message_box(std::string(load_text(text_id::resume_unreadable, state_.settings.lang_offset)) +
+                    "\n" + QDir::toNativeSeparators(aside).toStdString(),
                 Buttons::ok);
 }
 

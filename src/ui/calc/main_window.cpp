@@ -188,7 +188,7 @@ void MainWindow::build_menus() {
 
 void MainWindow::render() {
     const auto& d = state_.display;
-    setWindowTitle(QString::fromStdString(state_.window_title));
+    setWindowTitle(QString::fromStdString(state_.display.window_title));
     const std::pair<const char*, const Label*> shown[] = {{"visualizzatore", &d.visualizzatore},
                                                           {"mantissa", &d.mantissa},
                                                           {"indicatore", &d.indicatore},
@@ -230,18 +230,18 @@ void MainWindow::render() {
 
     for (const char* name : {"ita", "eng", "deu", "spa"})
         actions_.at(name)->setChecked(d.checked_language == name);
-    actions_.at("eur")->setChecked(!state_.us_date_format);
-    actions_.at("usa")->setChecked(state_.us_date_format);
-    const SoundMarks sound = sound_marks(state_.sound_mode);
+    actions_.at("eur")->setChecked(!state_.settings.us_date_format);
+    actions_.at("usa")->setChecked(state_.settings.us_date_format);
+    const SoundMarks sound = sound_marks(state_.settings.sound_mode);
     actions_.at("suo1")->setChecked(sound.own);
     actions_.at("suo")->setChecked(sound.system);
     actions_.at("suo2")->setChecked(sound.none);
-    actions_.at("piano")->setChecked(state_.always_on_top);
-    actions_.at("tasti")->setChecked(state_.keymap_shown);
+    actions_.at("piano")->setChecked(state_.windows.always_on_top);
+    actions_.at("tasti")->setChecked(state_.windows.keymap_shown);
 
     apply_colours();
     apply_tooltips();
-    const int content = state_.main_compact ? layout::strip_height : full_content_height;
+    const int content = state_.windows.main_compact ? layout::strip_height : full_content_height;
     const int height = menuBar()->sizeHint().height() + twips(content);
     if (height != applied_height_) {
         applied_height_ = height;
@@ -250,11 +250,11 @@ void MainWindow::render() {
 }
 
 void MainWindow::apply_colours() {
-    const QColor display_back = colour_from_number(state_.display_back_colour);
-    const QColor display_fore = colour_from_number(state_.display_fore_colour);
+    const QColor display_back = colour_from_number(state_.settings.display_back_colour);
+    const QColor display_fore = colour_from_number(state_.settings.display_fore_colour);
     paint(labels_.at("Label1"), QPalette::Window, display_back);
     paint(labels_.at("Picture1"), QPalette::Window, display_back);
-    paint(frame_, QPalette::Window, colour_from_number(state_.keypad_back_colour));
+    paint(frame_, QPalette::Window, colour_from_number(state_.settings.keypad_back_colour));
     for (const char* name : {"an", "indica", "slv", "controll", "indicatore", "attesa"})
         paint(labels_.at(name), QPalette::WindowText, display_fore);
 }
@@ -262,18 +262,18 @@ void MainWindow::apply_colours() {
 void MainWindow::apply_tooltips() {
     // Texts change with the language and with the decimal key's caption.
     const std::string shown =
-        state_.lang_code + ' ' + caption_of(state_, "Command1_10", ",").toStdString();
+        state_.settings.lang_code + ' ' + caption_of(state_, "Command1_10", ",").toStdString();
     if (shown == tooltips_for_) return;
     tooltips_for_ = shown;
     auto set = [](QWidget* widget, const std::string& text) {
         widget->setToolTip(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
-    const KeyBindings bindings = keyboard_bindings(state_.lang_code, regional_);
+    const KeyBindings bindings = keyboard_bindings(state_.settings.lang_code, regional_);
     for (const auto& [name, button] : keys_)
         set(button, key_tooltip(state_, *key_by_object_name(name), bindings));
     set(piccolo_, key_tooltip(state_, Key::compact, bindings));
     for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
-        set(labels_.at(name), cashflow_label_tooltip(name, state_.lang_offset));
+        set(labels_.at(name), cashflow_label_tooltip(name, state_.settings.lang_offset));
 }
 
 bool MainWindow::handle_key(QKeyEvent* event) {

@@ -28,7 +28,7 @@ constexpr int scroll_width = 255;
 constexpr int scroll_height = 5895; // the inside height the design had
 
 QString text_of(int id, const CalcState& state) {
-    const auto text = load_text(id, state.lang_offset);
+    const auto text = load_text(id, state.settings.lang_offset);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 } // namespace

@@ -347,7 +347,7 @@ void ComplexCalculatorWindow::render() {
     for (const auto& [name, menu] : menus_)
         menu->setTitle(caption(name));
     actions_.at("primo")->setChecked(w.on_top_checked);
-    const SoundMarks sound = sound_marks(session_.st.sound_mode);
+    const SoundMarks sound = sound_marks(session_.st.settings.sound_mode);
     actions_.at("suo1")->setChecked(sound.own);
     actions_.at("suo")->setChecked(sound.system);
     actions_.at("suo2")->setChecked(sound.none);
@@ -361,7 +361,7 @@ void ComplexCalculatorWindow::render() {
 
 void ComplexCalculatorWindow::apply_tooltips() {
     const ComplexWindow& w = session_.w;
-    const int offset = session_.st.lang_offset;
+    const int offset = session_.st.settings.lang_offset;
     // The Alt letters come with the captions, which activation sets.
     const auto exit_caption = w.captions.find("esci");
     const std::string shown = std::to_string(offset) + ' ' +

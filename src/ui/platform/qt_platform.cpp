@@ -25,7 +25,7 @@ void QtPlatform::beep() {
 
 Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
     QMessageBox box(main_widget());
-    box.setWindowTitle(QString::fromStdString(state_.window_title));
+    box.setWindowTitle(QString::fromStdString(state_.display.window_title));
     box.setText(qt_text(text));
     switch (buttons) {
     case Buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
@@ -53,7 +53,8 @@ std::optional<std::string> QtPlatform::clipboard_text() {
 void QtPlatform::store_setting(SettingRecord record) {
     store_setting_record(record, state_);
     // The sound module is loaded only for the program's own sounds.
-    if (record == SettingRecord::sound && state_.sound_mode == SoundMode::own) sounds_.preload();
+    if (record == SettingRecord::sound && state_.settings.sound_mode == SoundMode::own)
+        sounds_.preload();
 }
 
 } // namespace zelto

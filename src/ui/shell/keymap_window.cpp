@@ -73,7 +73,7 @@ KeymapWindow::KeymapWindow(const CalcState& state, std::function<void(Key)> on_k
 }
 
 void KeymapWindow::render() {
-    switch (keymap_texts_shown(state_.lang_code)) {
+    switch (keymap_texts_shown(state_.settings.lang_code)) {
     case KeymapLanguage::italian:
         italian_->show();
         english_->hide();

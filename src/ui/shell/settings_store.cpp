@@ -36,17 +36,17 @@ void replace_file(const std::vector<std::uint8_t>& bytes) {
 void first_run_settings(CalcState& s) {
     const QLocale locale = QLocale::system();
     switch (locale.language()) {
-    case QLocale::Italian: s.lang_code = "it"; break;
-    case QLocale::German: s.lang_code = "de"; break;
-    case QLocale::Spanish: s.lang_code = "es"; break;
-    case QLocale::C: s.lang_code = "it"; break;
-    default: s.lang_code = "en"; break;
+    case QLocale::Italian: s.settings.lang_code = "it"; break;
+    case QLocale::German: s.settings.lang_code = "de"; break;
+    case QLocale::Spanish: s.settings.lang_code = "es"; break;
+    case QLocale::C: s.settings.lang_code = "it"; break;
+    default: s.settings.lang_code = "en"; break;
     }
-    s.us_date_format = locale.territory() == QLocale::UnitedStates;
-    s.sound_mode = SoundMode::own;
-    s.display_back_colour = colour_number(214, 226, 206);
-    s.keypad_back_colour = colour_number(96, 104, 120);
-    s.display_fore_colour = colour_number(0, 0, 128);
+    s.settings.us_date_format = locale.territory() == QLocale::UnitedStates;
+    s.settings.sound_mode = SoundMode::own;
+    s.settings.display_back_colour = colour_number(214, 226, 206);
+    s.settings.keypad_back_colour = colour_number(96, 104, 120);
+    s.settings.display_fore_colour = colour_number(0, 0, 128);
 }
 
 // The store keeps Qt's INI layout, written by our own writer so that a failed
