@@ -18,11 +18,12 @@ struct FullRegister {
 
     FullRegister() {
         start_up(calc);
+        auto& reg = state.calc.reg;
         for (int k = 1; k < flow_cells; ++k) {
-            state.flow_amount[k] = k == 1 ? 100000 : -(150 + k % 90);
-            state.flow_days[k] = 20 + k % 17;
+            reg.flow_amount[k] = k == 1 ? 100000 : -(150 + k % 90);
+            reg.flow_days[k] = 20 + k % 17;
         }
-        state.flow_index = 600;
+        reg.flow_index = 600;
     }
 };
 

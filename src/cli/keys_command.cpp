@@ -400,7 +400,8 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     if (tape_path) {
         tape_file.open(*tape_path, std::ios::binary | std::ios::app);
         if (!tape_file) {
-            err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.lang_offset) << " "
+            err << "zelto-cli: "
+                << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset) << " "
                 << *tape_path << '\n';
             return 1;
         }

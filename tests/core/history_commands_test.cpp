@@ -46,12 +46,12 @@ TEST(HistoryCommands, UndoShowsTheDisplayAsItWasAndSaysWhatItTookBack) {
     f.keys({Key::enter});
     f.type("3");
     const std::string before = f.display();
-    const auto calc_before = calculation_of(f.st);
+    const auto calc_before = f.st.calc;
     f.keys({Key::add});
     EXPECT_EQ(f.display(), "15,00");
     undo(f.calc, f.history);
     EXPECT_EQ(f.display(), before);
-    EXPECT_TRUE(calculation_of(f.st) == calc_before);
+    EXPECT_TRUE(f.st.calc == calc_before);
     EXPECT_EQ(f.tape().back(), "Annullato: +");
     redo(f.calc, f.history);
     EXPECT_EQ(f.display(), "15,00");
@@ -65,10 +65,10 @@ TEST(HistoryCommands, LanguageAndDateOrderAreNotTakenBack) {
     while (f.history.levels.can_undo())
         undo(f.calc, f.history);
     EXPECT_EQ(f.st.display.captions["Command1_10"], ".");
-    EXPECT_EQ(f.st.lang_code, "en");
-    EXPECT_TRUE(f.st.us_date_format);
+    EXPECT_EQ(f.st.settings.lang_code, "en");
+    EXPECT_TRUE(f.st.settings.us_date_format);
     EXPECT_EQ(f.st.display.indica.text, "U");
-    EXPECT_EQ(f.st.stack.reg_x, 0);
+    EXPECT_EQ(f.st.calc.stack.reg_x, 0);
 }
 
 TEST(HistoryCommands, TheTapeShowsEntriesOperationsAndResults) {
@@ -110,23 +110,28 @@ TEST_P(RandomRun, UndoingEveryStepGivesTheStartAndRedoingEveryStepTheEnd) {
     f.history.levels = UndoLevels<UndoPoint>(5000);
     std::mt19937 random(GetParam());
     std::uniform_int_distribution<std::size_t> pick(0, random_keys.size() - 1);
-    const Calculation start = calculation_of(f.st);
+    const Calculation start = f.st.calc;
     const std::string start_display = f.display();
     for (int i = 0; i < 2000; ++i)
         f.keys({random_keys[pick(random)]});
-    const Calculation end = calculation_of(f.st);
+    const Calculation end = f.st.calc;
     const std::string end_display = f.display();
 
     while (f.history.levels.can_undo())
         undo(f.calc, f.history);
-    EXPECT_EQ(f.levels(), (testing_support::Levels{}));
-    EXPECT_TRUE(f.st.memories == std::get<19>(start));
-    EXPECT_TRUE(calculation_of(f.st) == start);
+    EXPECT_TRUE(f.st.calc.entry == start.entry);
+    EXPECT_TRUE(f.st.calc.stack == start.stack);
+    EXPECT_TRUE(f.st.calc.memories == start.memories);
+    EXPECT_TRUE(f.st.calc.dates == start.dates);
+    EXPECT_TRUE(f.st.calc.reg == start.reg);
+    EXPECT_TRUE(f.st.calc == start);
     EXPECT_EQ(f.display(), start_display);
 
     while (f.history.levels.can_redo())
         redo(f.calc, f.history);
-    EXPECT_TRUE(calculation_of(f.st) == end);
+    EXPECT_TRUE(f.st.calc.stack == end.stack);
+    EXPECT_TRUE(f.st.calc.reg == end.reg);
+    EXPECT_TRUE(f.st.calc == end);
     EXPECT_EQ(f.display(), end_display);
 }
 

@@ -23,7 +23,7 @@ constexpr std::array<Label MainDisplay::*, 10> kept_labels = {
 constexpr std::array<std::string_view, 2> kept_captions = {"esp", "eex"};
 
 UndoPoint undo_point(const CalcState& s) {
-    UndoPoint point{calculation_of(s), {}, {}};
+    UndoPoint point{s.calc, {}, {}};
     for (std::size_t i = 0; i < kept_labels.size(); ++i) {
         const Label& label = s.display.*kept_labels[i];
         point.labels[i] = {label.text, label.visible};
@@ -35,7 +35,7 @@ UndoPoint undo_point(const CalcState& s) {
 }
 
 void restore(CalcState& s, UndoPoint point) {
-    calculation_fields(s) = std::move(point.calc);
+    s.calc = std::move(point.calc);
     for (std::size_t i = 0; i < kept_labels.size(); ++i) {
         Label& label = s.display.*kept_labels[i];
         label.text = std::move(point.labels[i].first);
@@ -96,8 +96,9 @@ bool stores_movement(Key key) {
 }
 
 Before before_key(const CalcState& s, Key key) {
-    Before b{s.entry_state, s.stack.reg_x, s.memories, s.decimals, std::nullopt};
-    if (stores_movement(key)) b.flows = {{s.flow_amount, s.flow_date, s.flow_days}};
+    const Calculation& k = s.calc;
+    Before b{k.entry.entry_state, k.stack.reg_x, k.memories, k.decimals, std::nullopt};
+    if (stores_movement(key)) b.flows = {{k.reg.flow_amount, k.reg.flow_date, k.reg.flow_days}};
     return b;
 }
 
@@ -106,8 +107,8 @@ int changed_cell(const Before& before, const CalcState& now) {
     if (!before.flows) return 0;
     const auto& [amount, date, days] = *before.flows;
     for (int k = 1; k < flow_cells; ++k)
-        if (amount[k] != now.flow_amount[k] || date[k] != now.flow_date[k] ||
-            days[k] != now.flow_days[k])
+        if (amount[k] != now.calc.reg.flow_amount[k] || date[k] != now.calc.reg.flow_date[k] ||
+            days[k] != now.calc.reg.flow_days[k])
             return k;
     return 0;
 }
@@ -117,9 +118,9 @@ public:
     Recorder(Calc& c, CalcHistory& h) : c_(c), h_(h) {}
 
     void add(TapeStep step) {
-        step.decimals = c_.st.decimals;
-        step.sci = c_.st.sci_mode;
-        h_.tape.add(tape_line(step, c_.regional, c_.st.lang_offset));
+        step.decimals = c_.st.calc.decimals;
+        step.sci = c_.st.calc.sci_mode;
+        h_.tape.add(tape_line(step, c_.regional, c_.st.settings.lang_offset));
     }
     void value(StepKind kind, double v, std::string symbol, int index = 0) {
         add({kind, std::move(symbol), v, index, {}});
@@ -131,9 +132,10 @@ public:
     // refusal, a date).
     void shown_result(std::string_view token) {
         const auto& s = c_.st;
-        const double x = s.stack.reg_x;
+        const double x = s.calc.stack.reg_x;
         const std::string& shown = s.display.visualizzatore.text;
-        if (shown == format_for_display(x, s.decimals, s.sci_mode, main_threshold, c_.regional))
+        if (shown ==
+            format_for_display(x, s.calc.decimals, s.calc.sci_mode, main_threshold, c_.regional))
             value(token.empty() ? StepKind::result : StepKind::number, x, std::string(token));
         else
             text(StepKind::shown, shown, std::string(token));
@@ -145,24 +147,25 @@ private:
 };
 
 void record_steps(Calc& c, CalcHistory& h, Key key, const Before& was) {
-    const auto& now = c.st;
+    const CalcState& now = c.st;
+    const Calculation& calc = now.calc;
     const std::string token(key_info(key).token);
     Recorder tape(c, h);
 
     if (is_prefix_state(was.entry_state) && is_digit(key)) {
         const int k = static_cast<int>(key) - static_cast<int>(Key::digit_0);
         if (was.entry_state == EntryState::decimals) {
-            if (now.decimals != was.decimals)
-                tape.add({StepKind::decimals, {}, {}, now.decimals, {}});
+            if (calc.decimals != was.decimals)
+                tape.add({StepKind::decimals, {}, {}, calc.decimals, {}});
         } else if (was.entry_state == EntryState::recall) {
-            tape.value(StepKind::memory_recall, now.stack.reg_x, {}, k);
+            tape.value(StepKind::memory_recall, calc.stack.reg_x, {}, k);
         } else {
             const auto cell =
-                std::mismatch(was.memories.begin(), was.memories.end(), now.memories.begin())
+                std::mismatch(was.memories.begin(), was.memories.end(), calc.memories.begin())
                     .first -
                 was.memories.begin();
-            if (cell < static_cast<std::ptrdiff_t>(now.memories.size()))
-                tape.value(StepKind::memory_store, now.memories[cell],
+            if (cell < static_cast<std::ptrdiff_t>(calc.memories.size()))
+                tape.value(StepKind::memory_store, calc.memories[cell],
                            memory_operation(was.entry_state), k);
         }
         h.keying = false;
@@ -187,7 +190,7 @@ void record_steps(Calc& c, CalcHistory& h, Key key, const Before& was) {
         if (keyed) tape.value(StepKind::number, was.x, {});
         tape.shown_result(token);
     } else if (key == Key::sci) {
-        tape.text(StepKind::display_mode, now.sci_mode ? "SCI" : "NOR");
+        tape.text(StepKind::display_mode, calc.sci_mode ? "SCI" : "NOR");
     } else if (key == Key::clear_register) {
         if (keyed) tape.value(StepKind::number, was.x, {});
         tape.add({StepKind::register_cleared, {}, {}, 0, {}});
@@ -199,7 +202,7 @@ void record_steps(Calc& c, CalcHistory& h, Key key, const Before& was) {
             if (key == Key::payment)
                 tape.add({StepKind::movement,
                           {},
-                          now.flow_amount[cell],
+                          calc.reg.flow_amount[cell],
                           cell,
                           now.display.fin_data.text});
         } else {
@@ -234,7 +237,7 @@ void move_level(Calc& c, CalcHistory& h, bool back) {
     restore(c.st, std::move(current));
     h.keying = false;
     TapeStep step{back ? StepKind::undone : StepKind::redone, *label, std::nullopt, 0, {}};
-    h.tape.add(tape_line(step, c.regional, c.st.lang_offset));
+    h.tape.add(tape_line(step, c.regional, c.st.settings.lang_offset));
 }
 
 } // namespace
