@@ -112,47 +112,14 @@ TEST(ComplexCli, ProductOnTheImaginaryAxisHasAZeroRealPart) {
     EXPECT_EQ(j["captions"]["angolo"], "90,00");
 }
 
-// Each inverse key, whatever branch it picks, must give a number the forward
-// function takes back to the one keyed.
-struct Inverse {
-    const char* key;
-    cplx (*forward)(cplx);
-};
-const Inverse inverses[] = {
-    {"aSen", [](cplx w) { return std::sin(w); }},
-    {"aCos", [](cplx w) { return std::cos(w); }},
-    {"aTan", [](cplx w) { return std::tan(w); }},
-    {"aCot", [](cplx w) { return 1. / std::tan(w); }},
-    {"ahSe", [](cplx w) { return std::sinh(w); }},
-    {"ahCo", [](cplx w) { return std::cosh(w); }},
-    {"ahtg", [](cplx w) { return std::tanh(w); }},
-    {"ahCt", [](cplx w) { return 1. / std::tanh(w); }},
-    {"aSec", [](cplx w) { return 1. / std::cos(w); }},
-    {"aCsc", [](cplx w) { return 1. / std::sin(w); }},
-    {"ahSc", [](cplx w) { return 1. / std::cosh(w); }},
-    {"ahCs", [](cplx w) { return 1. / std::sinh(w); }},
-};
-
-cplx inverse_of(const char* key, cplx z) {
-    std::ostringstream args;
-    args.precision(17);
-    args << "complex cart reale=" << z.real() << " immaginario=" << z.imag() << ' ' << key;
-    const auto run = zelto_cli(args.str());
-    EXPECT_EQ(run.status, 0);
-    return printed_value(run.out);
-}
-
-void expect_inverse(const Inverse& k, cplx z) {
-    SCOPED_TRACE(testing::Message() << k.key << " of " << z);
-    const cplx back = k.forward(inverse_of(k.key, z));
-    EXPECT_LE(std::abs(back - z), 1e-11 * std::max(1.0, std::abs(z))) << "gives back " << back;
-}
-
-TEST(ComplexCli, InverseKeysGiveTheNumberBack) {
-    for (const auto& k : inverses)
-        for (const cplx z :
-             {cplx(0.3, 0.7), cplx(-1.5, 2.5), cplx(1.2, -0.8), cplx(0, 0.5), cplx(0, -0.5)})
-            expect_inverse(k, z);
+// An inverse key gives a number that the forward function takes back to the
+// one keyed; the core tests hold the table of every inverse key.
+TEST(ComplexCli, AnInverseKeyGivesTheNumberBack) {
+    const cplx z(-1.5, 2.5);
+    const auto run = zelto_cli("complex cart reale=-1.5 immaginario=2.5 aSen");
+    ASSERT_EQ(run.status, 0);
+    const cplx back = std::sin(printed_value(run.out));
+    EXPECT_LE(std::abs(back - z), 1e-11 * std::abs(z)) << "gives back " << back;
 }
 
 struct RefusalCase {

@@ -1,7 +1,9 @@
 // The complex calculator's keys: the commit of an entry, the stack movements,
 // the arithmetic and the functions, each result read as its 15-digit texts.
 
+#include <algorithm>
 #include <complex>
+#include <numbers>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -574,6 +576,46 @@ TEST(ComplexFunctions, AgreeWithThePrincipalValues) {
         ASSERT_EQ(cplx_function(c, form, k.f), CplxError::none);
         EXPECT_NEAR(cplx_value(c.text_real), k.want.real(), 1e-12);
         EXPECT_NEAR(cplx_value(c.text_imag), k.want.imag(), 1e-12);
+    }
+}
+
+// Each inverse key, whatever branch it picks, gives a number that the forward
+// function takes back to the one keyed.
+TEST(ComplexFunctions, InverseKeysGiveTheNumberBack) {
+    using C = std::complex<double>;
+    const struct {
+        CplxFunction inverse;
+        C (*forward)(C);
+    } inverses[] = {
+        {CplxFunction::asin, [](C w) { return std::sin(w); }},
+        {CplxFunction::acos, [](C w) { return std::cos(w); }},
+        {CplxFunction::atan, [](C w) { return std::tan(w); }},
+        {CplxFunction::acot, [](C w) { return 1. / std::tan(w); }},
+        {CplxFunction::asinh, [](C w) { return std::sinh(w); }},
+        {CplxFunction::acosh, [](C w) { return std::cosh(w); }},
+        {CplxFunction::atanh, [](C w) { return std::tanh(w); }},
+        {CplxFunction::acoth, [](C w) { return 1. / std::tanh(w); }},
+        {CplxFunction::asec, [](C w) { return 1. / std::cos(w); }},
+        {CplxFunction::acsc, [](C w) { return 1. / std::sin(w); }},
+        {CplxFunction::asech, [](C w) { return 1. / std::cosh(w); }},
+        {CplxFunction::acsch, [](C w) { return 1. / std::sinh(w); }},
+    };
+    for (const auto& k : inverses) {
+        for (const C z : {C(.3, .7), C(-1.5, 2.5), C(1.2, -.8), C(0, .5), C(0, -.5)}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(k.inverse) << " of " << z);
+            ComplexCalc c = numbered_stack();
+            c.text_real = text(z.real());
+            c.text_imag = text(z.imag());
+            EntryForm form = cart;
+            ASSERT_EQ(cplx_function(c, form, k.inverse), CplxError::none);
+            // Level 0 as the window shows it: signed modulus, angle in degrees.
+            const double modulus = c.cplx_modulus[0];
+            const double angle = c.cplx_angle[0] * std::numbers::pi / 180;
+            const C back = k.forward({modulus * std::cos(angle), modulus * std::sin(angle)});
+            EXPECT_LE(std::abs(back - z), 1e-11 * std::max(1.0, std::abs(z)))
+                << "gives back " << back;
+            EXPECT_EQ(c.cplx_modulus[1], 101);
+        }
     }
 }
 

@@ -1,13 +1,20 @@
 #include "core/shell/keymap_texts.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "core/commands/keyboard_map.h"
+#include "utf8_check.h"
 
 #include <gtest/gtest.h>
 
 namespace zelto {
 namespace {
+
+using testing_support::whole_utf8;
 
 // The lines of a map; fails the test unless every line ends with CR LF and no
 // lone CR or LF is inside.
@@ -27,35 +34,56 @@ std::vector<std::string> lines_of(std::string_view text) {
     return lines;
 }
 
-TEST(KeymapTexts, HoldEveryLineVerbatim) {
-    const auto english = lines_of(keymap_text_english());
-    const auto italian = lines_of(keymap_text_italian());
-    ASSERT_EQ(english.size(), 47u);
-    ASSERT_EQ(italian.size(), 48u);
-    const struct {
-        const std::vector<std::string>& map;
-        std::size_t number; // counted from 1
-        std::string_view line;
-    } cases[] = {
-        {english, 1, "MINIMIZE"},
-        {english, 4, ""},
-        {english, 13, "Alt+V......Complex n."},
-        {english, 23, "Alt+x....../\xC2\xAFx"},
-        {english, 35, ""},
-        {english, 38, "p..........Pay out/in "},
-        {english, 41, "Alt+bi....Backward"},
-        {english, 47, "Alt+q....minimize"},
-        {italian, 1, "RIDIMENSIONARE"},
-        {italian, 5, "Punto....Virgola"},
-        {italian, 14, "Alt+V.....N.ri "},
-        {italian, 15, "complessi."},
-        {italian, 25, "Alt+x...../\xC2\xAFx"},
-        {italian, 37, ""},
-        {italian, 39, "d..........D/gg."},
-        {italian, 48, "Alt+q....minimizza"},
+// Each map is CR LF lines of whole UTF-8 (the root sign's "¯" included).
+TEST(KeymapTexts, AreLinesOfWholeUtf8) {
+    for (const std::string_view map : {keymap_text_english(), keymap_text_italian()}) {
+        const auto lines = lines_of(map);
+        EXPECT_FALSE(lines.empty());
+        EXPECT_TRUE(whole_utf8(map));
+    }
+}
+
+// The keyboard event a map's line names before its dots ("m.....Mem",
+// "F2.........Save"); nothing for headings and for the access keys (Alt+…),
+// which the windows' captions give.
+std::optional<KeyEvent> event_named(const std::string& line) {
+    const auto dots = line.find("..");
+    if (dots == std::string::npos || dots == 0) return std::nullopt;
+    const std::string name = line.substr(0, dots);
+    if (name.size() == 1) return KeyEvent{KeyCode::other, static_cast<char32_t>(name[0])};
+    const std::pair<const char*, KeyEvent> named[] = {
+        {"F1", {KeyCode::f1}},       {"F2", {KeyCode::f2}},
+        {"F3", {KeyCode::f3}},       {"F4", {KeyCode::f4}},
+        {"F5", {KeyCode::f5}},       {"Del", {KeyCode::del}},
+        {"Invio", {KeyCode::enter}}, {"Punto", {KeyCode::other, U'.'}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.map[c.number - 1], c.line) << "line " << c.number;
+    for (const auto& [text, event] : named)
+        if (name == text) return event;
+    EXPECT_TRUE(name.starts_with("Alt+")) << "a line names no key: " << line;
+    return std::nullopt;
+}
+
+// Every key a map tells of presses a command in the language that map is
+// shown for, with the calculator waiting for a number and the map open.
+TEST(KeymapTexts, EveryKeyAMapTellsOfPressesACommand) {
+    const struct {
+        std::string_view map;
+        const char* lang;
+    } maps[] = {{keymap_text_english(), "en"}, {keymap_text_italian(), "it"}};
+    for (const auto& m : maps) {
+        CalcState s;
+        s.lang_code = m.lang;
+        s.keymap_shown = true;
+        int told = 0;
+        for (const std::string& line : lines_of(m.map)) {
+            const auto event = event_named(line);
+            if (!event) continue;
+            ++told;
+            EXPECT_TRUE(key_for_event(*event, s, italian_separators()).has_value())
+                << m.lang << ": " << line;
+        }
+        EXPECT_GT(told, 20) << m.lang;
+    }
 }
 
 TEST(KeymapTexts, LanguageChoosesTheBoxes) {

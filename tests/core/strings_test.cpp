@@ -1,8 +1,14 @@
+#include "core/text/code_page.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "utf8_check.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,83 +17,95 @@
 namespace zelto {
 namespace {
 
-struct TextCase {
-    int id;
-    std::string_view expected;
+using testing_support::whole_utf8;
+
+constexpr int language_offsets[] = {0, 200, 400, 600}; // it, en, de, es
+
+// strings.tsv as it stands in the source tree.
+std::string table_file() {
+    std::ifstream in(ZELTO_STRINGS_TSV, std::ios::binary);
+    EXPECT_TRUE(in) << ZELTO_STRINGS_TSV;
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// One row of the file, split at its tabs apart from the program's parser: the
+// base id and the texts in the order of language_offsets.
+struct FileRow {
+    int base;
+    std::array<std::string, 4> texts;
 };
 
-// Offsets: Italian +0, English +200, German +400, Spanish +600.
-const TextCase text_cases[] = {
-    // Error reporter block (3999 + error code), Italian and English.
-    {4000, "Errore"},
-    {4200, "Error"},
-    {4400, "Fehler"},
-    {4600, "Error"},
-    {4001, "Divisione per zero"},
-    {4201, "Division per zero"},
-    {4002, "Logaritmo numero nullo o negativo"},
-    {4202, "Logarithm of a neg. or null number"},
-    {4003, "Superati 600 valori"},
-    {4403, "Mehr als 600  Werten"},
-    {4006, "Errore di segno"},
-    {4206, "Wrong sign"},
-    {4007, "Deve essere un numero"},
-    {4207, "Must be a number"},
-    {4008, "Manca la data precedente"},
-    {4208, "Missing preceding date"},
-    {4009, "Manca importo precedente"},
-    {4209, "Missing preceding value"},
-    {4010, "Manca /"},
-    {4210, "Missing  /"},
-    {4011, "Mese errato"},
-    {4211, "Wrong month"},
-    {4012, "Giorno errato"},
-    {4212, "Wrong day"},
-    {4013, "Numero negativo"},
-    {4213, "Negativ number"},
-    {4014, "Fuori dei valori consentiti"},
-    {4214, "Out of range"},
-    {4015, "Radice di numero negativo"},
-    {4215, "Square of a negative number"},
-    {4016, "Tasso = false"},
-    {4216, "Interest rate = 0"},
-    {4018, "Tasso troppo alto"},
-    {4218, "Interest rate too high"},
-    // Leading and trailing spaces are part of the text.
-    {134, "interesse: "},
-    {334, "interest: "},
-    {734, "Interés:"},
-    {336, "    PAYMENT"},
-    {536, "   ZAHLUNG"},
-    {4247, " Will you overwrite it?"},
-    {11501, "Errore "},
-    {12101, "Error"},
-    {11502, "Errore imprevisto. "},
-    {11700, "Number too large. "},
-    // Non-ASCII text survives the embedding byte for byte.
-    {4414, "Außerhalb der zulässigen Werte"},
-    {12100, "Número muy grande."},
-    {468, "For&wärts"},
-    {16402, "Helligkeit"},
-    {16001, "Saturazione"},
-    {16602, "Luminosidad"},
-    // First and last rows of the table and the program's own block.
-    {10, "salva"},
-    {610, "Guardar"},
-    {16607, "ANNULLA"},
-    {9000, "Tasto non valido"},
-    {9200, "Key refused"},
-    {9400, "Taste abgelehnt"},
-    {9600, "Tecla rechazada"},
-    {9001, "Non ancora disponibile"},
-    {9201, "Not available yet"},
-    {9401, "Noch nicht verfügbar"},
-    {9601, "Todavía no disponible"},
-};
+std::vector<FileRow> file_rows(const std::string& file) {
+    std::vector<FileRow> rows;
+    std::istringstream lines(file);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields(1);
+        for (const char ch : line) {
+            if (ch == '\t')
+                fields.emplace_back();
+            else
+                fields.back() += ch;
+        }
+        EXPECT_EQ(fields.size(), 5u) << line;
+        if (fields.size() != 5) continue;
+        rows.push_back({std::stoi(fields[0]), {fields[1], fields[2], fields[3], fields[4]}});
+    }
+    return rows;
+}
 
-TEST(StringTable, TextsAreVerbatim) {
-    for (const auto& c : text_cases)
-        EXPECT_EQ(text_by_id(c.id), c.expected) << "id " << c.id;
+TEST(StringTable, TheProgramHoldsTheFileByteForByte) {
+    const std::string file = table_file();
+    ASSERT_FALSE(file.empty());
+    EXPECT_TRUE(strings_tsv_data() == file);
+}
+
+// Each text of the file, spaces and all, comes back at its base id plus its
+// language's offset, and no language is left without a text.
+TEST(StringTable, EveryRowHasItsTextInAllFourLanguages) {
+    const auto rows = file_rows(table_file());
+    ASSERT_FALSE(rows.empty());
+    for (const FileRow& row : rows) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int offset = language_offsets[k];
+            SCOPED_TRACE(testing::Message() << "id " << row.base << " + " << offset);
+            EXPECT_FALSE(row.texts[k].empty());
+            EXPECT_EQ(text_by_id(row.base + offset), row.texts[k]);
+            EXPECT_EQ(load_text(row.base, offset), row.texts[k]);
+        }
+    }
+}
+
+// Texts beyond ASCII (ß, ñ, ×, …) are whole UTF-8 as the windows read them.
+TEST(StringTable, NonAsciiTextsAreWholeUtf8) {
+    int non_ascii = 0;
+    for (const FileRow& row : file_rows(table_file()))
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::string_view text = text_by_id(row.base + language_offsets[k]);
+            if (std::ranges::all_of(text, [](char ch) { return (ch & 0x80) == 0; })) continue;
+            ++non_ascii;
+            EXPECT_TRUE(whole_utf8(text))
+                << "id " << row.base + language_offsets[k] << ": " << text;
+        }
+    EXPECT_GT(non_ascii, 0);
+}
+
+// What the display shows for a refusal (the error reporter's block and the
+// refused key) is saved with the state in the file's code page: every such
+// text, in every language, reads back the same.
+TEST(StringTable, RefusalTextsSurviveTheStateFile) {
+    int checked = 0;
+    for (const FileRow& row : file_rows(table_file())) {
+        const bool error_block =
+            row.base > text_id::error_base && row.base < text_id::error_base + 20;
+        if (!error_block && row.base != text_id::refused_key) continue;
+        for (const std::string& text : row.texts) {
+            EXPECT_EQ(from_windows_1252(to_windows_1252(text)), text) << "id " << row.base;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 TEST(StringTable, LoadTextAddsTheLanguageOffset) {

@@ -27,16 +27,56 @@ inline void forget_stored_state() {
     QSettings("Zelto", "Zelto").clear();
 }
 
+// The timers still waiting for a dialog; a failed test drops them with it.
+inline std::unique_ptr<QObject> waiting;
+
+// Runs act on the first widget of type W that find returns, from inside the
+// event loop that shows it (a modal dialog's exec(), a menu's popup).
+template <typename W> void on_next(QWidget* (*find)(), std::function<void(W*)> act) {
+    if (!waiting) waiting = std::make_unique<QObject>();
+    auto* timer = new QTimer(waiting.get());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, find, act] {
+        auto* widget = qobject_cast<W*>(find());
+        if (!widget) return;
+        timer->stop();
+        timer->deleteLater();
+        act(widget);
+    });
+    timer->start();
+}
+
+// Runs act on the next modal widget of type W, from inside its exec().
+template <typename W> void on_next_modal(std::function<void(W*)> act) {
+    on_next<W>(&QApplication::activeModalWidget, std::move(act));
+}
+
+// Runs act on the next pop-up of type W (a context menu), while it is open.
+template <typename W> void on_next_popup(std::function<void(W*)> act) {
+    on_next<W>(&QApplication::activePopupWidget, std::move(act));
+}
+
 class AppTest : public QObject {
 protected:
     std::unique_ptr<App> app;
 
-    // A first start with Italian separators, the main window on screen.
-    void start_fresh() {
-        forget_stored_state();
-        app = std::make_unique<App>(italian_separators());
+    // Starts the program on what is stored now, the main window on screen; a
+    // program still running is closed first.
+    void start(const Regional& separators = italian_separators()) {
+        app.reset();
+        app = std::make_unique<App>(separators);
         app->show();
         QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
+    }
+    // A first start: nothing stored.
+    void start_fresh(const Regional& separators = italian_separators()) {
+        forget_stored_state();
+        start(separators);
+    }
+    // Each test's end: the program closed, answers no dialog took dropped.
+    void stop() {
+        waiting.reset();
+        app.reset();
     }
     void trigger(const char* name) {
         auto* action = app->main_window().findChild<QAction*>(name);
@@ -49,22 +89,5 @@ protected:
         button->click();
     }
 };
-
-// The timers still waiting for a dialog; a failed test drops them with it.
-inline std::unique_ptr<QObject> waiting;
-
-// Runs act on the next modal widget of type W, from inside its exec().
-template <typename W> void on_next_modal(std::function<void(W*)> act) {
-    auto* timer = new QTimer(waiting.get());
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* widget = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!widget) return;
-        timer->stop();
-        timer->deleteLater();
-        act(widget);
-    });
-    timer->start();
-}
 
 } // namespace zelto::testing

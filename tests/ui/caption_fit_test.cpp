@@ -87,7 +87,7 @@ class CaptionFitTest : public AppTest {
 
 private slots:
     void init() { start_fresh(); }
-    void cleanup() { app.reset(); }
+    void cleanup() { stop(); }
 
     void main_keys_fit_in_every_language() {
         QStringList overflowing;

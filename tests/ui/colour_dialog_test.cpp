@@ -22,16 +22,8 @@
 using namespace zelto;
 using namespace zelto::testing;
 
-class ColourDialogTest : public QObject {
+class ColourDialogTest : public AppTest {
     Q_OBJECT
-
-    std::unique_ptr<App> app;
-
-    void start() {
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
 
     QColor display_area() const {
         return app->main_window().findChild<QLabel*>("Label1")->palette().color(QPalette::Window);
@@ -39,17 +31,15 @@ class ColourDialogTest : public QObject {
 
     // Chooses the menu item, and once the chooser shows runs use on it.
     void choose(const char* item, std::function<void(ColourDialog&)> use) {
-        bool used = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* dialog = qobject_cast<ColourDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        auto used = std::make_shared<bool>(false);
+        on_next_modal<ColourDialog>([use, used](ColourDialog* dialog) {
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             use(*dialog);
-            used = true;
+            *used = true;
             if (dialog->isVisible()) dialog->reject();
         });
-        app->main_window().findChild<QAction*>(item)->trigger();
-        QVERIFY(used);
+        trigger(item);
+        QVERIFY(*used);
     }
 
     static void type(ColourDialog& dialog, const char* box, const char* text) {
@@ -84,11 +74,8 @@ class ColourDialogTest : public QObject {
     }
 
 private slots:
-    void init() {
-        forget_stored_state();
-        start();
-    }
-    void cleanup() { app.reset(); }
+    void init() { start_fresh(); }
+    void cleanup() { stop(); }
 
     void typed_red_paints_the_display_and_survives_a_restart() {
         const QColor before = display_area();
@@ -115,7 +102,6 @@ private slots:
 
         app->main_window().close();
         QCOMPARE(stored_colour(17), 255.0f);
-        app.reset();
         start();
         QCOMPARE(display_area(), QColor(Qt::red));
     }
@@ -142,7 +128,7 @@ private slots:
     }
 
     void captions_follow_the_language() {
-        app->main_window().findChild<QAction*>("eng")->trigger();
+        trigger("eng");
         choose("sfo", [](ColourDialog& d) {
             QCOMPARE(d.windowTitle(), QString("Colors"));
             QCOMPARE(d.findChild<QPushButton*>("Command2")->text(), QString("CANCEL"));

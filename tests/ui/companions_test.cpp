@@ -24,7 +24,7 @@ class CompanionsTest : public AppTest {
 
 private slots:
     void init() { start_fresh(); }
-    void cleanup() { app.reset(); }
+    void cleanup() { stop(); }
 
     void keyboard_map_follows_the_language_and_closes_with_exit() {
         trigger("deu");
@@ -44,9 +44,7 @@ private slots:
 
     void about_shows_the_version_line() {
         auto text = std::make_shared<QString>();
-        QTimer::singleShot(50, [text] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
+        on_next_modal<QDialog>([text](QDialog* dialog) {
             *text = dialog->findChild<QLabel*>("Label2")->text();
             dialog->findChild<QPushButton*>("ok")->click();
         });
@@ -90,8 +88,9 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClicks(window.entra(), "2");
+        QSignalSpy clicked(window.findChild<QPushButton*>("decimali"), &QPushButton::clicked);
         QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier); // "&dec"
-        QTest::qWait(200);                                    // the click is animated
+        QTRY_COMPARE(clicked.count(), 1);                     // the click is animated
         QTest::keyClicks(window.entra(), "4");
         QCOMPARE(window.findChild<QLabel*>("visualizzatore")->text(), QString("2,0000"));
     }

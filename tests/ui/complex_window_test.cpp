@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTimer>
 
 #include <complex>
 
@@ -69,7 +68,7 @@ class ComplexWindowTest : public AppTest {
 
 private slots:
     void init() { start_fresh(); }
-    void cleanup() { app.reset(); }
+    void cleanup() { stop(); }
 
     void c_v_opens_an_empty_polar_window() {
         open();
@@ -178,15 +177,13 @@ private slots:
         type("vettore", "5");
         click("entra");
         type("vettore", "0");
-        QString shown;
-        QTimer::singleShot(50, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->accept();
-            }
+        auto shown = std::make_shared<QString>();
+        on_next_modal<QMessageBox>([shown](QMessageBox* box) {
+            *shown = box->text();
+            box->accept();
         });
         click("divisione");
-        QCOMPARE(shown, QString("Divisione per zero"));
+        QCOMPARE(*shown, QString("Divisione per zero"));
         QCOMPARE(calc().cplx_modulus[1], 5.0);
         QCOMPARE(calc().cplx_modulus[0], 0.0);
     }
@@ -276,7 +273,7 @@ private slots:
     }
 
     void captions_follow_the_language() {
-        app->main_window().findChild<QAction*>("eng")->trigger();
+        trigger("eng");
         open();
         const std::pair<const char*, const char*> captions[] = {
             {"ultimo", "Last"}, {"Command1_12", "haSi"}, {"Command1_0", "sin"},
@@ -325,9 +322,7 @@ private slots:
             QApplication::clipboard()->setText(clip);
             field("vettore")->setFocus();
             field("vettore")->selectAll();
-            QTimer::singleShot(0, [] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                QVERIFY(menu);
+            on_next_popup<QMenu>([](QMenu* menu) {
                 // Qt's own texts follow the interface language: the item is found by its shortcut.
                 const QString paste =
                     '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
@@ -355,7 +350,7 @@ private slots:
         // The language is chosen on the main window; coming back picks it up.
         app->main_window().activateWindow();
         QTRY_VERIFY(QApplication::activeWindow() == &app->main_window());
-        app->main_window().findChild<QAction*>("deu")->trigger();
+        trigger("deu");
         window()->activateWindow();
         QTRY_COMPARE(
             window()->findChild<QPushButton*>("esci")->toolTip(),

@@ -39,10 +39,8 @@ private:
     std::vector<int>& played_;
 };
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public AppTest {
     Q_OBJECT
-
-    std::unique_ptr<App> app;
 
     QString display() const {
         return app->main_window().findChild<QLabel*>("visualizzatore")->text();
@@ -52,27 +50,14 @@ class MainWindowTest : public QObject {
         QVERIFY2(button, name);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    void trigger(const char* name) {
-        auto* action = app->main_window().findChild<QAction*>(name);
-        QVERIFY2(action, name);
-        action->trigger();
-    }
     QByteArray settings_bytes() const {
         QFile file(windows_directory() + "/vorbex.dmc");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void start() {
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
 
 private slots:
-    void init() {
-        forget_stored_state();
-        start();
-    }
-    void cleanup() { app.reset(); }
+    void init() { start_fresh(); }
+    void cleanup() { stop(); }
 
     void clicks_compute_in_the_display() {
         for (const char* name : {"Command1_1", "Command1_2", "entra", "Command1_3", "addizione"})
@@ -228,7 +213,6 @@ private slots:
         const QPoint place = window.frameGeometry().topLeft();
         window.close();
         QCOMPARE(QSettings("Zelto", "Zelto").value("posizione/pic").toString(), QString("-1"));
-        app.reset();
         start();
         QCOMPARE(app->main_window().height(), folded);
         QCOMPARE(app->main_window().frameGeometry().topLeft(), place);

@@ -4,17 +4,21 @@
 
 #include <QSettings>
 
+#include "app_test.h"
 #include "ui/app/app.h"
 #include "ui/app/placement.h"
 #include "ui/calc/main_window.h"
 #include "ui/shell/settings_store.h"
 
 using namespace zelto;
+using namespace zelto::testing;
 
-class PlacementTest : public QObject {
+class PlacementTest : public AppTest {
     Q_OBJECT
 
 private slots:
+    void cleanup() { stop(); }
+
     void stored_twips_takes_only_sensible_numbers() {
         QCOMPARE(stored_twips("30"), std::optional<int>(30));
         QCOMPARE(stored_twips(" -450.5 "), std::optional<int>(-450));
@@ -43,24 +47,20 @@ private slots:
 
     // A damaged store does not send the window away for good.
     void a_damaged_stored_place_opens_on_the_screen() {
-        QDir(windows_directory()).removeRecursively();
+        forget_stored_state();
         QSettings store("Zelto", "Zelto");
-        store.clear();
         store.setValue("posizione/verticale", "nan");
         store.setValue("posizione/orrizzontale", "1e30");
         store.sync();
-        App app(italian_separators());
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.main_window()));
-        QCOMPARE(app.main_window().pos(), QPoint(2, 2)); // 30 twips, the designed place
+        start();
+        QCOMPARE(app->main_window().pos(), QPoint(2, 2)); // 30 twips, the designed place
+        app.reset();
         store.setValue("posizione/verticale", "30000");
         store.setValue("posizione/orrizzontale", "30000");
         store.sync();
-        App far(italian_separators());
-        far.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&far.main_window()));
+        start();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect frame = far.main_window().frameGeometry();
+        const QRect frame = app->main_window().frameGeometry();
         QVERIFY2(screen.contains(frame.topLeft()) && frame.right() < screen.right() + 40,
                  qPrintable(QString("%1,%2 on %3x%4")
                                 .arg(frame.x())

@@ -44,29 +44,20 @@ QString listed_date(const Movement& m) {
 
 // Answers the print dialog that the next print command opens with its button.
 void answer_print_dialog(const char* button) {
-    QTimer::singleShot(0, [button] {
-        auto* dialog = QApplication::activeModalWidget();
-        if (!dialog) return;
-        if (auto* b = dialog->findChild<QPushButton*>(button)) b->click();
+    on_next_modal<QDialog>([button](QDialog* dialog) {
+        auto* b = dialog->findChild<QPushButton*>(button);
+        QVERIFY2(b, button);
+        b->click();
     });
 }
 
 } // namespace
 
-class PrintingTest : public QObject {
+class PrintingTest : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<App> app;
-
-    void start_app() {
-        app = std::make_unique<App>(english_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
-
 private slots:
-    void init() { forget_stored_state(); }
-    void cleanup() { app.reset(); }
+    void cleanup() { stop(); }
 
     void a_long_list_goes_on_over_pages_with_its_header() {
         QTemporaryDir dir;
@@ -111,7 +102,7 @@ private slots:
     }
 
     void the_preview_shows_twenty_movements_and_scrolls_to_the_last() {
-        start_app();
+        start_fresh(english_separators());
         load_movements(app->state(), dated_movements(25));
         answer_print_dialog("schermo");
         app->press(Key::print);
@@ -150,8 +141,8 @@ private slots:
     }
 
     void the_calendar_reads_a_month_number_and_fills_the_display() {
-        start_app();
-        app->main_window().findChild<QAction*>("cal")->trigger();
+        start_fresh(english_separators());
+        trigger("cal");
         auto* calendar = app->calendar_window();
         QVERIFY(calendar && calendar->isVisible());
         calendar->activateWindow();
@@ -172,7 +163,7 @@ private slots:
         QTest::mouseDClick(calendar->findChild<QLabel*>("giorno_ca_34"), Qt::LeftButton);
         auto* display = app->main_window().findChild<QLabel*>("visualizzatore");
         QCOMPARE(display->text(), QString("31/03/1889"));
-        app->main_window().findChild<QAction*>("usa")->trigger();
+        trigger("usa");
         QTest::mouseDClick(calendar->findChild<QLabel*>("giorno_ca_34"), Qt::LeftButton);
         QCOMPARE(display->text(), QString("03/31/1889"));
 

@@ -40,27 +40,18 @@ QStringList standard_texts() {
 
 } // namespace
 
-class QtDialogsTest : public QObject {
+class QtDialogsTest : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<App> app;
     QTemporaryDir home;
 
     QString documents() const { return home.filePath("Documents"); }
-
-    void start() {
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
-    }
 
     static void store_language(const char* code) {
         CalcState stored;
         stored.settings.lang_code = code;
         store_setting_record(SettingRecord::language, stored);
     }
-
-    void trigger(const char* item) { app->main_window().findChild<QAction*>(item)->trigger(); }
 
     // Opens one of the program's file dialogs.
     void open_dialog(const QString& which) {
@@ -116,14 +107,12 @@ private slots:
     }
 
     void init() {
-        waiting = std::make_unique<QObject>();
         forget_stored_state();
         QVERIFY(QDir().mkpath(documents()));
     }
 
     void cleanup() {
-        waiting.reset();
-        app.reset();
+        stop();
         QDir(documents()).removeRecursively();
         QDir(home.filePath("elsewhere")).removeRecursively();
     }
@@ -179,7 +168,6 @@ private slots:
         check_all_start_in(elsewhere + "/csv");
 
         // The next run too.
-        app.reset();
         start();
         check_all_start_in(elsewhere + "/csv");
     }

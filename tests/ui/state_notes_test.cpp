@@ -49,10 +49,9 @@ QByteArray contents(const QString& path) {
 
 } // namespace
 
-class StateNotesTest : public QObject {
+class StateNotesTest : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<App> app;
     QTemporaryDir dir;
 
     void press(Key key) { app->press(key); }
@@ -76,17 +75,13 @@ private slots:
     }
 
     void init() {
-        waiting = std::make_unique<QObject>();
         QVERIFY(dir.isValid());
         forget_stored_state();
         store_position("cartella", dir.path());
-        app = std::make_unique<App>(italian_separators());
-        app->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app->main_window()));
+        start();
     }
     void cleanup() {
-        waiting.reset();
-        app.reset();
+        stop();
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
     }
@@ -222,7 +217,7 @@ private slots:
     }
 
     void a_checked_resume_brings_the_calculator_back_and_moves_a_damaged_file_aside() {
-        app->main_window().findChild<QAction*>("riprendi")->trigger();
+        trigger("riprendi");
         type("12");
         press(Key::enter);
         type("5");
@@ -232,8 +227,7 @@ private slots:
         const auto levels = std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y};
         const double memory = app->state().calc.memories[4];
         app->main_window().close();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
+        start();
         QCOMPARE((std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y}), levels);
         QCOMPARE(app->state().calc.memories[4], memory);
         QVERIFY(app->registers_window() && app->registers_window()->isVisible());
@@ -248,8 +242,7 @@ private slots:
         file.close();
         auto message = std::make_shared<QString>();
         answer_next_box("OK", message);
-        app = std::make_unique<App>(italian_separators());
-        app->show();
+        start();
         QVERIFY2(message->endsWith(path + ".bad"), qPrintable(*message));
         QVERIFY(QFile::exists(path + ".bad"));
         QVERIFY(!QFile::exists(path));
@@ -260,8 +253,7 @@ private slots:
         type("9");
         press(Key::enter);
         app->main_window().close();
-        app = std::make_unique<App>(italian_separators());
-        app->show();
+        start();
         QCOMPARE(app->state().calc.stack.reg_x, 0.0);
         QVERIFY(!QFile::exists(dir.path() + "/data/Zelto/Zelto/riprendi.95d"));
     }

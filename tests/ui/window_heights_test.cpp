@@ -43,7 +43,7 @@ class WindowHeightsTest : public AppTest {
 
 private slots:
     void init() { start_fresh(); }
-    void cleanup() { app.reset(); }
+    void cleanup() { stop(); }
 
     // Title bars as desktops draw them: none, this test platform's, a window
     // manager's thin one, a tall one.
