@@ -72,8 +72,8 @@ TEST(KeymapTexts, EveryKeyAMapTellsOfPressesACommand) {
     } maps[] = {{keymap_text_english(), "en"}, {keymap_text_italian(), "it"}};
     for (const auto& m : maps) {
         CalcState s;
-        s.lang_code = m.lang;
-        s.keymap_shown = true;
+        s.settings.lang_code = m.lang;
+        s.windows.keymap_shown = true;
         int told = 0;
         for (const std::string& line : lines_of(m.map)) {
             const auto event = event_named(line);
