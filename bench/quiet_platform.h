@@ -14,7 +14,7 @@ public:
     std::optional<std::string> clipboard_text() override { return std::nullopt; }
     void show_companion(Companion, bool, int, int) override {}
     void store_setting(SettingRecord) override {}
-    void open_help(std::string_view) override {}
+    void open_help(HelpPages) override {}
     void apply_always_on_top() override {}
     void set_topmost(TopWindow, bool) override {}
     void open_complex() override {}

@@ -18,6 +18,10 @@ for _ in $(seq 1 200); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; d
 config=$(mktemp -d)
 trap 'cat "$config/stderr" 2>/dev/null | grep -v -e XDG_RUNTIME -e "no sound server" >&2; rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
+# A runtime folder of its own: a Zelto already running elsewhere would
+# otherwise take each start as a second one.
+mkdir -m 700 "$config/run"
+export XDG_RUNTIME_DIR=$config/run
 
 # Prints "milliseconds kilobytes" for one start of $1 whose window is titled $2.
 measure() {
@@ -25,7 +29,9 @@ measure() {
     start=$(date +%s%N)
     "$1" 2>>"$config/stderr" & pid=$!
     for _ in $(seq 1 2000); do
-        xwininfo -name "$2" 2>/dev/null | grep -q 'IsViewable' && break
+        # The viewable window of that title: Qt's unmapped client leader may
+        # carry the application's name too.
+        xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 && break
         sleep 0.005
     done
     end=$(date +%s%N)

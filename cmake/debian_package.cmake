@@ -7,6 +7,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zelto")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(ZELTO_PACKAGE_MAINTAINER "Zelto developers <zelto@zelto.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${ZELTO_PACKAGE_MAINTAINER}")
@@ -23,9 +24,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's X11 platform plugin, Qt's translations of its own dialogs, the fonts of
-# the windows and of the printed listing.
+# Qt's X11 platform plugin and its Wayland one (for a session where Wayland is
+# chosen over XWayland), Qt's SVG icon engine for the window icon, Qt's translations of its own dialogs, the fonts of the
+# windows and of the printed listing.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation")
+    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation")
 
 include(CPack)

@@ -5,15 +5,16 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libpulse-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libpulse-dev
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-apps x11-utils imagemagick
-  qt6-qpa-plugins fonts-dejavu-core
+  qt6-qpa-plugins qt6-wayland libqt6svg6 fonts-dejavu-core
+  weston xwayland xdotool at-spi2-core python3-pyatspi dbus
   fonts-liberation poppler-utils
   qt6-translations-l10n
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream python3-debian
 )
 
 missing=()

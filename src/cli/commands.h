@@ -10,7 +10,7 @@ namespace zelto::cli {
 // zelto-cli keys [options] TOKEN...
 int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-
+// zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] FILE|-
 int run_flows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // zelto-cli complex [options] TOKEN...
@@ -19,5 +19,13 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
 // zelto-cli print [--heading TEXT] [--sorted] [--lang CODE] [--us-dates]
 //                 [--separators GD] [--rate P] FILE|-
 int run_print(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// zelto-cli plan [--rate R] [--lang CODE] [--separators GD] [--decimals N]
+//                [--us-dates] [--json | --csv] FILE|-
+int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// zelto-cli loan --amount A --rate R --payments N --every PERIOD --start DATE
+//                [--first DATE] [--balloon B] [--us-dates]
+int run_loan(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 } // namespace zelto::cli

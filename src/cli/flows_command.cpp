@@ -12,6 +12,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
+#include "core/cashflow/all_rates.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/calculator.h"
 #include "core/text/number_text.h"
@@ -27,6 +28,22 @@ bool refused(const RecordingPlatform& platform) {
     return false;
 }
 
+// Every rate that balances the register, each at full precision with its
+// residual; or why there is none (exit status 1).
+int list_all_rates(const std::vector<Movement>& movements, std::ostream& out) {
+    const AllRates rates = all_rates(movements);
+    const std::string text = describe_rates(rates, Language::english, english_separators());
+    out << text.substr(0, text.find('\n')) << "\n";
+    const auto shortest = [](double v) {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return std::string(buffer, ec == std::errc() ? end : buffer);
+    };
+    for (const auto& r : rates.rates)
+        out << shortest(r.percent) << " %\tresidual " << shortest(r.residual) << "\n";
+    return rates.rates.empty() ? 1 : 0;
+}
+
 } // namespace
 
 int run_flows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -35,11 +52,14 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
     std::optional<double> rate;
     int decimals = 2;
     std::optional<std::string_view> input;
+    bool every_rate = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto a = args[i];
         const bool has_value = i + 1 < args.size();
         if (a == "--us-dates") {
             state.settings.us_date_format = true;
+        } else if (a == "--all-rates") {
+            every_rate = true;
         } else if (a == "--rate" && has_value) {
             rate = finite_number(args[++i]);
             if (!rate) {
@@ -61,11 +81,13 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         }
     }
     if (!input) {
-        err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n";
+        err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] "
+               "FILE|-\n";
         return 2;
     }
     const auto movements = read_register(*input, state.settings.us_date_format, err);
     if (!movements) return 2;
+    if (every_rate) return list_all_rates(*movements, out);
 
     Calc calc{state, platform, {",", "."}};
     start_up(calc);

@@ -267,8 +267,8 @@ bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
     const std::string error =
         bytes ? read_state_file(*bytes, calc.st) : std::string("cannot be read");
     if (!error.empty()) {
-        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset)
-            << " " << path << ": " << error << '\n';
+        err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
+            << path << ": " << error << '\n';
         return false;
     }
     restore_display(calc);
@@ -280,8 +280,8 @@ bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     const StateFileBytes file = write_state_file(calc.st);
     const auto error = file.ok() ? save_whole_file(path, file.bytes) : file.error;
     if (error) {
-        err << "zelto-cli: " << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset)
-            << " " << path << ": " << *error << '\n';
+        err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
+            << path << ": " << *error << '\n';
         return false;
     }
     return true;
@@ -401,7 +401,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         tape_file.open(*tape_path, std::ios::binary | std::ios::app);
         if (!tape_file) {
             err << "zelto-cli: "
-                << load_text(text_id::cannot_open_file, calc.st.settings.lang_offset) << " "
+                << text(text_id::cannot_open_file, calc.st.settings.language) << " "
                 << *tape_path << '\n';
             return 1;
         }

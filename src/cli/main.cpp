@@ -10,15 +10,22 @@ namespace {
 void usage(std::ostream& out) {
     out << "usage: zelto-cli keys [--lang it|en|de|es] [--us-dates] [--separators GD]\n"
            "                      [--clipboard TEXT] [--json] TOKEN...\n"
-           "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] FILE|-\n"
+           "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] FILE|-\n"
            "       zelto-cli complex [--separators GD] [--decimals N] [--sci]\n"
            "                         [--clipboard TEXT] [--json] TOKEN...\n"
            "       zelto-cli print [--heading TEXT] [--sorted] [--lang it|en|de|es] [--us-dates]\n"
            "                       [--separators GD] [--rate P] FILE|-\n"
+           "       zelto-cli plan [--rate R] [--lang it|en|de|es] [--separators GD] [--decimals "
+           "N]\n"
+           "                      [--us-dates] [--json | --csv] FILE|-\n"
+           "       zelto-cli loan --amount A --rate R --payments N --every "
+           "month|quarter|half|year\n"
+           "                      --start DATE [--first DATE] [--balloon B] [--us-dates]\n"
            "Presses the keys of the main calculator and prints the display, runs\n"
            "the cash-flow computation on a CSV register, or drives the complex-number\n"
            "window (FIELD=TEXT keys a field) and prints level 0 as modulus and angle,\n"
-           "or writes the printed list of a CSV register as plain text.\n";
+           "or writes the printed list of a CSV register as plain text, its amortization\n"
+           "plan, or the register of a loan as CSV.\n";
 }
 
 } // namespace
@@ -37,6 +44,8 @@ int main(int argc, char** argv) {
         if (command == "flows") return zelto::cli::run_flows(args, std::cout, std::cerr);
         if (command == "complex") return zelto::cli::run_complex(args, std::cout, std::cerr);
         if (command == "print") return zelto::cli::run_print(args, std::cout, std::cerr);
+        if (command == "plan") return zelto::cli::run_plan(args, std::cout, std::cerr);
+        if (command == "loan") return zelto::cli::run_loan(args, std::cout, std::cerr);
     } catch (const std::exception& failure) {
         std::cerr << "zelto-cli: " << failure.what() << "\n";
         return 2;

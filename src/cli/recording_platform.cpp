@@ -47,8 +47,9 @@ void RecordingPlatform::store_setting(SettingRecord record) {
     events.push_back({"setting", std::to_string(static_cast<int>(record))});
 }
 
-void RecordingPlatform::open_help(std::string_view help_file) {
-    events.push_back({"help", std::string(help_file)});
+void RecordingPlatform::open_help(HelpPages pages) {
+    // Recorded by the name their file has always had.
+    events.push_back({"help", pages == HelpPages::italian ? "Zelto.hlp" : "Zelto_en.hlp"});
 }
 
 void RecordingPlatform::apply_always_on_top() {

@@ -45,7 +45,7 @@ public:
     std::optional<std::string> clipboard_text() override;
     void show_companion(Companion window, bool shown, int left_twips, int top_twips) override;
     void store_setting(SettingRecord record) override;
-    void open_help(std::string_view help_file) override;
+    void open_help(HelpPages pages) override;
     void apply_always_on_top() override;
     void set_topmost(TopWindow window, bool topmost) override;
     void open_complex() override;

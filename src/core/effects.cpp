@@ -28,11 +28,11 @@ void report_in_box(Platform& fx, std::string_view text) {
     fx.message_box(text, Buttons::ok);
 }
 
-void report_unexpected(Platform& fx, std::int32_t lang_offset, std::string_view detail) {
-    std::string text(load_text(text_id::unexpected_error, lang_offset));
-    text += "\r\n";
-    text += detail;
-    report_in_box(fx, text);
+void report_unexpected(Platform& fx, Language language, std::string_view detail) {
+    std::string message(text(text_id::unexpected_error, language));
+    message += "\r\n";
+    message += detail;
+    report_in_box(fx, message);
 }
 
 } // namespace zelto

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/platform.h"
+#include "core/text/strings.h"
 
 namespace zelto {
 
@@ -44,7 +45,7 @@ void report_in_box(Platform& fx, std::string_view text);
 
 // A failure no command expected: the error sound and a message box with the
 // unexpected-error text of the language, a line break and detail.
-void report_unexpected(Platform& fx, std::int32_t lang_offset, std::string_view detail);
+void report_unexpected(Platform& fx, Language language, std::string_view detail);
 
 // What is shown when even the report of a failure failed.
 inline constexpr std::string_view last_resort_text = "Unforeseen error.";

@@ -18,6 +18,9 @@ namespace zelto {
 enum class Sound { digit, key, yes, error };
 
 enum class Buttons { ok, ok_cancel, yes_no };
+
+// The help pages there are: Italian ones, and English ones for every other language.
+enum class HelpPages { italian, english };
 enum class Answer { ok, cancel, yes, no };
 
 // Windows shown beside the main window.
@@ -51,8 +54,8 @@ public:
     // Stores one record of the settings file from the current state.
     virtual void store_setting(SettingRecord record) = 0;
 
-    // Opens the help pages of the given help file name.
-    virtual void open_help(std::string_view help_file) = 0;
+    // Opens the help pages.
+    virtual void open_help(HelpPages pages) = 0;
 
     // Keeps the main window (and the companions as they activate) above other
     // applications, or not, as always_on_top says.

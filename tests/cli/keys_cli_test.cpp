@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"--separators ., 0 sqrt", "0,00"},
                     DisplayCase{"--separators ., 00 000", "0,"},
                     DisplayCase{"--separators ., --clipboard ' 12.5' incolla", "12,50"},
-                    DisplayCase{"--separators ., 3 1 : 0 8 : 1 8 8 9", "31/08/1889"}),
+                    DisplayCase{"--separators ., 3 1 : 0 8 : 1 8 8 9", "31/08/1889"},
+                    // A typed "," is the decimal key under English separators too.
+                    DisplayCase{"--separators ,. key:7 key:, key:2 key:5", "7.25"},
+                    DisplayCase{"--separators ., key:7 key:, key:2 key:5", "7,25"},
+                    // A cancelled load leaves the display showing X.
+                    DisplayCase{"--separators ,. 123 ENT apri", "123.00"},
+                    DisplayCase{"--separators ., 5 ENT salva 123 ENT apri", "123,00"}),
     [](const testing::TestParamInfo<DisplayCase>& info) {
         return case_name(info.index, info.param.args);
     });

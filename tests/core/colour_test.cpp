@@ -333,17 +333,17 @@ TEST(ColourChooser, OkTakesTheSwatchAndCancelKeepsTheColourHandedIn) {
 }
 
 TEST(ColourChooser, CaptionsFollowTheLanguage) {
-    const auto text_of = [](int offset, std::string_view name) {
-        for (const auto& [n, text] : chooser_captions(offset))
+    const auto text_of = [](Language language, std::string_view name) {
+        for (const auto& [n, text] : chooser_captions(language))
             if (n == name) return std::string(text);
         return std::string();
     };
-    EXPECT_EQ(text_of(0, "colori"), "Colori");
-    EXPECT_EQ(text_of(0, "Command2"), "ANNULLA");
-    EXPECT_EQ(text_of(200, "colori"), "Colors");
-    EXPECT_EQ(text_of(200, "Label2"), "Tonality");
-    EXPECT_EQ(text_of(200, "label5"), "Brightness");
-    EXPECT_EQ(text_of(400, "Label8"), "Blau");
+    EXPECT_EQ(text_of(Language::italian, "colori"), "Colori");
+    EXPECT_EQ(text_of(Language::italian, "Command2"), "ANNULLA");
+    EXPECT_EQ(text_of(Language::english, "colori"), "Colors");
+    EXPECT_EQ(text_of(Language::english, "Label2"), "Tonality");
+    EXPECT_EQ(text_of(Language::english, "label5"), "Brightness");
+    EXPECT_EQ(text_of(Language::german, "Label8"), "Blau");
 }
 
 TEST(ColourChooser, ActivationPutsTheDialogOnTopOnlyWhenTheWindowsStayOnTop) {

@@ -187,5 +187,42 @@ TEST(FlowsCsv, HugeKeyedDatesAreWrittenAsNumbers) {
     EXPECT_EQ(write_flows_csv(s), "date;amount\n3000000000.5;-100\n31;50\n");
 }
 
+// Amounts in plain decimal form, as a spreadsheet expects: never an exponent,
+// and still the fewest digits that read back as the same number.
+TEST(FlowsCsv, AmountsAreWrittenInPlainDecimalForm) {
+    struct Case {
+        double amount;
+        const char* text;
+    } const cases[] = {
+        {-100000, "-100000"},
+        {1e6, "1000000"},
+        {2.5e7, "25000000"},
+        {-1e15, "-1000000000000000"},
+        {0.0001, "0.0001"},
+        {461.45, "461.45"},
+        {0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CalcState s;
+        load_movements(s, {{10, c.amount}});
+        const std::string text = write_flows_csv(s);
+        EXPECT_EQ(text, std::string("date;amount\n10;") + c.text + "\n");
+        const auto back = parsed(text, false);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].amount, c.amount);
+    }
+    // The largest and smallest amounts a register can hold read back too.
+    for (const double extreme : {1.7976931348623157e308, -1e-300}) {
+        CalcState s;
+        load_movements(s, {{10, extreme}});
+        const std::string text = write_flows_csv(s);
+        EXPECT_EQ(text.find('e', 12), std::string::npos);
+        const auto back = parsed(text, false);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].amount, extreme);
+    }
+}
+
 } // namespace
 } // namespace zelto

@@ -95,10 +95,12 @@ TEST(KeyTooltips, TheKeyboardLineNamesTheKeysOfTheLanguage) {
     }
 }
 
-TEST(KeyTooltips, TheDecimalKeyFollowsTheRegionalSeparator) {
+// "," and "." both press the decimal key, whatever the regional separators.
+TEST(KeyTooltips, TheDecimalKeyTakesACommaAndAPointEverywhere) {
     const CalcState s = in_language("en");
-    EXPECT_EQ(keyboard_line(key_tooltip(s, Key::decimal_point, english_separators())),
-              "Keyboard: .");
+    for (const Regional& regional : {english_separators(), italian_separators()})
+        EXPECT_EQ(keyboard_line(key_tooltip(s, Key::decimal_point, regional)),
+                  "Keyboard: , \u00b7 .");
 }
 
 TEST(KeyTooltips, TextsSayWhatTheKeyDoesInTheLanguage) {
@@ -124,11 +126,13 @@ TEST(KeyTooltips, TextsSayWhatTheKeyDoesInTheLanguage) {
 }
 
 TEST(KeyTooltips, CashFlowLabelsSayWhatTheyShow) {
-    for (const int offset : {0, 200, 400, 600})
+    for (const Language language :
+         {Language::italian, Language::english, Language::german, Language::spanish})
         for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
-            EXPECT_FALSE(cashflow_label_tooltip(name, offset).empty()) << name << offset;
-    EXPECT_EQ(cashflow_label_tooltip("fin_n", 200), "Number of the movement shown");
-    EXPECT_EQ(cashflow_label_tooltip("visualizzatore", 0), "");
+            EXPECT_FALSE(cashflow_label_tooltip(name, language).empty())
+                << name << static_cast<int>(language);
+    EXPECT_EQ(cashflow_label_tooltip("fin_n", Language::english), "Number of the movement shown");
+    EXPECT_EQ(cashflow_label_tooltip("visualizzatore", Language::italian), "");
 }
 
 // A loaded complex window in one language, its captions applied.
@@ -142,7 +146,7 @@ struct ComplexIn {
         st = in_language(code);
         cplx_load(s, false, false);
     }
-    std::string tip(CplxKey key) const { return cplx_key_tooltip(w, key, st.settings.lang_offset); }
+    std::string tip(CplxKey key) const { return cplx_key_tooltip(w, key, st.settings.language); }
 };
 
 // The keys of the complex window: every command but the menu items.
@@ -163,7 +167,7 @@ TEST(ComplexTooltips, EveryKeyHasATextInEachLanguage) {
             EXPECT_GT(tip.substr(0, tip.find('\n')).size(), 3u);
         }
         for (const CplxKey k : {CplxKey::polar, CplxKey::cartesian, CplxKey::dms})
-            EXPECT_FALSE(cplx_option_label(k, c.st.settings.lang_offset).empty());
+            EXPECT_FALSE(cplx_option_label(k, c.st.settings.language).empty());
     }
 }
 
@@ -202,7 +206,7 @@ TEST(ComplexTooltips, TextsNameTheirFunctionOrPart) {
               "Memoria B: guarda o recupera, seg\u00fan Mem o MR");
     EXPECT_EQ(ComplexIn("en").tip(function_key(12)), "Inverse hyperbolic sine of X");
     EXPECT_EQ(ComplexIn("it").tip(function_key(23)), "Settore cosecante iperbolica di X");
-    EXPECT_EQ(cplx_option_label(CplxKey::cartesian, 400), "kart.");
+    EXPECT_EQ(cplx_option_label(CplxKey::cartesian, Language::german), "kart.");
     // The complex stack rolls all eight levels, the main one only X to T.
     EXPECT_TRUE(ComplexIn("en").tip(CplxKey::roll_down).starts_with("Rolls the stack down"));
     EXPECT_TRUE(key_tooltip(in_language("en"), Key::roll_down, italian_separators())

@@ -170,18 +170,17 @@ TEST(KeyboardMap, TypingACalculation) {
     EXPECT_EQ(f.display(), "22,50");
 }
 
-// A typed "," is the decimal key where "," is the decimal separator, and
-// nothing where it groups thousands.
-TEST(KeyboardMap, TypedCommaFollowsTheRegionalSeparators) {
+// A typed "," is the decimal key whatever the regional separators: number
+// entry takes no grouping character, so 7,25 is never 725.
+TEST(KeyboardMap, TypedCommaIsTheDecimalKeyEverywhere) {
     struct Case {
         Regional regional;
         const char* typed;
         double x;
     } const cases[] = {
-        {{".", ","}, "1234,5", 1234.5},
-        {{".", ","}, "1234.5", 1234.5},
-        {{",", "."}, "1,234.5", 1234.5},
-        {{",", "."}, "1234,5", 12345},
+        {{".", ","}, "1234,5", 1234.5}, {{".", ","}, "1234.5", 1234.5},
+        {{",", "."}, "1234.5", 1234.5}, {{",", "."}, "1234,5", 1234.5},
+        {{",", "."}, "7,25", 7.25},     {{"'", "."}, "7,25", 7.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

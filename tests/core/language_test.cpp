@@ -25,26 +25,35 @@ CalcState state_in(std::string code) {
 TEST(ApplyLanguage, SwitchesEverythingFromThePreviousLanguage) {
     const struct {
         std::string_view from, code;
-        int offset;
+        Language language;
         std::string_view checked, help, giu, rcl, sto, eur;
     } cases[] = {
-        {"it", "en", 200, "eng", "Zelto_en.hlp", "Down", "Rcl", "Sto", "&Europe (31/09/1869)"},
-        {"en", "it", 0, "ita", "Zelto.hlp", "GIU", "Ric", "Mem", "&Europa (31/08/1869)"},
-        {"es", "de", 400, "deu", "Zelto_en.hlp", "Down", "Rcl", "Sto", "&Europa (31/08/1869)"},
-        {"de", "es", 600, "spa", "Zelto_en.hlp", "Ret", "MR", "Sto", "&Europa (31/09/1869)"},
+        {"it", "en", Language::english, "eng", "Zelto_en.hlp", "Down", "Rcl", "Sto",
+         "&Europe (31/09/1869)"},
+        {"en", "it", Language::italian, "ita", "Zelto.hlp", "GIU", "Ric", "Mem",
+         "&Europa (31/08/1869)"},
+        {"es", "de", Language::german, "deu", "Zelto_en.hlp", "Down", "Rcl", "Sto",
+         "&Europa (31/08/1869)"},
+        {"de", "es", Language::spanish, "spa", "Zelto_en.hlp", "Ret", "MR", "Sto",
+         "&Europa (31/09/1869)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + std::string(c.code));
         CalcState state = state_in(std::string(c.from));
         state.settings.lang_code = c.code;
         apply_language(state);
-        EXPECT_EQ(state.settings.lang_offset, c.offset);
+        EXPECT_EQ(state.settings.language, c.language);
         EXPECT_EQ(state.display.checked_language, c.checked);
-        EXPECT_EQ(state.settings.help_file, c.help);
         EXPECT_EQ(caption(state, "giu"), c.giu);
         EXPECT_EQ(caption(state, "Rcl"), c.rcl);
         EXPECT_EQ(caption(state, "Sto"), c.sto);
         EXPECT_EQ(caption(state, "eur"), c.eur);
+        // Only Italian has help pages of its own.
+        RecordingPlatform fx;
+        Calc calc{state, fx, italian_separators()};
+        press(calc, Key::help);
+        EXPECT_EQ(fx.events.back().kind, "help");
+        EXPECT_EQ(fx.events.back().detail, c.help);
     }
 }
 
@@ -104,18 +113,16 @@ TEST(ApplyLanguage, UnknownCodeKeepsTheCurrentLanguage) {
         CalcState state = state_in("en");
         state.settings.lang_code = code;
         apply_language(state);
-        EXPECT_EQ(state.settings.lang_offset, 200);
+        EXPECT_EQ(state.settings.language, Language::english);
         EXPECT_EQ(state.display.checked_language, "eng");
-        EXPECT_EQ(state.settings.help_file, "Zelto_en.hlp");
         EXPECT_EQ(caption(state, "giu"), "Down");
     }
 }
 
 TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
     const CalcState state = state_in("");
-    EXPECT_EQ(state.settings.lang_offset, 0);
+    EXPECT_EQ(state.settings.language, Language::italian);
     EXPECT_EQ(state.display.checked_language, "");
-    EXPECT_EQ(state.settings.help_file, "Zelto_en.hlp");
     EXPECT_EQ(caption(state, "giu"), "GIU");
     EXPECT_EQ(caption(state, "salva"), "salva");
     EXPECT_EQ(state.display.captions.size(), 34u);
@@ -126,19 +133,17 @@ TEST(ApplyLanguage, ReapplyingChangesNothing) {
         SCOPED_TRACE(code);
         CalcState state = state_in(code);
         const MainDisplay before = state.display;
-        const std::int32_t offset = state.settings.lang_offset;
-        const std::string help = state.settings.help_file;
+        const Language language = state.settings.language;
         apply_language(state);
         EXPECT_EQ(state.display.captions, before.captions);
         EXPECT_EQ(state.display.checked_language, before.checked_language);
-        EXPECT_EQ(state.settings.lang_offset, offset);
-        EXPECT_EQ(state.settings.help_file, help);
+        EXPECT_EQ(state.settings.language, language);
     }
 }
 
-TEST(ApplyCashflowCaptions, FollowsTheOffsetAndTouchesOnlyItsKeys) {
-    CalcState state; // lang_code stays "it": only the offset counts here
-    state.settings.lang_offset = 400;
+TEST(ApplyCashflowCaptions, FollowsTheLanguageAndTouchesOnlyItsKeys) {
+    CalcState state; // lang_code stays "it": only the language counts here
+    state.settings.language = Language::german;
     state.display.captions["esp"] = "EEX";
     apply_cashflow_captions(state);
     const struct {
@@ -154,7 +159,7 @@ TEST(ApplyCashflowCaptions, FollowsTheOffsetAndTouchesOnlyItsKeys) {
     for (const auto& c : cases)
         EXPECT_EQ(caption(state, std::string(c.name)), c.text) << c.name;
     EXPECT_EQ(state.display.captions.size(), std::size(cases));
-    EXPECT_EQ(state.settings.lang_offset, 400);
+    EXPECT_EQ(state.settings.language, Language::german);
 }
 
 // A settings file whose language is empty or unknown: Italian texts with no
@@ -177,8 +182,8 @@ TEST(ApplyLanguage, EmptyOrUnknownStoredLanguageAtStartUp) {
 }
 
 // The language of the texts shown names the translations of the toolkit's own
-// dialogs: it follows the offset, so an unknown stored code keeps Italian.
-TEST(TextsLanguage, FollowsTheOffsetOfTheTextsShown) {
+// dialogs: it follows the language shown, so an unknown stored code keeps Italian.
+TEST(TextsLanguage, FollowsTheLanguageOfTheTextsShown) {
     const struct {
         std::string from, code;
         std::string_view shown;
@@ -191,9 +196,8 @@ TEST(TextsLanguage, FollowsTheOffsetOfTheTextsShown) {
         CalcState state = state_in(c.from);
         state.settings.lang_code = c.code;
         apply_language(state);
-        EXPECT_EQ(texts_language(state.settings.lang_offset), c.shown);
+        EXPECT_EQ(language_code(state.settings.language), c.shown);
     }
-    EXPECT_EQ(texts_language(100), "it");
 }
 
 } // namespace

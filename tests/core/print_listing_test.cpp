@@ -82,7 +82,7 @@ TEST(PrintCommand, WithoutTheTickTheRegisterKeepsItsOrder) {
 
 TEST(PrintCommand, ADayCountRegisterPrintsItsOwnLayoutAndIsNeverSorted) {
     CalcFixture f;
-    f.st.settings.lang_offset = 200; // English
+    f.st.settings.language = Language::english;
     load_movements(f.st, {{0, -1000}, {60, 400}, {30, 700}});
     const Listing& listing = print(f, {.click_by_date = true, .heading = std::nullopt});
     const auto header = lines_of(listing, ListingPart::column_header);

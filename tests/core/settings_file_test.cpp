@@ -157,7 +157,7 @@ TEST(SettingsFile, EmptyFileGivesEmptyLanguage) {
     read_settings({}, s);
     EXPECT_EQ(s.settings.lang_code, "");
     apply_language(s);
-    EXPECT_EQ(s.settings.lang_offset, 0);
+    EXPECT_EQ(s.settings.language, Language::italian);
     EXPECT_EQ(s.display.checked_language, "");
 }
 

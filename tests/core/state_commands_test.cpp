@@ -19,7 +19,7 @@ using testing_support::CalcFixture;
 using testing_support::event_lines;
 using Bytes = std::vector<std::uint8_t>;
 
-const std::string cannot_open(load_text(text_id::cannot_open_file, 0));
+const std::string cannot_open(text(text_id::cannot_open_file, Language::italian));
 
 TEST(StateCommands, SaveThenLoadBringsTheCalculatorBack) {
     CalcFixture a;
@@ -115,13 +115,32 @@ TEST(StateCommands, ATextTooLongForItsRecordRefusesTheSave) {
     EXPECT_TRUE(f.fx.saved_state.empty());
 }
 
-TEST(StateCommands, CancellingTheLoadAfterStartUpEmptiesTheRestoredLabels) {
-    CalcFixture f;
-    ASSERT_FALSE(f.display().empty());
-    f.press({Key::load});
-    EXPECT_EQ(f.display(), "");
-    EXPECT_EQ(f.st.display.fin_n.text, "");
-    EXPECT_EQ(f.st.display.captions["eex"], "SCI");
+// The display always shows X: a cancelled load does not bring back the texts
+// of the last file (nor, right after start, empty ones).
+TEST(StateCommands, ACancelledLoadLeavesEverythingAsItWas) {
+    for (const bool after_a_save : {false, true}) {
+        CalcFixture f;
+        if (after_a_save) {
+            f.type("5");
+            f.press({Key::enter, Key::save});
+        }
+        f.type("123");
+        f.press({Key::enter});
+        const std::string shown = f.display();
+        const auto levels = f.levels();
+        const auto labels = f.st.display;
+        f.fx.events.clear();
+        f.press({Key::load});
+        auto lines = event_lines(f.fx);
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("sound"); });
+        // No companion window or notes pad shown, hidden or closed.
+        EXPECT_EQ(lines, std::vector<std::string>{"load_state cancelled"});
+        EXPECT_EQ(f.display(), shown);
+        EXPECT_EQ(f.levels(), levels);
+        EXPECT_EQ(f.st.display.fin_n.text, labels.fin_n.text);
+        EXPECT_EQ(f.st.display.mantissa.text, labels.mantissa.text);
+        EXPECT_EQ(f.st.display.captions, labels.captions);
+    }
 }
 
 TEST(StateCommands, ALoadShowsOrClosesTheNotesPad) {

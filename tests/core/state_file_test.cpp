@@ -1,5 +1,7 @@
 #include "core/shell/state_file.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -11,179 +13,148 @@
 
 #include <gtest/gtest.h>
 
+#include "core/shell/state_file_map.h"
+#include "core/text/code_page.h"
+
 namespace zelto {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Fields = std::map<std::string, std::string>;
+using Raw8 = std::array<std::uint8_t, 8>;
 
-std::string bits(double v) {
-    return std::to_string(std::bit_cast<std::uint64_t>(v));
-}
+// Walks the record map and gives every field it names a value of its own, a
+// set flag and a short text with a character beyond ASCII, noting each record.
+// The small whole numbers keep tvm_ca, which the map writes over the length of
+// display text 1, within the 23 bytes of a text.
+class Filler {
+public:
+    std::vector<int> records;
 
-// Every field of the record map by name, doubles by their bits, so that a
-// difference names the field.
-Fields map_fields(const CalcState& s) {
-    Fields f;
-    auto add = [&](const std::string& name, auto v) { f[name] = std::to_string(v); };
-    add("new_entry", s.calc.entry.new_entry);
-    add("exp_entry_used", s.calc.entry.exp_entry_used);
-    add("lift_disabled", s.calc.entry.lift_disabled);
-    add("sci_mode", s.calc.sci_mode);
-    add("entry_state", static_cast<int>(s.calc.entry.entry_state));
-    f["entry_text"] = s.calc.entry.entry_text;
-    f["mantissa_value"] = bits(s.calc.entry.mantissa_value);
-    f["exponent"] = bits(s.calc.entry.exponent);
-    f["key_text"] = s.calc.entry.key_text;
-    f["swap_temp"] = bits(s.calc.stack.swap_temp);
-    f["reg_x"] = bits(s.calc.stack.reg_x);
-    f["reg_y"] = bits(s.calc.stack.reg_y);
-    f["reg_t"] = bits(s.calc.stack.reg_t);
-    f["reg_z"] = bits(s.calc.stack.reg_z);
-    f["last_x"] = bits(s.calc.last_x);
-    for (const auto& [name, v] : {std::pair{"tvm_residual", s.calc.tvm.tvm_residual},
-                                  {"tvm_n", s.calc.tvm.tvm_n},
-                                  {"tvm_i", s.calc.tvm.tvm_i},
-                                  {"tvm_pv", s.calc.tvm.tvm_pv},
-                                  {"tvm_pmt", s.calc.tvm.tvm_pmt},
-                                  {"tvm_fv", s.calc.tvm.tvm_fv},
-                                  {"entry_value", s.calc.entry.entry_value},
-                                  {"daily_rate", s.calc.reg.daily_rate},
-                                  {"record_18", s.extras.record_18},
-                                  {"record_19", s.extras.record_19},
-                                  {"record_76", s.extras.record_76}})
-        f[name] = bits(v);
-    for (std::size_t k = 0; k < s.calc.memories.size(); ++k)
-        f["memories " + std::to_string(k)] = bits(s.calc.memories[k]);
-    for (const auto& [name, v] : {std::pair{"decimals", s.calc.decimals},
-                                  {"start_flag_a", s.extras.start_flag_a},
-                                  {"tvm_begin", s.calc.tvm.tvm_begin},
-                                  {"record_46", s.extras.record_46},
-                                  {"date_slot", s.calc.dates.date_slot},
-                                  {"record_74", s.extras.record_74},
-                                  {"start_flag_b", s.extras.start_flag_b},
-                                  {"flow_index", s.calc.reg.flow_index},
-                                  {"flow_half", s.calc.reg.flow_half},
-                                  {"error_code", s.extras.error_code},
-                                  {"flow_capacity", s.calc.reg.flow_capacity},
-                                  {"tvm_ca_row", s.calc.tvm.tvm_ca_row},
-                                  {"tvm_ca", s.calc.tvm.tvm_ca}})
-        add(name, v);
-    f["reg_text"] = s.extras.reg_text;
-    for (const auto& [name, v] : {std::pair{"reg_window_open", s.windows.reg_window_open},
-                                  {"notes_window_open", s.windows.notes_window_open},
-                                  {"exp_entry", s.calc.entry.exp_entry},
-                                  {"cashflow_keys", s.calc.reg.cashflow_keys},
-                                  {"mem_exit_10", s.calc.entry.mem_exit_10},
-                                  {"date_keyed", s.calc.dates.date_keyed},
-                                  {"date_invalid", s.calc.dates.date_invalid},
-                                  {"mem_exit_11", s.calc.entry.mem_exit_11},
-                                  {"mem_window_open", s.windows.mem_window_open},
-                                  {"us_date_format", s.settings.us_date_format},
-                                  {"always_on_top", s.windows.always_on_top}})
-        add(name, v);
-    add("prefix_origin", static_cast<int>(s.calc.entry.prefix_origin));
-    for (std::size_t k = 0; k < 4; ++k) {
-        const std::string slot = " " + std::to_string(k);
-        add("date_day" + slot, s.calc.dates.date_day[k]);
-        f["date_month" + slot] = bits(s.calc.dates.date_month[k]);
-        f["date_year" + slot] = bits(s.calc.dates.date_year[k]);
-        f["day_count_adjust" + slot] = bits(s.calc.dates.day_count_adjust[k]);
-        f["day_count_year" + slot] = bits(s.calc.dates.day_count_year[k]);
-        f["day_number" + slot] = bits(s.calc.dates.day_number[k]);
+    void int16(int record, Int16& v) {
+        records.push_back(record);
+        v = next_int();
     }
-    for (std::size_t k = 0; k < flow_cells; ++k) {
-        const std::string cell = " " + std::to_string(k);
-        f["flow_amount" + cell] = bits(s.calc.reg.flow_amount[k]);
-        f["flow_date" + cell] = bits(s.calc.reg.flow_date[k]);
-        f["flow_days" + cell] = bits(s.calc.reg.flow_days[k]);
+    void flag(int record, bool& v, Int16 = 0) {
+        records.push_back(record);
+        v = true;
     }
-    for (std::size_t k = 0; k < 3; ++k)
-        for (std::size_t i = 0; i < 8; ++i)
-            add("record_" + std::to_string(1886 + k) + " " + std::to_string(i),
-                s.extras.records_1886_1888[k][i]);
-    for (std::size_t k = 0; k < s.extras.display_texts.size(); ++k)
-        f["display_texts " + std::to_string(k)] = s.extras.display_texts[k];
-    return f;
+    void number(int record, double& v) {
+        records.push_back(record);
+        v = next_number_ += 1.25;
+    }
+    void raw(int record, Raw8& v) {
+        records.push_back(record);
+        for (auto& b : v)
+            b = ++next_byte_;
+    }
+    void text(int record, std::string& v, state_map::Fit, std::string_view) {
+        records.push_back(record);
+        v = "r" + std::to_string(record) + " \u00e8";
+    }
+    template <typename Enum> void named(int record, Enum& v) {
+        records.push_back(record);
+        v = static_cast<Enum>(next_int());
+    }
+
+private:
+    Int16 next_int() { return static_cast<Int16>(next_int_++ % 20 + 1); }
+
+    int next_int_ = 0;
+    double next_number_ = -1000.5;
+    std::uint8_t next_byte_ = 0;
+};
+
+// Notes each value the map reads from a state, by record, so that two states
+// can be compared record by record.
+class Recorder {
+public:
+    std::map<int, std::string> values;
+
+    void int16(int record, Int16 v) { add(record, std::to_string(v)); }
+    void flag(int record, bool v, Int16 = 0) { add(record, v ? "set" : "clear"); }
+    void number(int record, double v) {
+        add(record, std::to_string(std::bit_cast<std::uint64_t>(v)));
+    }
+    void raw(int record, const Raw8& v) { add(record, std::string(v.begin(), v.end())); }
+    void text(int record, const std::string& v, state_map::Fit, std::string_view) {
+        add(record, v);
+    }
+    template <typename Enum> void named(int record, Enum v) {
+        add(record, std::to_string(static_cast<int>(v)));
+    }
+
+private:
+    void add(int record, const std::string& value) { values[record] += value + ";"; }
+};
+
+// The records whose fields differ between two states, as the map names them.
+std::vector<int> differing_records(const CalcState& a, const CalcState& b) {
+    Recorder ra, rb;
+    state_map::visit(ra, a);
+    state_map::visit(rb, b);
+    std::vector<int> differing;
+    for (const auto& [record, value] : ra.values)
+        if (rb.values[record] != value) differing.push_back(record);
+    return differing;
 }
 
 // A state whose every field of the map holds a value of its own and every flag
 // is set, the opposite of the start-up state.
-CalcState distinct_state() {
+CalcState filled_state() {
     CalcState s;
-    double next = 0.5;
-    Int16 n = 100;
-    auto d = [&] { return next += 1.25; };
-    auto i = [&] { return ++n; };
-    s.calc.entry.new_entry = s.calc.entry.exp_entry_used = s.calc.entry.lift_disabled =
-        s.calc.sci_mode = true;
-    s.calc.entry.entry_state = EntryState::rate_recall;
-    s.calc.entry.entry_text = "-1234.5E-12";
-    s.calc.entry.mantissa_value = d(), s.calc.entry.exponent = d();
-    s.calc.entry.key_text = "7";
-    s.calc.stack = {d(), d(), d(), d(), 0, 0, 0, 0, d()};
-    s.calc.last_x = d(), s.calc.tvm.tvm_residual = d(), s.calc.tvm.tvm_n = d(),
-    s.calc.tvm.tvm_i = d(), s.calc.tvm.tvm_pv = d();
-    s.calc.tvm.tvm_pmt = d(), s.calc.tvm.tvm_fv = d(), s.calc.entry.entry_value = d(),
-    s.calc.reg.daily_rate = d();
-    s.extras.record_18 = d(), s.extras.record_19 = d(), s.extras.record_76 = d();
-    s.extras.record_46 = i(), s.extras.record_74 = i();
-    for (auto& m : s.calc.memories)
-        m = d();
-    s.calc.decimals = i(), s.extras.start_flag_a = i(), s.calc.tvm.tvm_begin = i(),
-    s.calc.dates.date_slot = i();
-    s.extras.start_flag_b = i(), s.calc.reg.flow_index = i(), s.calc.reg.flow_half = i(),
-    s.extras.error_code = i();
-    s.calc.reg.flow_capacity = i(), s.calc.tvm.tvm_ca_row = i();
-    s.calc.tvm.tvm_ca = 3;
-    s.extras.reg_text = "\u20ac 1.234,50"; // the euro sign is one byte of the code page
-    s.windows.reg_window_open = s.windows.notes_window_open = s.calc.entry.exp_entry =
-        s.calc.reg.cashflow_keys = true;
-    s.calc.entry.mem_exit_10 = s.calc.dates.date_keyed = s.calc.dates.date_invalid =
-        s.calc.entry.mem_exit_11 = true;
-    s.windows.mem_window_open = s.settings.us_date_format = s.windows.always_on_top = true;
-    s.calc.entry.prefix_origin = PrefixOrigin::start;
-    for (std::size_t k = 0; k < 4; ++k) {
-        s.calc.dates.date_day[k] = i();
-        s.calc.dates.date_month[k] = d(), s.calc.dates.date_year[k] = d(),
-        s.calc.dates.day_count_adjust[k] = d();
-        s.calc.dates.day_count_year[k] = d(), s.calc.dates.day_number[k] = d();
-    }
-    for (std::size_t k = 0; k < flow_cells; ++k)
-        s.calc.reg.flow_amount[k] = d(), s.calc.reg.flow_date[k] = d(),
-        s.calc.reg.flow_days[k] = -d();
-    std::uint8_t byte = 1;
-    for (auto& record : s.extras.records_1886_1888)
-        for (auto& b : record)
-            b = byte++;
-    for (std::size_t k = 0; k < s.extras.display_texts.size(); ++k)
-        s.extras.display_texts[k] = "caption " + std::to_string(k) + " \u00e8";
+    Filler filler;
+    state_map::visit(filler, s);
     return s;
 }
 
-Fields loaded_fields(const Bytes& file) {
+// What a load gives back: the saved state, but for texts 1 and 2, which keep as
+// many bytes of the saved text as tvm_ca and us_date_format say.
+CalcState expected_after_load(const CalcState& saved) {
+    CalcState expected = saved;
+    // The record holds the text's bytes and then zeros.
+    auto first_bytes = [](const std::string& text, std::size_t n) {
+        std::string bytes = to_windows_1252(text);
+        bytes.resize(std::max(bytes.size(), n), '\0');
+        return from_windows_1252(bytes.substr(0, n));
+    };
+    auto& texts = expected.extras.display_texts;
+    texts[1] = first_bytes(texts[1], static_cast<std::size_t>(saved.calc.tvm.tvm_ca));
+    texts[2] = first_bytes(texts[2], saved.settings.us_date_format ? 1 : 0);
+    return expected;
+}
+
+// Loads file into a start-up state and checks it gives back expected, first by
+// the records of the map (naming the ones that differ), then field by field.
+void expect_loads_as(const Bytes& file, const CalcState& expected) {
     CalcState loaded;
-    EXPECT_EQ(read_state_file(file, loaded), "");
-    return map_fields(loaded);
+    ASSERT_EQ(read_state_file(file, loaded), "");
+    EXPECT_EQ(differing_records(loaded, expected), std::vector<int>{});
+    EXPECT_TRUE(loaded == expected);
 }
 
-// What a load gives back for texts 1 and 2: as many bytes of the saved text as
-// tvm_ca and us_date_format say.
-Fields expected_after_load(const CalcState& saved) {
-    Fields f = map_fields(saved);
-    f["display_texts 1"] =
-        saved.extras.display_texts[1].substr(0, static_cast<std::size_t>(saved.calc.tvm.tvm_ca));
-    f["display_texts 2"] =
-        saved.extras.display_texts[2].substr(0, saved.settings.us_date_format ? 1 : 0);
-    return f;
+// Each record of the file is named once, within the 1915 records; only 1890 and
+// 1891 are named twice, as display texts 1 and 2 and as tvm_ca and the date order.
+TEST(StateFileMap, NamesEveryRecordOnceWithinTheFile) {
+    Filler filler;
+    CalcState s;
+    state_map::visit(filler, s);
+    std::map<int, int> uses;
+    for (const int record : filler.records) {
+        EXPECT_GE(record, 1);
+        EXPECT_LE(record, state_record_count);
+        ++uses[record];
+    }
+    for (const auto& [record, count] : uses)
+        EXPECT_EQ(count, record == 1890 || record == 1891 ? 2 : 1) << "record " << record;
+    EXPECT_EQ(uses.rbegin()->first, state_record_count);
 }
 
-TEST(StateFile, EveryFieldComesBackBitForBit) {
-    for (const CalcState& saved : {distinct_state(), CalcState{}}) {
+TEST(StateFile, EveryFieldOfTheMapComesBackBitForBit) {
+    for (const CalcState& saved : {filled_state(), CalcState{}}) {
         const auto file = write_state_file(saved);
         ASSERT_TRUE(file.ok()) << file.error;
-        EXPECT_EQ(file.bytes.size(), 1915 * state_record_length);
-        EXPECT_EQ(loaded_fields(file.bytes), expected_after_load(saved));
+        EXPECT_EQ(file.bytes.size(), state_record_count * state_record_length);
+        expect_loads_as(file.bytes, expected_after_load(saved));
     }
 }
 
@@ -270,14 +241,14 @@ TEST(StateFile, GoldenFileMatchesAFreshSave) {
     const Bytes golden = read_bytes(path);
     ASSERT_EQ(golden.size(), fresh.bytes.size());
     EXPECT_TRUE(golden == fresh.bytes);
-    EXPECT_EQ(loaded_fields(golden), expected_after_load(golden_state()));
+    expect_loads_as(golden, expected_after_load(golden_state()));
 }
 
 TEST(StateFile, AFileCutAfterRecord100ReadsTheRestAsZeros) {
-    const CalcState saved = distinct_state();
+    const CalcState saved = filled_state();
     Bytes file = write_state_file(saved).bytes;
     file.resize(100 * state_record_length);
-    CalcState loaded = distinct_state();
+    CalcState loaded = filled_state();
     ASSERT_EQ(read_state_file(file, loaded), "");
     EXPECT_EQ(loaded.calc.stack.reg_x, saved.calc.stack.reg_x);
     EXPECT_EQ(loaded.calc.reg.flow_amount[22], saved.calc.reg.flow_amount[22]); // record 100
@@ -288,7 +259,7 @@ TEST(StateFile, AFileCutAfterRecord100ReadsTheRestAsZeros) {
 }
 
 TEST(StateFile, AFaultyFileChangesNothing) {
-    const Bytes good = write_state_file(distinct_state()).bytes;
+    const Bytes good = write_state_file(filled_state()).bytes;
     Bytes long_length = good;
     long_length[(37 - 1) * 25] = 40; // reg_text says 40 bytes
     Bytes cut_text = good;
@@ -305,9 +276,10 @@ TEST(StateFile, AFaultyFileChangesNothing) {
     for (const Bytes& file : {long_length, cut_text, long_caption, not_a_number, infinite}) {
         CalcState s;
         s.calc.stack.reg_x = 77;
-        const Fields before = map_fields(s);
+        const CalcState before = s;
         EXPECT_NE(read_state_file(file, s), "");
-        EXPECT_EQ(map_fields(s), before);
+        EXPECT_EQ(differing_records(s, before), std::vector<int>{});
+        EXPECT_TRUE(s == before);
     }
 }
 

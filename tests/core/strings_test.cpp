@@ -72,7 +72,7 @@ TEST(StringTable, EveryRowHasItsTextInAllFourLanguages) {
             SCOPED_TRACE(testing::Message() << "id " << row.base << " + " << offset);
             EXPECT_FALSE(row.texts[k].empty());
             EXPECT_EQ(text_by_id(row.base + offset), row.texts[k]);
-            EXPECT_EQ(load_text(row.base, offset), row.texts[k]);
+            EXPECT_EQ(text(row.base, static_cast<Language>(k)), row.texts[k]);
         }
     }
 }
@@ -108,20 +108,22 @@ TEST(StringTable, RefusalTextsSurviveTheStateFile) {
     EXPECT_GT(checked, 40);
 }
 
-TEST(StringTable, LoadTextAddsTheLanguageOffset) {
+TEST(StringTable, TextInALanguageSitsAtItsOffset) {
     const struct {
-        int base, offset;
+        int base;
+        Language language;
         std::string_view expected;
     } cases[] = {
-        {14, 0, "GIU"},
-        {14, 200, "Down"},
-        {14, 400, "Down"},
-        {14, 600, "Ret"},
-        {4013, 200, "Negativ number"},
-        {3999 + 2, 400, "Geteilt durch Null"},
+        {14, Language::italian, "GIU"},
+        {14, Language::english, "Down"},
+        {14, Language::german, "Down"},
+        {14, Language::spanish, "Ret"},
+        {4013, Language::english, "Negativ number"},
+        {3999 + 2, Language::german, "Geteilt durch Null"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(load_text(c.base, c.offset), c.expected) << c.base << " + " << c.offset;
+        EXPECT_EQ(text(c.base, c.language), c.expected)
+            << c.base << " in " << static_cast<int>(c.language);
 }
 
 // Every id some window or message of the program fetches, in all four languages.
@@ -137,14 +139,17 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
         16004, 16005, 16006, 16007, 9000,  9001,  9002,  9003,  9004,
     };
     auto check = [](int base) {
-        for (const int offset : {0, 200, 400, 600})
-            EXPECT_NO_THROW(EXPECT_FALSE(load_text(base, offset).empty()))
-                << "id " << base << " + " << offset;
+        for (const Language language :
+             {Language::italian, Language::english, Language::german, Language::spanish})
+            EXPECT_NO_THROW(EXPECT_FALSE(text(base, language).empty()))
+                << "id " << base << " in " << static_cast<int>(language);
     };
     for (const int base : used)
         check(base);
     // The ids the code names.
     for (const int base : text_id::all)
+        check(base);
+    for (const int base : text_id::spoken::all)
         check(base);
     for (const auto& [first, last] : text_id::tip::ranges)
         for (int base = first; base <= last; ++base)
@@ -173,12 +178,18 @@ TEST(StringTable, MissingIdsThrowWithThatId) {
     }
 }
 
-TEST(StringTable, LoadTextOutsideSixteenBitsThrows) {
+TEST(StringTable, TextOutsideSixteenBitsThrows) {
     const struct {
-        int base, offset;
-    } cases[] = {{32767, 600}, {INT_MAX, 600}, {INT_MIN, -600}, {-32768, -1}, {14, INT_MAX}};
+        int base;
+        Language language;
+    } cases[] = {{32767, Language::spanish},
+                 {32200, Language::german},
+                 {INT_MAX, Language::spanish},
+                 {INT_MIN, Language::italian},
+                 {-32769, Language::italian}};
     for (const auto& c : cases)
-        EXPECT_THROW(load_text(c.base, c.offset), MissingText) << c.base << " + " << c.offset;
+        EXPECT_THROW(text(c.base, c.language), MissingText)
+            << c.base << " in " << static_cast<int>(c.language);
 }
 
 TEST(StringTableParser, KeepsFieldsExactly) {

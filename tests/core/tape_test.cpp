@@ -16,7 +16,7 @@ namespace {
 struct LineCase {
     const char* name;
     TapeStep step;
-    int lang_offset;
+    Language language;
     std::string expected;
 };
 
@@ -24,7 +24,7 @@ class TapeTextTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(TapeTextTest, ShowsTheStepAsThePaperWould) {
     const auto& c = GetParam();
-    EXPECT_EQ(tape_text(c.step, italian_separators(), c.lang_offset), c.expected);
+    EXPECT_EQ(tape_text(c.step, italian_separators(), c.language), c.expected);
 }
 
 TapeStep value_step(StepKind kind, double v, std::string symbol, int index = 0, int decimals = 2) {
@@ -36,39 +36,40 @@ TapeStep value_step(StepKind kind, double v, std::string symbol, int index = 0, 
 INSTANTIATE_TEST_SUITE_P(
     Lines, TapeTextTest,
     ::testing::Values(
-        LineCase{"number_with_enter", value_step(StepKind::number, 1234.5, "ENT"), 0,
+        LineCase{"number_with_enter", value_step(StepKind::number, 1234.5, "ENT"), Language::italian,
                  "            1.234,50 ENT"},
-        LineCase{"number_alone", value_step(StepKind::number, 3, ""), 0, "                3,00"},
-        LineCase{"result", value_step(StepKind::result, -15, ""), 200, "              -15,00 *"},
-        LineCase{"four_decimals", value_step(StepKind::result, 0.125, "", 0, 4), 0,
+        LineCase{"number_alone", value_step(StepKind::number, 3, ""), Language::italian, "                3,00"},
+        LineCase{"result", value_step(StepKind::result, -15, ""), Language::english, "              -15,00 *"},
+        LineCase{"four_decimals", value_step(StepKind::result, 0.125, "", 0, 4), Language::italian,
                  "              0,1250 *"},
-        LineCase{"memory_add", value_step(StepKind::memory_store, 7, "+", 3), 0,
+        LineCase{"memory_add", value_step(StepKind::memory_store, 7, "+", 3), Language::italian,
                  "                7,00 M3+"},
-        LineCase{"memory_recall", value_step(StepKind::memory_recall, 7, "", 3), 0,
+        LineCase{"memory_recall", value_step(StepKind::memory_recall, 7, "", 3), Language::italian,
                  "                7,00 \u2190M3"},
-        LineCase{"movement_it", TapeStep{StepKind::movement, {}, -1000.0, 2, "15/01/2026"}, 0,
+        LineCase{"movement_it", TapeStep{StepKind::movement, {}, -1000.0, 2, "15/01/2026"}, Language::italian,
                  "Mov. 2  15/01/2026 -1.000,00"},
-        LineCase{"movement_de", TapeStep{StepKind::movement, {}, 500.0, 12, "30"}, 400,
+        LineCase{"movement_de", TapeStep{StepKind::movement, {}, 500.0, 12, "30"}, Language::german,
                  "Bew. 12  30   500,00"},
-        LineCase{"rate_en", TapeStep{StepKind::rate_found, {}, {}, 0, "5,1234"}, 200,
+        LineCase{"rate_en", TapeStep{StepKind::rate_found, {}, {}, Language::italian, "5,1234"}, Language::english,
                  "Rate found: 5,1234"},
-        LineCase{"rate_es", TapeStep{StepKind::rate_found, {}, {}, 0, "5,1234"}, 600,
+        LineCase{"rate_es", TapeStep{StepKind::rate_found, {}, {}, Language::italian, "5,1234"}, Language::spanish,
                  "Tasa hallada: 5,1234"},
-        LineCase{"cleared_de", TapeStep{StepKind::register_cleared, {}, {}, 0, {}}, 400,
+        LineCase{"cleared_de", TapeStep{StepKind::register_cleared, {}, {}, Language::italian, {}}, Language::german,
                  "Register gelöscht"},
-        LineCase{"decimals_it", TapeStep{StepKind::decimals, {}, {}, 4, {}}, 0, "Decimali 4"},
-        LineCase{"sci", TapeStep{StepKind::display_mode, {}, {}, 0, "SCI"}, 0,
+        LineCase{"decimals_it", TapeStep{StepKind::decimals, {}, {}, 4, {}}, Language::italian, "Decimali 4"},
+        LineCase{"sci", TapeStep{StepKind::display_mode, {}, {}, Language::italian, "SCI"}, Language::italian,
                  "                 SCI"},
-        LineCase{"refusal", TapeStep{StepKind::shown, "/", {}, 0, "Errore 0"}, 0,
+        LineCase{"refusal", TapeStep{StepKind::shown, "/", {}, Language::italian, "Errore 0"}, Language::italian,
                  "            Errore 0 /"},
-        LineCase{"undone_en", TapeStep{StepKind::undone, "+", {}, 0, {}}, 200, "Undone: +"},
-        LineCase{"redone_es", TapeStep{StepKind::redone, "+", {}, 0, {}}, 600, "Rehecho: +"}),
+        LineCase{"undone_en", TapeStep{StepKind::undone, "+", {}, Language::italian, {}}, Language::english, "Undone: +"},
+        LineCase{"redone_es", TapeStep{StepKind::redone, "+", {}, Language::italian, {}}, Language::spanish, "Rehecho: +"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TapeTexts, EveryIdHasItsFourLanguages) {
     for (const int id : text_id::tape::all)
-        for (const int offset : {0, 200, 400, 600})
-            EXPECT_FALSE(load_text(id, offset).empty()) << id + offset;
+        for (const auto language :
+             {Language::italian, Language::english, Language::german, Language::spanish})
+            EXPECT_FALSE(text(id, language).empty()) << id << ' ' << static_cast<int>(language);
 }
 
 TEST(TapeRecord, ReadsBackWhatItWrites) {
@@ -92,7 +93,7 @@ TEST(TapeRecord, RefusesWhatIsNoRecord) {
 TEST(TapeCsv, OneRowPerLineWithTheValueAsANumber) {
     const std::vector<TapeLine> lines = {{"     1.234,50 ENT", 1234.5},
                                          {"Registro \"A\"", std::nullopt}};
-    EXPECT_EQ(tape_csv(lines, 200),
+    EXPECT_EQ(tape_csv(lines, Language::english),
               "\"Step\",\"Value\"\r\n\"1.234,50 ENT\",1234.5\r\n\"Registro \"\"A\"\"\",\r\n");
 }
 

@@ -16,8 +16,8 @@
 
 #include "core/text/regional.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
 
 namespace zelto::testing {
 

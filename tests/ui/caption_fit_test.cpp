@@ -5,19 +5,25 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "app_test.h"
+#include "core/cashflow/calendar_window.h"
+#include "core/cashflow/flows_csv.h"
 #include "ui/app/app.h"
-#include "ui/app/widgets.h"
+#include "ui/base/settings_store.h"
+#include "ui/base/widgets.h"
 #include "ui/calc/main_window.h"
+#include "ui/cashflow/calendar_view.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/shell/keymap_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -50,6 +56,16 @@ QStringList overflowing_keys(const QWidget& window) {
     return overflowing;
 }
 
+// The room a label draws its line in: inside its frame and margins, less the
+// indent that a framed label keeps on its aligned side.
+int label_room(const QLabel& label) {
+    int indent = label.indent();
+    if (indent < 0)
+        indent = label.frameWidth() > 0 ? QFontMetrics(label.font()).horizontalAdvance('x') / 2 : 0;
+    const bool aligned_side = label.alignment() & (Qt::AlignLeft | Qt::AlignRight);
+    return label.contentsRect().width() - 2 * label.margin() - (aligned_side ? indent : 0);
+}
+
 // Labels show one line each.
 QStringList overflowing_labels(const QWidget& window) {
     QStringList overflowing;
@@ -57,12 +73,34 @@ QStringList overflowing_labels(const QWidget& window) {
         const QString text = label->text();
         if (text.isEmpty() || !label->isVisible()) continue;
         const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
+        const QRect room(0, 0, label_room(*label), label->contentsRect().height());
         if (metrics.horizontalAdvance(text) > room.width())
             overflowing << QString("%1 \"%2\": %3 in %4")
                                .arg(label->objectName(), text)
                                .arg(metrics.horizontalAdvance(text))
                                .arg(room.width());
+    }
+    return overflowing;
+}
+
+// Where a line box draws its text: inside the frame, less Qt's margin of two
+// pixels on each side and the cursor.
+QStringList overflowing_boxes(const QWidget& window) {
+    QStringList overflowing;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || box->text().isEmpty()) continue;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int room =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+            box->textMargins().left() - box->textMargins().right() - 2 * 2 - 1;
+        const int width = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        if (width > room)
+            overflowing << QString("%1 \"%2\": %3 in %4")
+                               .arg(box->objectName(), box->text())
+                               .arg(width)
+                               .arg(room);
     }
     return overflowing;
 }
@@ -122,6 +160,67 @@ private slots:
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join('\n')));
     }
 
+    // The register's number, date and amount at their longest: movement 600,
+    // the longest amounts in two and in nine decimals, the longest date.
+    void register_numbers_show_whole_in_every_language() {
+        const double amounts[] = {-888888888888.88, -99999999999999.0, -88888.888888888, 1e300};
+        QStringList overflowing;
+        for (const char* language : languages) {
+            trigger(language);
+            for (const int decimals : {2, 9}) {
+                app->press(Key::decimals);
+                app->press(digit_key(decimals));
+                for (const double amount : amounts) {
+                    // 600 movements imported: the number box shows 600 at once.
+                    std::string csv;
+                    for (int i = 0; i < 600; ++i)
+                        csv +=
+                            "28/12/2088;" + QString::number(amount, 'g', 17).toStdString() + "\n";
+                    Calc calc{app->state(), *app, italian_separators()};
+                    QVERIFY(import_flows(calc, csv));
+                    app->render();
+                    const auto* number = app->main_window().findChild<QLabel*>("fin_n");
+                    QCOMPARE(number->text(), QString("600"));
+                    overflowing << overflowing_labels(app->main_window());
+                    // Then its date and amount, browsed to.
+                    app->press(Key::backward);
+                    app->press(Key::forward);
+                    QCOMPARE(number->text(), QString("600"));
+                    QVERIFY(!app->main_window().findChild<QLabel*>("movimento")->text().isEmpty());
+                    overflowing << overflowing_labels(app->main_window());
+                }
+            }
+        }
+        overflowing.removeDuplicates();
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join('\n')));
+    }
+
+    // The calendar in the names of each language: every month in its box, the
+    // week-day headers and the year.
+    void calendar_captions_fit_in_every_language() {
+        QStringList overflowing;
+        for (const char* code : {"it", "en", "de", "es"}) {
+            CalendarWindow state;
+            Calc calc{app->state(), *app, italian_separators()};
+            CalendarSession session{calc, state, date_names(QLocale(code)),
+                                    CivilDate{2026, 12, 14}};
+            cal_load(session);
+            CalendarView view(
+                session, [] {}, &app->main_window());
+            cal_activate(session);
+            view.render();
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            for (int month = 1; month <= 12; ++month) {
+                cal_month_spin_changed(session, month);
+                view.render();
+                overflowing << overflowing_boxes(view) << overflowing_labels(view);
+            }
+        }
+        overflowing.removeDuplicates();
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join('\n')));
+    }
+
     void complex_keys_fit_in_every_language() {
         QStringList overflowing;
         for (const char* language : languages) {
@@ -145,6 +244,15 @@ private slots:
             for (const QPlainTextEdit* box : map->findChildren<QPlainTextEdit*>())
                 if (box->isVisible()) overflowing << overflowing_lines(*box);
             overflowing << overflowing_keys(*map);
+            // Folded, the keys fit and no strip of a line shows below them.
+            QTest::keyClicks(app->main_window().entra(), "Q");
+            overflowing << overflowing_keys(*map);
+            for (const QWidget* child : map->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible() && !map->rect().contains(child->geometry()))
+                    overflowing << QString("%1 cut by the folded map").arg(child->objectName());
+            QTest::keyClicks(app->main_window().entra(), "Q");
+            for (const QPlainTextEdit* box : map->findChildren<QPlainTextEdit*>())
+                if (box->isVisible()) overflowing << overflowing_lines(*box);
             trigger("tasti");
         }
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join('\n')));

@@ -12,9 +12,9 @@
 
 #include "app_test.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
 #include "ui/shell/keymap_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -17,11 +18,11 @@
 #include <complex>
 
 #include "ui/app/app.h"
-#include "ui/app/twips.h"
+#include "ui/base/settings_store.h"
+#include "ui/base/twips.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/complex/complex_layout.h"
-#include "ui/shell/settings_store.h"
 
 #include "app_test.h"
 #include "menu_outline.h"
@@ -186,6 +187,62 @@ private slots:
         QCOMPARE(*shown, QString("Divisione per zero"));
         QCOMPARE(calc().cplx_modulus[1], 5.0);
         QCOMPARE(calc().cplx_modulus[0], 0.0);
+    }
+
+    // After entra the real part keeps the focus with its text selected; the
+    // first click into it, wherever it lands, selects the text again, so that
+    // typing replaces it; the second click places the cursor.
+    void a_first_click_into_a_field_selects_its_whole_text() {
+        open();
+        choose("Option2");
+        type("reale", "3");
+        leave("reale");
+        type("immaginario", "4");
+        leave("immaginario");
+        click("entra");
+        // The user's click comes after the window has settled with the real
+        // part focused and selected.
+        QVERIFY(field("reale")->hasFocus());
+        QTest::qWait(20);
+        const auto click_in_front = [this](const char* name) {
+            QLineEdit* edit = field(name);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+            QTRY_COMPARE(edit->selectedText(), edit->text());
+        };
+        click_in_front("reale");
+        QTest::keyClicks(field("reale"), "1");
+        QCOMPARE(field("reale")->text(), QString("1"));
+        click_in_front("immaginario");
+        QTest::keyClicks(field("immaginario"), "-2");
+        click("moltiplicazione");
+        // (3 + 4i)(1 - 2i) = 11 - 2i
+        QCOMPARE(label("stac0x"), QString("11,00"));
+        QCOMPARE(label("stac0y"), QString("-2,00"));
+
+        QLineEdit* real = field("reale");
+        click_in_front("reale");
+        QTest::mouseClick(real, Qt::LeftButton, {}, QPoint(real->width() - 3, real->height() / 2));
+        QCoreApplication::processEvents();
+        QVERIFY(!real->hasSelectedText());
+        QCOMPARE(real->cursorPosition(), real->text().size());
+    }
+
+    // The message of a refusal opens over the complex window, whose key caused
+    // it, and the focus goes back there: the main window stays behind.
+    void a_message_of_the_complex_window_opens_over_it() {
+        open();
+        type("vettore", "0");
+        auto owner = std::make_shared<QPointer<QWidget>>();
+        QTimer::singleShot(50, [owner] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *owner = box->parentWidget();
+                box->accept();
+            }
+        });
+        click("inverso");
+        QVERIFY(!owner->isNull());
+        QCOMPARE((*owner)->window(), static_cast<QWidget*>(window()));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window()));
     }
 
     void more_swaps_the_function_columns() {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ui/platform/file_io.h"
+#include "ui/base/file_io.h"
 
 using namespace zelto;
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
 
 #include "app_test.h"
 #include "menu_outline.h"
@@ -174,8 +174,10 @@ private slots:
         };
         QCOMPARE(menu_outline(window.menuBar()),
                  QString("menu> M_colore> suono> tastiera> info aiuto"));
+        // The register's plan, loan and spreadsheet items sit between separators.
         QCOMPARE(outline("menu"),
-                 QString("ling> gui formato> piano* cal importa esporta riprendi* fine"));
+                 QString("ling> gui formato> piano* cal importa esporta  piano_amm "
+                         "prestito copia_registro incolla_righe  riprendi* fine"));
         QCOMPARE(outline("ling"), QString("ita* eng* deu* spa*"));
         QCOMPARE(outline("formato"), QString("eur* usa*"));
         QCOMPARE(outline("M_colore"), QString("disp> calc>"));

@@ -15,11 +15,11 @@
 #include "core/cashflow/flows_csv.h"
 #include "core/cashflow/print_listing.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
 #include "ui/cashflow/listing_painter.h"
 #include "ui/cashflow/preview_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

@@ -9,18 +9,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
 
 #include "app_test.h"
+#include "core/cashflow/flows_csv.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -170,6 +173,136 @@ private slots:
         // The next run too.
         start();
         check_all_start_in(elsewhere + "/csv");
+    }
+
+    // A name typed without an extension gets ".csv", so that the import lists
+    // the file; amounts are written as a spreadsheet reads them.
+    void an_export_named_without_extension_gets_csv() {
+        start();
+        load_movements(app->state(), {{1.012000, -100000}, {1.022000, 2500000}});
+        choose_in("export", documents() + "/exp600");
+        QVERIFY(!QFile::exists(documents() + "/exp600"));
+        QFile file(documents() + "/exp600.csv");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray("date;amount\n01/01/2000;-100000\n01/02/2000;2500000\n"));
+        // The import dialog lists it.
+        auto listed = std::make_shared<bool>(false);
+        on_next_modal<QFileDialog>([listed](QFileDialog* dialog) {
+            auto* list = dialog->findChild<QTreeView*>("treeView");
+            *listed = QTest::qWaitFor([&] {
+                for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                    if (list->model()->index(row, 0, list->rootIndex()).data() == "exp600.csv")
+                        return true;
+                return false;
+            });
+            dialog->reject();
+        });
+        trigger("importa");
+        QVERIFY(*listed);
+    }
+
+    // Every file dialog opens wide enough for its name, size, type and date
+    // columns, and writes sizes and dates in the interface language.
+    void file_dialogs_show_their_columns_in_the_interface_language_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("it") << "ita"
+                            << "it";
+        QTest::newRow("en") << "eng"
+                            << "en";
+        QTest::newRow("de") << "deu"
+                            << "de";
+        QTest::newRow("es") << "spa"
+                            << "es";
+    }
+    void file_dialogs_show_their_columns_in_the_interface_language() {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        start();
+        trigger(qPrintable(language));
+        const QLocale locale(code);
+        const QDateTime modified(QDate(2026, 12, 14), QTime(17, 20, 31));
+        for (const char* name : {"conto.95d", "conto.csv"}) {
+            QFile file(QDir(documents()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(10752, 'x')); // 10.5 KiB
+            QVERIFY(file.flush());
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        for (const QString which : {"save", "load", "import", "export"}) {
+            auto problems = std::make_shared<QStringList>();
+            *problems << "no dialog";
+            on_next_modal<QFileDialog>([problems, locale, modified, which](QFileDialog* dialog) {
+                problems->clear();
+                auto* list = dialog->findChild<QTreeView*>("treeView");
+                const auto row_of = [list](const QString& file) {
+                    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                        const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+                        if (index.data().toString() == file) return row;
+                    }
+                    return -1;
+                };
+                const QString file =
+                    which == "import" || which == "export" ? "conto.csv" : "conto.95d";
+                if (!QTest::qWaitFor([&] { return row_of(file) >= 0; })) {
+                    *problems << which + ": " + file + " not listed";
+                    dialog->reject();
+                    return;
+                }
+                QTest::qWait(50); // the columns take their widths
+                const int row = row_of(file);
+                const QFontMetrics metrics(list->font());
+                const QHeaderView* header = list->header();
+                const struct {
+                    int column;
+                    QString wanted;
+                } columns[] = {
+                    {1, locale.formattedDataSize(10752)},
+                    {3, locale.toString(modified, QLocale::ShortFormat)},
+                };
+                for (const auto& c : columns) {
+                    const QString shown =
+                        list->model()->index(row, c.column, list->rootIndex()).data().toString();
+                    if (shown != c.wanted)
+                        *problems << QString("%1: column %2 shows \"%3\", not \"%4\"")
+                                         .arg(which)
+                                         .arg(c.column)
+                                         .arg(shown, c.wanted);
+                }
+                for (int column = 0; column < 4; ++column) {
+                    const QString text = column == 0 ? file
+                                                     : list->model()
+                                                           ->index(row, column, list->rootIndex())
+                                                           .data()
+                                                           .toString();
+                    const QString title =
+                        list->model()->headerData(column, Qt::Horizontal).toString();
+                    const int needed =
+                        std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(title));
+                    // The view's margin on each side of an entry.
+                    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                       nullptr, list) +
+                                            1);
+                    if (header->sectionSize(column) < needed + margin)
+                        *problems << QString("%1: column %2 (\"%3\", \"%4\") %5 px for %6")
+                                         .arg(which)
+                                         .arg(column)
+                                         .arg(title, text)
+                                         .arg(header->sectionSize(column))
+                                         .arg(needed);
+                }
+                // Every column within the list's view, none scrolled out of it.
+                if (header->length() > list->viewport()->width())
+                    *problems << QString("%1: columns %2 px in %3")
+                                     .arg(which)
+                                     .arg(header->length())
+                                     .arg(list->viewport()->width());
+                dialog->reject();
+            });
+            open_dialog(which);
+            QVERIFY2(problems->isEmpty(), qPrintable(problems->join('\n')));
+        }
     }
 };
 

@@ -18,11 +18,11 @@
 #include "app_test.h"
 #include "core/shell/state_file.h"
 #include "ui/app/app.h"
+#include "ui/base/settings_store.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/notes_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -228,7 +228,9 @@ private slots:
         const double memory = app->state().calc.memories[4];
         app->main_window().close();
         start();
-        QCOMPARE((std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y}), levels);
+        // The state comes back once the main window is on the screen.
+        QTRY_COMPARE((std::pair{app->state().calc.stack.reg_x, app->state().calc.stack.reg_y}),
+                     levels);
         QCOMPARE(app->state().calc.memories[4], memory);
         QVERIFY(app->registers_window() && app->registers_window()->isVisible());
         QVERIFY(app->main_window().findChild<QAction*>("riprendi")->isChecked());
@@ -243,10 +245,43 @@ private slots:
         auto message = std::make_shared<QString>();
         answer_next_box("OK", message);
         start();
+        QTRY_VERIFY(!message->isEmpty());
         QVERIFY2(message->endsWith(path + ".bad"), qPrintable(*message));
         QVERIFY(QFile::exists(path + ".bad"));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(app->state().calc.stack.reg_y, 0.0);
+    }
+
+    // The always-on-top mark follows a loaded state, and tells the truth: it is
+    // checked exactly when the windows stay on top, after a load of either
+    // setting and after the next click.
+    void the_on_top_mark_tells_whether_the_windows_are_on_top() {
+        const auto truthful = [this](const char* when) {
+            const bool marked = app->main_window().findChild<QAction*>("piano")->isChecked();
+            QVERIFY2(marked == app->state().windows.always_on_top, when);
+            const QList<QWidget*> windows = {&app->main_window(), app->registers_window()};
+            for (QWidget* window : windows)
+                QVERIFY2(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == marked,
+                         qPrintable(QString("%1: %2").arg(when, window->objectName())));
+        };
+        press(Key::registers_window);
+        pick("off");
+        press(Key::save);
+        app->main_window().findChild<QAction*>("piano")->trigger();
+        pick("on");
+        press(Key::save);
+        for (const bool was_on : {false, true}) {
+            for (const char* file : {"on.95d", "off.95d"}) {
+                if (app->state().windows.always_on_top != was_on)
+                    app->main_window().findChild<QAction*>("piano")->trigger();
+                pick(file);
+                press(Key::load);
+                QVERIFY(app->registers_window()->isVisible());
+                truthful(qPrintable(QString("after loading %1").arg(file)));
+                app->main_window().findChild<QAction*>("piano")->trigger();
+                truthful(qPrintable(QString("after the click following %1").arg(file)));
+            }
+        }
     }
 
     void unchecked_the_start_is_as_always() {

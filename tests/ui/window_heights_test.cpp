@@ -11,13 +11,13 @@
 #include "app_test.h"
 #include "core/calc/companion_rows.h"
 #include "ui/app/app.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/base/placement.h"
+#include "ui/base/settings_store.h"
+#include "ui/base/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/preview_window.h"
 #include "ui/shell/keymap_window.h"
-#include "ui/shell/settings_store.h"
 
 using namespace zelto;
 using namespace zelto::testing;

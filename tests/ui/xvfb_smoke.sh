@@ -15,6 +15,9 @@ mkdir -p "$artifacts"
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
+# The one-program lock of this run, apart from any Zelto already running.
+mkdir -m 700 "$config/run"
+export XDG_RUNTIME_DIR=$config/run
 
 "$zelto" &
 pid=$!

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/effects.h"
+#include "core/text/strings.h"
 
 namespace zelto {
 
@@ -44,6 +45,8 @@ constexpr int flow_cells = 601; // cells 0..600; cell 0 holds no movement
 struct Label {
     std::string text;
     bool visible = true;
+
+    bool operator==(const Label&) const = default;
 };
 
 // Captions and visibility of the main window's labels and the key captions that
@@ -65,6 +68,8 @@ struct MainDisplay {
     std::string checked_language; // "ita", "eng", "deu", "spa" or empty
     int main_height_twips = 0;    // 0 until a fold or unfold sets it
     int keymap_height_twips = 0;  // likewise for the keyboard-map window
+
+    bool operator==(const MainDisplay&) const = default;
 };
 
 // The eight levels of the stack: X, Y, Z and T, which the keys move, and R, S,
@@ -115,8 +120,8 @@ struct Entry {
 // The memories 0..10 of Mem and Ric: memory k is cell k + 1, cell 0 is memory 0.
 using Memories = std::array<double, 11>;
 
-// The four date slots being keyed and their day-number work cells (day numbers
-// count days; a packed date is day.monthyear, see docs/glossary.md).
+// The four date slots of the date keys and their day-number work cells (see
+// docs/glossary.md for packed dates and day numbers).
 struct DateEntry {
     bool date_keyed = false;   // the number being keyed is a date
     bool date_invalid = false; // the date keyed was refused; its day is not checked again
@@ -136,8 +141,8 @@ struct Register {
     bool cashflow_keys = true; // the keys of the register are in place (always, since start-up)
     std::array<double, flow_cells> flow_amount{}, flow_date{}, flow_days{};
     Int16 flow_index = 0;
-    Int16 flow_half = 0;       // 1 while a movement's amount is keyed and its date not yet
-    Int16 flow_capacity = 600; // the last cell a movement may take
+    Int16 flow_half = 0;       // 1 after a movement's date, until its amount is keyed
+    Int16 flow_capacity = 600; // the most movements the register takes
     double daily_rate = 0;
 
     bool operator==(const Register&) const = default;
@@ -148,8 +153,6 @@ struct TimeValueRows {
     double tvm_n = 0, tvm_i = 0, tvm_pv = 0, tvm_pmt = 0, tvm_fv = 0;
     Int16 tvm_ca_row = 0; // 1: the C/A row is shown
     Int16 tvm_ca = 0;
-    double tvm_residual = 0;
-    Int16 tvm_begin = 0;
 
     bool operator==(const TimeValueRows&) const = default;
 };
@@ -175,13 +178,14 @@ struct PrintChoices {
     std::string print_heading;
     Int16 print_by_date = 0, print_cancelled = 0, print_to_screen = 0;
     Int16 preview_first = 0, preview_last = 0; // the movements the preview shows
+
+    bool operator==(const PrintChoices&) const = default;
 };
 
 // What the user sets and the settings file keeps: language, date order, sound, colours.
 struct Settings {
-    std::string lang_code = "it";
-    std::int32_t lang_offset = 0;
-    std::string help_file = "Zelto.hlp";
+    std::string lang_code = "it"; // as the settings file has it; an unknown code keeps `language`
+    Language language = Language::italian; // the language texts are shown in
     SoundMode sound_mode = SoundMode::none;
     bool us_date_format = false; // month/day/year instead of day/month/year
     // Colour numbers (red + 256 green + 65536 blue) of the display and keypad.
@@ -191,6 +195,8 @@ struct Settings {
     // start-up and written back at exit unchanged, so that a file keeps them.
     Int16 settings_spare_int = 0;
     std::array<std::uint8_t, 4> settings_spare_long{};
+
+    bool operator==(const Settings&) const = default;
 };
 
 // Which windows are open, folded or on top.
@@ -202,6 +208,8 @@ struct WindowFlags {
     bool mem_window_open = false;
     bool reg_window_open = false;
     bool upper_view_toggle = false, upper_view = false; // the registers window shows R..V
+
+    bool operator==(const WindowFlags&) const = default;
 };
 
 // Records only the state-file codec reads and writes: a load keeps them and the
@@ -213,9 +221,13 @@ struct StateFileExtras {
     std::string reg_text; // record 37, read by nothing
     // The captions a load shows again (finestra1, mantissa, ... controll).
     std::array<std::string, 9> display_texts;
+    double tvm_residual = 0;                            // record 16, read by nothing
+    Int16 tvm_begin = 0;                                // record 40, read by nothing
     double record_18 = 0, record_19 = 0, record_76 = 0; // read by nothing
     Int16 record_46 = 0, record_74 = 0;                 // read by nothing
     std::array<std::array<std::uint8_t, 8>, 3> records_1886_1888{};
+
+    bool operator==(const StateFileExtras&) const = default;
 };
 
 // The main calculator: the calculation, and around it what the user sets and
@@ -227,6 +239,8 @@ struct CalcState {
     WindowFlags windows;
     MainDisplay display;
     StateFileExtras extras;
+
+    bool operator==(const CalcState&) const = default;
 };
 
 } // namespace zelto

@@ -40,7 +40,7 @@ void key_paste(Calc& c) {
         if (const auto regional = value_of_regional_text(trimmed, c.regional)) v = *regional;
     }
     if (!std::isfinite(v)) {
-        report_error(c, 0);
+        report_error(c, CalcError::refused);
         return;
     }
     s.calc.stack.reg_x = v;

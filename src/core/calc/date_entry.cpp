@@ -119,11 +119,11 @@ bool date_separator_allowed(Calc& c) {
     const double month = us ? leading : tail;
     const double day = us ? tail : leading;
     if (month < 1 || month > 12) {
-        report_error(c, 12);
+        report_error(c, CalcError::wrong_month);
         return false;
     }
     if (day < 1 || day > 31) {
-        report_error(c, 13);
+        report_error(c, CalcError::wrong_day);
         return false;
     }
     return true;
@@ -134,7 +134,7 @@ bool date_separators_in_place(Calc& c) {
     const bool missing =
         text.size() > 6 && ((slash_at(text, 1) && !slash_at(text, 3) && !slash_at(text, 4)) ||
                             (slash_at(text, 2) && !slash_at(text, 4) && !slash_at(text, 5)));
-    if (missing) report_error(c, 11);
+    if (missing) report_error(c, CalcError::missing_separator);
     return !missing;
 }
 
@@ -152,7 +152,7 @@ bool parse_entry_date(Calc& c, DateStage stage) {
             text.substr(l->first_slash + 1, l->second_slash - l->first_slash - 1);
         year_text = text.substr(l->second_slash + 1);
         if (year_text.size() > longest_year_text) {
-            report_error(c, 0);
+            report_error(c, CalcError::refused);
             return false;
         }
         s.calc.dates.date_text1 = padded_field(first_text);
@@ -175,7 +175,7 @@ bool parse_entry_date(Calc& c, DateStage stage) {
 
     if (year == 0) return true;
     if (month < 0 || month > 12) {
-        report_error(c, 12);
+        report_error(c, CalcError::wrong_month);
         return false;
     }
     if (s.calc.dates.date_invalid || month == 0) return true;
@@ -185,7 +185,7 @@ bool parse_entry_date(Calc& c, DateStage stage) {
                                   year_text.size() < longest_year_text;
     if (leap_day_pending) return true;
     s.calc.dates.date_invalid = true;
-    report_error(c, 13);
+    report_error(c, CalcError::wrong_day);
     return false;
 }
 

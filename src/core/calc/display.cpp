@@ -95,9 +95,9 @@ std::string_view decimal_key_caption(const CalcState& s) {
 namespace {
 
 // A key's caption in the current language, without its access-key mark.
-std::string plain_caption(const CalcState& s, const char* object_name, const char* design) {
+std::string plain_caption(const CalcState& s, const char* object_name, const char* built_in) {
     const auto it = s.display.captions.find(object_name);
-    std::string text = it != s.display.captions.end() ? it->second : design;
+    std::string text = it != s.display.captions.end() ? it->second : built_in;
     std::erase(text, '&');
     return text;
 }

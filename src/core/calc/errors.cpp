@@ -8,12 +8,13 @@
 
 namespace zelto {
 
-void report_error(Calc& c, int code) {
+void report_error(Calc& c, CalcError error) {
     auto& s = c.st;
-    s.extras.error_code = static_cast<Int16>(code);
     c.fx.play(Sound::error);
-    const int base = code == 0 ? text_id::refused_key : text_id::error_base + code;
-    s.display.visualizzatore.text = std::string(load_text(base, s.settings.lang_offset));
+    const int code = static_cast<int>(error);
+    const TextId base =
+        error == CalcError::refused ? text_id::refused_key : text_id::error_base + code;
+    s.display.visualizzatore.text = std::string(text(base, s.settings.language));
     s.calc.entry.new_entry = true;
     s.calc.entry.lift_disabled = true;
     s.extras.error_code = 0;
@@ -26,11 +27,11 @@ void report_overflow(Calc& c, const char* what, int number) {
 
 void report_failure(Calc& c, int number, const std::string& description) {
     auto& s = c.st;
-    std::string detail(load_text(text_id::error_word, s.settings.lang_offset));
+    std::string detail(text(text_id::error_word, s.settings.language));
     detail += plain_number_text(number);
     detail += ": ";
     detail += description;
-    report_unexpected(c.fx, s.settings.lang_offset, detail);
+    report_unexpected(c.fx, s.settings.language, detail);
     s.extras.error_code = 0;
 }
 

@@ -33,8 +33,28 @@ double checked(double v);
 // Int16.
 Int16 to_int16(double v);
 
-// Reports error_code in the display (error 0: a plain refusal).
-void report_error(Calc& c, int code);
+// The refusals the main calculator shows in its display. Error k shows the
+// text text_id::error_base + k; a plain refusal shows its own text.
+enum class CalcError : Int16 {
+    refused = 0,            // a key that is not taken in this state
+    general = 1,            // "Errore"
+    log_of_zero = 2,        // shows the division-by-zero text
+    register_full = 4,      // a movement past the register's capacity
+    wrong_sign = 7,         // the movements do not change sign
+    missing_date = 9,       // an amount keyed before its movement's date
+    missing_amount = 10,    // a date keyed before the previous amount
+    missing_separator = 11, // a date with one "/" only
+    wrong_month = 12,
+    wrong_day = 13,
+    log_of_negative = 14, // "negative number"
+    out_of_range = 15,
+    root_of_negative = 16,
+    zero_rate = 17,
+    rate_too_high = 19,
+};
+
+// Shows error in the display and makes the next key start a new number.
+void report_error(Calc& c, CalcError error);
 // The message box of an overflowing power: "Numeri troppo grandi." or
 // "Numero troppo grande." and the failure number.
 void report_overflow(Calc& c, const char* what, int number);

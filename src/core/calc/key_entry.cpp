@@ -140,7 +140,7 @@ void digit_in_number_entry(Calc& c, int key) {
     std::string key_text = s.calc.entry.key_text == "," ? "." : s.calc.entry.key_text;
     const double v = value_of_text(s.calc.entry.entry_text + key_text);
     if (!std::isfinite(v)) {
-        report_error(c, 0);
+        report_error(c, CalcError::refused);
         return;
     }
     s.calc.entry.entry_text += key_text;
@@ -204,7 +204,7 @@ void digit_in_memory_prefix(Calc& c, int k) {
     case EntryState::store_divide:
         if (s.calc.dates.date_keyed) return;
         if (s.calc.stack.reg_x == 0) {
-            report_error(c, 1);
+            report_error(c, CalcError::general);
             return;
         }
         m = result_or_leave(s, m / s.calc.stack.reg_x);
@@ -277,7 +277,7 @@ void delete_in_start_entry(Calc& c) {
 bool append_key_text(Calc& c) {
     auto& s = c.st;
     if (s.calc.entry.exp_entry) {
-        report_error(c, 0);
+        report_error(c, CalcError::refused);
         return false;
     }
     if (!date_separator_allowed(c)) return false;
@@ -285,7 +285,7 @@ bool append_key_text(Calc& c) {
     if (key == ",") key = ".";
     const double v = value_of_text(s.calc.entry.entry_text + key);
     if (!std::isfinite(v)) {
-        report_error(c, 0);
+        report_error(c, CalcError::refused);
         return false;
     }
     s.calc.entry.entry_text += key;

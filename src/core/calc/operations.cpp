@@ -11,12 +11,6 @@ namespace zelto {
 
 namespace {
 
-constexpr int error_refused = 0;
-constexpr int error_general = 1;
-constexpr int error_log_of_zero = 2;
-constexpr int error_log_of_negative = 14;
-constexpr int error_root_of_negative = 16;
-
 // The end of a two-operand operation: the result is in X, the stack drops.
 void complete_two_operand(Calc& c) {
     drop(c.st);
@@ -39,7 +33,7 @@ bool chooses_memory_operation(CalcState& s, EntryState state) {
 }
 
 // "-" and "X" are no decimals count.
-bool refused_in_decimals_prefix(Calc& c, int error) {
+bool refused_in_decimals_prefix(Calc& c, CalcError error) {
     if (c.st.calc.entry.entry_state != EntryState::decimals) return false;
     c.st.calc.entry.entry_state = EntryState::number_entry;
     report_error(c, error);
@@ -63,7 +57,8 @@ template <typename Operation>
 static void subtract_or_multiply(Calc& c, EntryState memory_state, Operation operation) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, memory_state) || refused_in_decimals_prefix(c, error_refused))
+    if (chooses_memory_operation(s, memory_state) ||
+        refused_in_decimals_prefix(c, CalcError::refused))
         return;
     s.calc.last_x = s.calc.stack.reg_x;
     s.calc.stack.reg_x = checked(operation(s.calc.stack.reg_y, s.calc.stack.reg_x));
@@ -86,10 +81,10 @@ void key_divide(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     if (chooses_memory_operation(s, EntryState::store_divide) ||
-        refused_in_decimals_prefix(c, error_general))
+        refused_in_decimals_prefix(c, CalcError::general))
         return;
     if (s.calc.stack.reg_x == 0) {
-        report_error(c, error_general);
+        report_error(c, CalcError::general);
         return;
     }
     s.calc.last_x = s.calc.stack.reg_x;
@@ -143,7 +138,7 @@ void key_percent_total(Calc& c) {
     state_to_zero_unless(s, {EntryState::stored_number_entry});
     s.calc.last_x = s.calc.stack.reg_x;
     if (s.calc.stack.reg_y == 0) {
-        report_error(c, error_general);
+        report_error(c, CalcError::general);
         return;
     }
     s.calc.stack.reg_x = checked(100 * s.calc.stack.reg_x / s.calc.stack.reg_y);
@@ -157,7 +152,7 @@ void key_percent_difference(Calc& c) {
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
     s.calc.last_x = s.calc.stack.reg_x;
     if (s.calc.stack.reg_y == 0) {
-        report_error(c, error_general);
+        report_error(c, CalcError::general);
         return;
     }
     s.calc.stack.reg_x =
@@ -171,7 +166,7 @@ void key_inverse(Calc& c) {
     prefix_cancel(s);
     s.calc.last_x = s.calc.stack.reg_x;
     if (s.calc.stack.reg_x == 0) {
-        report_error(c, error_general);
+        report_error(c, CalcError::general);
         return;
     }
     s.calc.stack.reg_x = checked(1 / s.calc.stack.reg_x);
@@ -185,7 +180,7 @@ void key_square_root(Calc& c) {
     prefix_cancel(s);
     date_rule(s);
     if (s.calc.stack.reg_x < 0) {
-        report_error(c, error_root_of_negative);
+        report_error(c, CalcError::root_of_negative);
         return;
     }
     s.calc.last_x = s.calc.stack.reg_x;
@@ -212,9 +207,9 @@ void key_exponential(Calc& c) {
 // Ln and Log refuse zero and negative numbers alike.
 static bool refused_logarithm(Calc& c) {
     if (c.st.calc.stack.reg_x == 0)
-        report_error(c, error_log_of_zero);
+        report_error(c, CalcError::log_of_zero);
     else if (c.st.calc.stack.reg_x < 0)
-        report_error(c, error_log_of_negative);
+        report_error(c, CalcError::log_of_negative);
     else
         return false;
     return true;

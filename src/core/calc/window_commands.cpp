@@ -14,7 +14,7 @@ constexpr int keymap_left = 4485;
 constexpr int keymap_top = 30;
 constexpr int keymap_folded_height = 700;
 constexpr int keymap_full_height = 6885;
-constexpr int keymap_design_height = 6480;
+constexpr int keymap_opening_height = 6480; // a newly opened map, less than the unfolded 6885
 
 void toggle_companion(Calc& c, Companion window, bool& open, int top) {
     key_sound(c);
@@ -71,7 +71,7 @@ void key_fold_keymap(Calc& c) {
 
 void key_help(Calc& c) {
     // Italian has its own pages; every other language, known or not, the English ones.
-    c.fx.open_help(c.st.settings.lang_code == "it" ? "Zelto.hlp" : "Zelto_en.hlp");
+    c.fx.open_help(c.st.settings.lang_code == "it" ? HelpPages::italian : HelpPages::english);
 }
 
 void key_off(Calc& c) {
@@ -88,8 +88,7 @@ void menu_keymap(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     s.windows.keymap_shown = !s.windows.keymap_shown;
-    // A newly opened map starts at its design height.
-    if (s.windows.keymap_shown) s.display.keymap_height_twips = keymap_design_height;
+    if (s.windows.keymap_shown) s.display.keymap_height_twips = keymap_opening_height;
     c.fx.show_companion(Companion::keymap, s.windows.keymap_shown, keymap_left, keymap_top);
 }
 

@@ -6,6 +6,7 @@
 #include "core/text/text_ids.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -83,10 +84,14 @@ bool has_letter(std::string_view line) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
+// Plain decimal form, as a spreadsheet reads it (-100000, never -1e+05), with
+// the fewest digits that read back as the same number. The room takes the
+// longest such text a double has (about 330 characters).
 std::string number_text(double v) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, ec == std::errc() ? end : buffer);
+    std::array<char, 400> buffer{};
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed);
+    return std::string(buffer.data(), ec == std::errc() ? end : buffer.data());
 }
 
 std::string date_text(double stored, bool us_order) {
@@ -153,7 +158,7 @@ std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view t
     return movements;
 }
 
-std::string describe(const CsvError& error, std::int32_t lang_offset) {
+std::string describe(const CsvError& error, Language language) {
     int id = text_id::csv_field_count;
     switch (error.kind) {
     case CsvError::Kind::field_count: id = text_id::csv_field_count; break;
@@ -162,10 +167,10 @@ std::string describe(const CsvError& error, std::int32_t lang_offset) {
     case CsvError::Kind::amount: id = text_id::csv_amount; break;
     case CsvError::Kind::mixed_dates: id = text_id::csv_mixed_dates; break;
     case CsvError::Kind::too_many: id = text_id::csv_too_many; break;
-    case CsvError::Kind::empty: return std::string(load_text(text_id::csv_empty, lang_offset));
+    case CsvError::Kind::empty: return std::string(text(text_id::csv_empty, language));
     }
-    return std::string(load_text(text_id::csv_line, lang_offset)) + " " +
-           std::to_string(error.line) + ": " + std::string(load_text(id, lang_offset));
+    return std::string(text(text_id::csv_line, language)) + " " + std::to_string(error.line) +
+           ": " + std::string(text(id, language));
 }
 
 std::string write_flows_csv(const CalcState& s) {
@@ -191,15 +196,14 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
     s.calc.reg.flow_half = 0;
 }
 
-bool import_flows(Calc& c, std::string_view text) {
-    auto result = parse_flows_csv(text, c.st.settings.us_date_format);
-    if (const auto* error = std::get_if<CsvError>(&result)) {
-        report_in_box(c.fx,
-                      std::string(load_text(text_id::not_imported, c.st.settings.lang_offset)) +
-                          "\r\n" + describe(*error, c.st.settings.lang_offset));
+bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>& parsed,
+                    int refusal) {
+    if (const auto* error = std::get_if<CsvError>(&parsed)) {
+        report_in_box(c.fx, std::string(zelto::text(refusal, c.st.settings.language)) + "\r\n" +
+                                describe(*error, c.st.settings.language));
         return false;
     }
-    const auto& movements = std::get<std::vector<Movement>>(result);
+    const auto& movements = std::get<std::vector<Movement>>(parsed);
     load_movements(c.st, movements);
     auto& d = c.st.display;
     d.fin_n.text = std::to_string(movements.size());
@@ -207,6 +211,11 @@ bool import_flows(Calc& c, std::string_view text) {
     d.fin_data.text.clear();
     d.movimento.text.clear();
     return true;
+}
+
+bool import_flows(Calc& c, std::string_view text) {
+    return take_movements(c, parse_flows_csv(text, c.st.settings.us_date_format),
+                          text_id::not_imported);
 }
 
 } // namespace zelto

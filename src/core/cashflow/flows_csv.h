@@ -29,9 +29,9 @@ struct CsvError {
 // The movements of a CSV text (at least one), or the first fault found.
 std::variant<std::vector<Movement>, CsvError> parse_flows_csv(std::string_view text, bool us_order);
 
-// A description of a fault in the language at lang_offset (English unless
+// A description of a fault in the language at language (English unless
 // told), naming its line.
-std::string describe(const CsvError& error, std::int32_t lang_offset = 200);
+std::string describe(const CsvError& error, Language language = Language::english);
 
 // The register's movements as CSV text, with a header line.
 std::string write_flows_csv(const CalcState& s);
@@ -41,6 +41,12 @@ struct Calc;
 // The import command: reads a CSV text into the register, or shows why not in
 // a message box and leaves the register exactly as it was.
 bool import_flows(Calc& c, std::string_view text);
+
+// Puts parsed movements into the register with the labels of a fresh register;
+// or, for an error, shows the refusal (text id `refusal`) and its reason in a
+// message box and leaves the register as it was. Returns whether they were taken.
+bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>& parsed,
+                    int refusal);
 
 // Replaces the register's movements by these, positioned after the last one.
 // The caller has checked there are at most 600.

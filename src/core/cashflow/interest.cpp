@@ -14,11 +14,6 @@ namespace zelto {
 
 namespace {
 
-constexpr int error_wrong_sign = 7;
-constexpr int error_out_of_range = 15;
-constexpr int error_zero_rate = 17;
-constexpr int error_rate_too_high = 19;
-
 int sign(double v) {
     return (v > 0) - (v < 0);
 }
@@ -51,9 +46,9 @@ void solve_rate(Calc& c, int n) {
     const RateResult r =
         search_rate(s.calc.reg.flow_amount, s.calc.reg.flow_days, n, s.calc.decimals);
     switch (r.outcome) {
-    case RateOutcome::zero: report_error(c, error_zero_rate); return;
-    case RateOutcome::too_high: report_error(c, error_rate_too_high); return;
-    case RateOutcome::undefined: report_error(c, error_out_of_range); return;
+    case RateOutcome::zero: report_error(c, CalcError::zero_rate); return;
+    case RateOutcome::too_high: report_error(c, CalcError::rate_too_high); return;
+    case RateOutcome::undefined: report_error(c, CalcError::out_of_range); return;
     case RateOutcome::found: break;
     }
     const double g = checked(daily_rate_of(r.percent));
@@ -171,7 +166,7 @@ void key_run(Calc& c) {
     const int n = movement_count(s);
     const double first = s.calc.reg.flow_amount[1], last = s.calc.reg.flow_amount[cell(n)];
     if (sign(first) == sign(last)) {
-        report_error(c, error_wrong_sign);
+        report_error(c, CalcError::wrong_sign);
         return;
     }
     count_days(s, n);

@@ -19,7 +19,7 @@ std::size_t cell(int k) {
 }
 
 std::string text_of(int id, const CalcState& s) {
-    return std::string(load_text(id, s.settings.lang_offset));
+    return std::string(text(id, s.settings.language));
 }
 
 // A number as the printer prints it: a blank for the sign of a number that is

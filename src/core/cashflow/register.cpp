@@ -14,10 +14,6 @@ namespace zelto {
 
 namespace {
 
-constexpr int error_register_full = 4;
-constexpr int error_missing_date = 9;
-constexpr int error_missing_amount = 10;
-constexpr int error_out_of_range = 15;
 constexpr int page = 10;
 
 std::size_t cell(int k) {
@@ -46,7 +42,7 @@ bool has_full_date(std::string_view text) {
 bool advance_pair(Calc& c) {
     auto& s = c.st;
     if (s.calc.reg.flow_half == 0 && current_index(s) >= capacity(s)) {
-        report_error(c, error_register_full);
+        report_error(c, CalcError::register_full);
         return false;
     }
     if (s.calc.reg.flow_half == 1) {
@@ -73,7 +69,7 @@ int highest_dated(const CalcState& s, int limit) {
 
 void show_target(Calc& c, double target) {
     if (!(target >= 1 && target <= last_movement)) {
-        report_error(c, error_out_of_range);
+        report_error(c, CalcError::out_of_range);
         return;
     }
     show_movement(c, static_cast<int>(target));
@@ -95,7 +91,7 @@ void key_date_days(Calc& c) {
     prefix_cancel(s);
     const int index = current_index(s);
     if (index >= 3 && s.calc.reg.flow_amount[cell(index - 1)] == 0) {
-        report_error(c, error_missing_amount);
+        report_error(c, CalcError::missing_amount);
         return;
     }
     s.calc.entry.new_entry = true;
@@ -146,7 +142,7 @@ void key_payment(Calc& c) {
     prefix_cancel(s);
     const int index = current_index(s);
     if (index >= 3 && s.calc.reg.flow_date[cell(index - 1)] == 0) {
-        report_error(c, error_missing_date);
+        report_error(c, CalcError::missing_date);
         return;
     }
     s.calc.entry.new_entry = true;
@@ -196,7 +192,7 @@ void key_forward(Calc& c) {
     prefix_cancel(c.st);
     const double n = shown_number(c.st);
     if (n >= last_movement) {
-        report_error(c, error_out_of_range);
+        report_error(c, CalcError::out_of_range);
         return;
     }
     show_target(c, n + 1);
@@ -207,7 +203,7 @@ void key_backward(Calc& c) {
     prefix_cancel(c.st);
     const double n = shown_number(c.st);
     if (n <= 1) {
-        report_error(c, error_out_of_range);
+        report_error(c, CalcError::out_of_range);
         return;
     }
     show_target(c, n - 1);

@@ -163,13 +163,13 @@ void pick_on_strip(ColourChooser& ch, double y) {
 
 } // namespace
 
-std::vector<std::pair<std::string_view, std::string_view>> chooser_captions(int lang_offset) {
+std::vector<std::pair<std::string_view, std::string_view>> chooser_captions(Language language) {
     constexpr std::pair<std::string_view, int> ids[] = {
         {"Label2", 16000}, {"Label3", 16001}, {"label5", 16002}, {"label6", 16003},
         {"Label7", 16004}, {"Label8", 16005}, {"colori", 16006}, {"Command2", 16007}};
     std::vector<std::pair<std::string_view, std::string_view>> captions;
     for (const auto& [name, id] : ids)
-        captions.emplace_back(name, load_text(id, lang_offset));
+        captions.emplace_back(name, text(id, language));
     return captions;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/colour/colour_model.h"
+#include "core/text/strings.h"
 
 namespace zelto {
 
@@ -70,8 +71,8 @@ struct ColourChooser {
 };
 
 // The captions of the labels, the dialog (object name "colori") and the
-// cancel button Command2 in the language at lang_offset; OK keeps "OK".
-std::vector<std::pair<std::string_view, std::string_view>> chooser_captions(int lang_offset);
+// cancel button Command2 in the language at language; OK keeps "OK".
+std::vector<std::pair<std::string_view, std::string_view>> chooser_captions(Language language);
 
 // Load: takes chosen_colour and sets hue, saturation and luminosity to 120 in
 // turn, so the chooser always opens at red 64, green 191, blue 191.

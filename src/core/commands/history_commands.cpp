@@ -120,7 +120,7 @@ public:
     void add(TapeStep step) {
         step.decimals = c_.st.calc.decimals;
         step.sci = c_.st.calc.sci_mode;
-        h_.tape.add(tape_line(step, c_.regional, c_.st.settings.lang_offset));
+        h_.tape.add(tape_line(step, c_.regional, c_.st.settings.language));
     }
     void value(StepKind kind, double v, std::string symbol, int index = 0) {
         add({kind, std::move(symbol), v, index, {}});
@@ -237,7 +237,7 @@ void move_level(Calc& c, CalcHistory& h, bool back) {
     restore(c.st, std::move(current));
     h.keying = false;
     TapeStep step{back ? StepKind::undone : StepKind::redone, *label, std::nullopt, 0, {}};
-    h.tape.add(tape_line(step, c.regional, c.st.settings.lang_offset));
+    h.tape.add(tape_line(step, c.regional, c.st.settings.language));
 }
 
 } // namespace

@@ -87,26 +87,26 @@ std::string_view caption_of(const CalcState& s, Key key) {
     return it != s.display.captions.end() ? std::string_view(it->second) : info.caption;
 }
 
-std::string event_name(const KeyEvent& e, int lang_offset) {
+std::string event_name(const KeyEvent& e, Language language) {
     switch (e.code) {
-    case KeyCode::del: return named_key(NamedKey::del, lang_offset);
-    case KeyCode::enter: return named_key(NamedKey::enter, lang_offset);
-    case KeyCode::space: return named_key(NamedKey::space, lang_offset);
+    case KeyCode::del: return named_key(NamedKey::del, language);
+    case KeyCode::enter: return named_key(NamedKey::enter, language);
+    case KeyCode::space: return named_key(NamedKey::space, language);
     case KeyCode::escape: return "Esc";
     case KeyCode::other: break;
     default:
         return "F" + std::to_string(static_cast<int>(e.code) - static_cast<int>(KeyCode::f1) + 1);
     }
-    if (e.ch == U'\b') return named_key(NamedKey::backspace, lang_offset);
+    if (e.ch == U'\b') return named_key(NamedKey::backspace, language);
     // Every bound character is ASCII.
     return std::string(1, static_cast<char>(e.ch));
 }
 
 std::string description(const CalcState& s, Key key) {
     if (is_typed_into_number(key))
-        return text_with(tip::digit, s.settings.lang_offset, caption_of(s, key));
+        return text_with(tip::digit, s.settings.language, caption_of(s, key));
     for (const auto& t : key_texts)
-        if (t.key == key) return std::string(load_text(t.id, s.settings.lang_offset));
+        if (t.key == key) return std::string(text(t.id, s.settings.language));
     return {};
 }
 
@@ -122,15 +122,15 @@ std::string key_tooltip(const CalcState& s, Key key, const KeyBindings& bindings
     std::vector<std::string> keys;
     if (const auto found = bindings.find(key); found != bindings.end())
         for (const KeyEvent& e : found->second)
-            keys.push_back(event_name(e, s.settings.lang_offset));
+            keys.push_back(event_name(e, s.settings.language));
     if (std::string alt = access_key_name(caption_of(s, key)); !alt.empty())
         keys.push_back(std::move(alt));
-    return tooltip_text(std::move(text), keys, s.settings.lang_offset);
+    return tooltip_text(std::move(text), keys, s.settings.language);
 }
 
-std::string cashflow_label_tooltip(std::string_view object_name, int lang_offset) {
+std::string cashflow_label_tooltip(std::string_view object_name, Language language) {
     for (const auto& [name, id] : label_texts)
-        if (name == object_name) return std::string(load_text(id, lang_offset));
+        if (name == object_name) return std::string(text(id, language));
     return {};
 }
 

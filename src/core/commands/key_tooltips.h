@@ -12,8 +12,8 @@
 
 namespace zelto {
 
-// The tooltip of key in the language of s (lang_code, lang_offset and the
-// key captions that apply_language set). Empty for commands that are no key
+// The tooltip of key in the language of s (lang_code, settings.language and
+// the key captions that apply_language set). Empty for commands that are no key
 // of the window (menu items, keyboard-only commands).
 std::string key_tooltip(const CalcState& s, Key key, const Regional& regional);
 // The same with the language's keyboard bindings worked out once, for a whole
@@ -22,6 +22,6 @@ std::string key_tooltip(const CalcState& s, Key key, const KeyBindings& bindings
 
 // The tooltip of a cash-flow label (movimento, fin_data, fin_n, controll);
 // empty for any other name.
-std::string cashflow_label_tooltip(std::string_view object_name, int lang_offset);
+std::string cashflow_label_tooltip(std::string_view object_name, Language language);
 
 } // namespace zelto

@@ -119,9 +119,9 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
     return std::nullopt;
 }
 
-std::optional<Key> key_for_char(char32_t ch, const CalcState& s, const Regional& regional) {
+std::optional<Key> key_for_char(char32_t ch, const CalcState& s, const Regional& /*regional*/) {
     if (ch >= U'0' && ch <= U'9') return digit_key(static_cast<int>(ch - U'0'));
-    if (ch == U',' && regional.decimal == ",") return Key::decimal_point;
+    if (ch == U',') return Key::decimal_point;
     for (const auto& binding : char_bindings)
         if (binding.ch == ch && (binding.when == nullptr || binding.when(s))) return binding.key;
     return std::nullopt;

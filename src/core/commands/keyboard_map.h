@@ -38,8 +38,8 @@ enum class KeyCode {
 std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s);
 
 // The command a typed character presses in the current state, if any.
-// Backspace is character 8. A "," is the decimal key where the regional
-// decimal separator is ",", as "." always is; elsewhere it is ignored.
+// Backspace is character 8. A "," is the decimal key, as "." is, whatever the
+// regional separators: number entry never takes a grouping character.
 std::optional<Key> key_for_char(char32_t ch, const CalcState& s, const Regional& regional);
 
 // One keyboard event as the window receives it: the key and the character it

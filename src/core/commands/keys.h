@@ -1,7 +1,7 @@
 #pragma once
 // Every command of the main window: the keypad keys, the menu items and the
 // keyboard-only commands. One table row per command gives its widget name, its
-// design caption, its scripting token and the core function it runs.
+// built-in caption, its scripting token and the core function it runs.
 
 #include <optional>
 #include <span>
@@ -112,7 +112,7 @@ using KeyHandler = void (*)(Calc&);
 struct KeyInfo {
     Key key;
     std::string_view object_name; // widget or menu item name, empty for keyboard-only commands
-    std::string_view caption;     // design caption, "&" marking the access key
+    std::string_view caption;     // built-in caption, "&" marking the access key
     std::string_view token;       // name in zelto-cli scripts
     KeyHandler handler;           // the core function the command runs
 };

@@ -18,12 +18,11 @@ constexpr int preview_first_rows = 20;
 
 PrintDialogView PrintDialog::view() const {
     const auto& s = c_.st;
-    return {
-        .heading = s.print.print_heading,
-        .by_date = s.print.print_by_date == 1,
-        .heading_caption = std::string(load_text(text_id::heading_label, s.settings.lang_offset)),
-        .by_date_caption = std::string(load_text(text_id::print_by_date, s.settings.lang_offset)),
-        .cancel_caption = std::string(load_text(text_id::print_cancel, s.settings.lang_offset))};
+    return {.heading = s.print.print_heading,
+            .by_date = s.print.print_by_date == 1,
+            .heading_caption = std::string(text(text_id::heading_label, s.settings.language)),
+            .by_date_caption = std::string(text(text_id::print_by_date, s.settings.language)),
+            .cancel_caption = std::string(text(text_id::print_cancel, s.settings.language))};
 }
 
 void PrintDialog::print_clicked(std::string_view heading) {

@@ -45,7 +45,7 @@ bool slash_at(const std::string& s, std::size_t position) {
 }
 
 void show_cannot_open(Calc& c) {
-    c.fx.message_box(load_text(text_id::cannot_open_file, c.st.settings.lang_offset), Buttons::ok);
+    c.fx.message_box(text(text_id::cannot_open_file, c.st.settings.language), Buttons::ok);
 }
 
 // Runs a modal dialog with an always-on-top main window stepped down meanwhile.
@@ -117,11 +117,16 @@ void key_load(Calc& c) {
     s.calc.entry.entry_sci_shown = false;
     prefix_cancel(s);
     if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, false);
-    c.fx.load_state_file(
-        [&](std::span<const std::uint8_t> bytes) { return take_state_file(c, bytes); });
+    bool taken = false;
+    c.fx.load_state_file([&](std::span<const std::uint8_t> bytes) {
+        taken = take_state_file(c, bytes);
+        return taken;
+    });
     // always_on_top may have come with the file.
     if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, true);
-    restore_display(c);
+    // A cancelled load leaves everything as it was, the display included: the
+    // display texts are those of the last file loaded or saved, not of X.
+    if (taken) restore_display(c);
 }
 
 void restore_display(Calc& c) {

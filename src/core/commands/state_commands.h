@@ -12,7 +12,8 @@ namespace zelto {
 // salva: the entry fix-ups, the display texts from the captions, then the save
 // dialog with the main window out of the way of an always-on-top calculator.
 void key_save(Calc& c);
-// carica: the load dialog, then restore_display whether or not a file was taken.
+// carica: the load dialog, then restore_display when a file was taken; a
+// cancelled or refused load changes nothing.
 void key_load(Calc& c);
 // note: shows the notes pad beside the calculator, or hides it with its text.
 void key_notes(Calc& c);

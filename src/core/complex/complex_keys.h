@@ -1,7 +1,7 @@
 #pragma once
 // Every command of the complex-number window: its keys, option buttons, check
 // box and menu items. One table row per command gives its widget name, its
-// design caption, its scripting token and the function it runs.
+// built-in caption, its scripting token and the function it runs.
 
 #include <optional>
 #include <span>
@@ -77,7 +77,7 @@ using CplxHandler = void (*)(CplxSession&);
 struct CplxKeyInfo {
     CplxKey key;
     std::string_view object_name; // widget or menu item name
-    std::string_view caption;     // design caption, "&" marking the access key
+    std::string_view caption;     // built-in caption, "&" marking the access key
     std::string_view token;       // name in zelto-cli scripts
     CplxHandler handler;          // runs the command; cplx_press guards it
 };

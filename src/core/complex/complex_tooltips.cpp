@@ -65,40 +65,40 @@ constexpr PartText part_texts[] = {
     {CplxKey::paste_imag, tip::paste_part, tip::imag_part},
 };
 
-std::string description(CplxKey key, int lang_offset) {
+std::string description(CplxKey key, Language language) {
     if (const auto k = function_index(key))
-        return std::string(load_text(tip::function_first + *k, lang_offset));
+        return std::string(text(tip::function_first + *k, language));
     if (key >= CplxKey::memory_a && key <= CplxKey::memory_d)
-        return text_with(tip::complex_memory, lang_offset, cplx_key_info(key).caption);
+        return text_with(tip::complex_memory, language, cplx_key_info(key).caption);
     for (const auto& t : part_texts)
-        if (t.key == key) return text_with(t.pattern, lang_offset, load_text(t.part, lang_offset));
+        if (t.key == key) return text_with(t.pattern, language, text(t.part, language));
     for (const auto& t : key_texts)
-        if (t.key == key) return std::string(load_text(t.id, lang_offset));
+        if (t.key == key) return std::string(text(t.id, language));
     return {};
 }
 
 } // namespace
 
-std::string cplx_key_tooltip(const ComplexWindow& w, CplxKey key, int lang_offset) {
-    std::string text = description(key, lang_offset);
+std::string cplx_key_tooltip(const ComplexWindow& w, CplxKey key, Language language) {
+    std::string text = description(key, language);
     if (text.empty()) return text;
     std::vector<std::string> keys;
     // Enter in an operand field presses entra.
-    if (key == CplxKey::enter) keys.push_back(named_key(NamedKey::enter, lang_offset));
+    if (key == CplxKey::enter) keys.push_back(named_key(NamedKey::enter, language));
     for (const char32_t ch : cplx_typed_characters(key))
         keys.emplace_back(1, static_cast<char>(ch));
     const auto name = cplx_key_info(key).object_name;
     if (const auto it = w.captions.find(name); it != w.captions.end())
         if (std::string alt = access_key_name(it->second); !alt.empty())
             keys.push_back(std::move(alt));
-    return tooltip_text(std::move(text), keys, lang_offset);
+    return tooltip_text(std::move(text), keys, language);
 }
 
-std::string cplx_option_label(CplxKey key, int lang_offset) {
+std::string cplx_option_label(CplxKey key, Language language) {
     switch (key) {
-    case CplxKey::polar: return std::string(load_text(tip::polar_label, lang_offset));
-    case CplxKey::cartesian: return std::string(load_text(tip::cartesian_label, lang_offset));
-    case CplxKey::dms: return std::string(load_text(tip::dms_label, lang_offset));
+    case CplxKey::polar: return std::string(text(tip::polar_label, language));
+    case CplxKey::cartesian: return std::string(text(tip::cartesian_label, language));
+    case CplxKey::dms: return std::string(text(tip::dms_label, language));
     default: return {};
     }
 }

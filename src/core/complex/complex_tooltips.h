@@ -12,10 +12,10 @@ namespace zelto {
 
 // The tooltip of key with the captions the window shows (for the Alt
 // letters). Empty for the menu items, which are no keys.
-std::string cplx_key_tooltip(const ComplexWindow& w, CplxKey key, int lang_offset);
+std::string cplx_key_tooltip(const ComplexWindow& w, CplxKey key, Language language);
 
 // The visible label beside the polar and cartesian option buttons and the
 // degrees-minutes-seconds check box; empty for any other key.
-std::string cplx_option_label(CplxKey key, int lang_offset);
+std::string cplx_option_label(CplxKey key, Language language);
 
 } // namespace zelto

@@ -64,11 +64,10 @@ void report_step_failure(CplxSession& s, const std::exception& failure, Stage st
         cplx_report_overflow(s);
     } else if (stage == Stage::loading) {
         // Names the window instead of the failure, without a sound.
-        s.fx.message_box(std::string(load_text(text_id::load_error, s.st.settings.lang_offset)) +
-                             " form31",
+        s.fx.message_box(std::string(text(text_id::load_error, s.st.settings.language)) + " form31",
                          Buttons::ok);
     } else {
-        report_unexpected(s.fx, s.st.settings.lang_offset, failure.what());
+        report_unexpected(s.fx, s.st.settings.language, failure.what());
     }
 }
 
@@ -116,13 +115,13 @@ void load(CplxSession& s, bool compact_layout, bool minimized_size) {
 } // namespace
 
 void cplx_report_overflow(CplxSession& s) {
-    std::string text(load_text(text_id::number_too_large, s.st.settings.lang_offset));
-    text += "\r\n";
-    text += load_text(text_id::error_word, s.st.settings.lang_offset);
-    text += " Nr.: ";
-    text += plain_number_text(overflow_number);
-    text += ": Overflow";
-    report_in_box(s.fx, text);
+    std::string message(text(text_id::number_too_large, s.st.settings.language));
+    message += "\r\n";
+    message += text(text_id::error_word, s.st.settings.language);
+    message += " Nr.: ";
+    message += plain_number_text(overflow_number);
+    message += ": Overflow";
+    report_in_box(s.fx, message);
 }
 
 void cplx_report_error(CplxSession& s, CplxError error) {
@@ -133,7 +132,7 @@ void cplx_report_error(CplxSession& s, CplxError error) {
     case CplxError::zero_base: id = text_id::zero_base; break;
     default: break;
     }
-    report_in_box(s.fx, load_text(id, s.st.settings.lang_offset));
+    report_in_box(s.fx, text(id, s.st.settings.language));
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
@@ -163,7 +162,7 @@ void cplx_apply_language(CplxSession& s) {
     for (const auto& [name, caption] : fixed_captions)
         captions[std::string(name)] = std::string(caption);
     for (const auto& [name, id] : language_captions)
-        captions[std::string(name)] = std::string(load_text(id, s.st.settings.lang_offset));
+        captions[std::string(name)] = std::string(text(id, s.st.settings.language));
 }
 
 void cplx_unload(CplxSession& s) {

@@ -43,13 +43,13 @@ std::string value_line(const TapeStep& step, const Regional& regional, std::stri
     return line;
 }
 
-std::string word(int id, int lang_offset) {
-    return std::string(load_text(id, lang_offset));
+std::string word(int id, Language language) {
+    return std::string(text(id, language));
 }
 
 } // namespace
 
-std::string tape_text(const TapeStep& step, const Regional& regional, int lang_offset) {
+std::string tape_text(const TapeStep& step, const Regional& regional, Language language) {
     namespace id = text_id::tape;
     switch (step.kind) {
     case StepKind::number: return value_line(step, regional, step.symbol);
@@ -59,7 +59,7 @@ std::string tape_text(const TapeStep& step, const Regional& regional, int lang_o
     case StepKind::memory_recall:
         return value_line(step, regional, "\u2190M" + std::to_string(step.index));
     case StepKind::movement: {
-        std::string line = word(id::movement, lang_offset) + ' ' + std::to_string(step.index);
+        std::string line = word(id::movement, language) + ' ' + std::to_string(step.index);
         if (!step.detail.empty()) line += "  " + step.detail;
         const std::string amount = shown_value(step, regional);
         const std::size_t used = code_points(line) + 1;
@@ -67,18 +67,18 @@ std::string tape_text(const TapeStep& step, const Regional& regional, int lang_o
         line += right_aligned(amount, used < value_width ? value_width - used : 0);
         return line;
     }
-    case StepKind::rate_found: return word(id::rate_found, lang_offset) + ": " + step.detail;
-    case StepKind::register_cleared: return word(id::register_cleared, lang_offset);
+    case StepKind::rate_found: return word(id::rate_found, language) + ": " + step.detail;
+    case StepKind::register_cleared: return word(id::register_cleared, language);
     case StepKind::decimals:
-        return word(id::decimals, lang_offset) + ' ' + std::to_string(step.index);
+        return word(id::decimals, language) + ' ' + std::to_string(step.index);
     case StepKind::display_mode:
     case StepKind::shown:
         return right_aligned(step.detail, value_width) +
                (step.symbol.empty() ? std::string() : ' ' + step.symbol);
     case StepKind::complex:
         return step.detail + (step.symbol.empty() ? std::string() : "  " + step.symbol);
-    case StepKind::undone: return word(id::undone, lang_offset) + ' ' + step.symbol;
-    case StepKind::redone: return word(id::redone, lang_offset) + ' ' + step.symbol;
+    case StepKind::undone: return word(id::undone, language) + ' ' + step.symbol;
+    case StepKind::redone: return word(id::redone, language) + ' ' + step.symbol;
     }
     return {};
 }
@@ -155,9 +155,9 @@ std::string trimmed(std::string_view text) {
 
 } // namespace
 
-std::string tape_csv(const std::vector<TapeLine>& lines, int lang_offset) {
-    std::string out = csv_field(load_text(text_id::tape::csv_step, lang_offset)) + ',' +
-                      csv_field(load_text(text_id::tape::csv_value, lang_offset)) + "\r\n";
+std::string tape_csv(const std::vector<TapeLine>& lines, Language language) {
+    std::string out = csv_field(text(text_id::tape::csv_step, language)) + ',' +
+                      csv_field(text(text_id::tape::csv_value, language)) + "\r\n";
     for (const auto& line : lines) {
         out += csv_field(trimmed(line.text));
         out += ',';

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text/regional.h"
+#include "core/text/strings.h"
 
 namespace zelto {
 
@@ -47,11 +48,11 @@ struct TapeLine {
     bool operator==(const TapeLine&) const = default;
 };
 
-// The text of a step, in the language at lang_offset (0, 200, 400, 600).
-std::string tape_text(const TapeStep& step, const Regional& regional, int lang_offset);
+// The text of a step, in language.
+std::string tape_text(const TapeStep& step, const Regional& regional, Language language);
 
-inline TapeLine tape_line(const TapeStep& step, const Regional& regional, int lang_offset) {
-    return {tape_text(step, regional, lang_offset), step.value};
+inline TapeLine tape_line(const TapeStep& step, const Regional& regional, Language language) {
+    return {tape_text(step, regional, language), step.value};
 }
 
 // The lines of a session, the oldest dropped beyond `capacity`. The host takes
@@ -81,6 +82,6 @@ std::string tape_record(const TapeLine& line);
 std::optional<TapeLine> read_tape_record(std::string_view record);
 
 // The lines as CSV: a heading, then one row per line: the step and its value.
-std::string tape_csv(const std::vector<TapeLine>& lines, int lang_offset);
+std::string tape_csv(const std::vector<TapeLine>& lines, Language language);
 
 } // namespace zelto

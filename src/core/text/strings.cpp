@@ -103,9 +103,10 @@ std::string_view text_by_id(int id) {
     return entry->text;
 }
 
-std::string_view load_text(int base, int lang_offset) {
-    // Widened so that a wild base or offset cannot overflow before the range check.
-    const long long id = static_cast<long long>(base) + lang_offset;
+std::string_view text(TextId base, Language language) {
+    // Widened so that a wild base cannot overflow before the range check.
+    const long long id =
+        static_cast<long long>(base) + language_offsets[static_cast<std::size_t>(language)];
     if (id < INT16_MIN || id > INT16_MAX)
         throw MissingText(static_cast<int>(std::clamp<long long>(id, INT_MIN, INT_MAX)));
     return text_by_id(static_cast<std::int16_t>(id));

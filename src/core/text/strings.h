@@ -1,6 +1,7 @@
 #pragma once
 // The numbered string table: each text in Italian at its base id, English at
-// base + 200, German at base + 400 and Spanish at base + 600.
+// base + 200, German at base + 400 and Spanish at base + 600. Only this file's
+// functions know those offsets; the program asks for a text in a Language.
 
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,15 @@ private:
 // The text with identifier id; throws MissingText when there is none.
 std::string_view text_by_id(int id);
 
-// The text with identifier base + lang_offset.
-std::string_view load_text(int base, int lang_offset);
+// The languages of the interface, in the order of the string table's columns.
+enum class Language { italian, english, german, spanish };
+
+// A text of the string table by the id of its Italian row, as text_id names it;
+// the other languages sit at that id + 200, + 400 and + 600.
+using TextId = int;
+
+// The text id in language; throws MissingText when there is none.
+std::string_view text(TextId id, Language language);
 
 // The raw table, embedded at build time from strings.tsv.
 std::string_view strings_tsv_data();

@@ -1,7 +1,8 @@
 #pragma once
-// The texts of the string table that the code names, by their Italian id; the
-// other languages follow at the language offset (load_text). Captions that a
-// table of controls binds to their ids stay in those tables.
+// The texts of the string table that the code names, by their Italian id; text()
+// finds the other languages from it. Captions that a table of controls binds to
+// their ids stay in those tables; the main window's language captions are named
+// in `caption`.
 
 #include <array>
 #include <utility>
@@ -58,6 +59,41 @@ inline constexpr int save_caption = 8504;
 inline constexpr int number_too_large = 11500;
 inline constexpr int error_word = 11501;
 inline constexpr int unexpected_error = 11502;
+
+// Captions of the main window's keys and menu items that follow the language.
+namespace caption {
+inline constexpr int save = 10;
+inline constexpr int print_key = 11; // the register's print key
+inline constexpr int load = 12;
+inline constexpr int recall = 13;
+inline constexpr int roll_down = 14;
+inline constexpr int last_x = 15;
+inline constexpr int store = 16;
+inline constexpr int help_menu = 21;
+inline constexpr int keyboard_menu = 35;
+inline constexpr int keyboard_map = 36;
+inline constexpr int sound_menu = 37;
+inline constexpr int system_sound = 38;
+inline constexpr int own_sound = 39;
+inline constexpr int no_sound = 40;
+inline constexpr int colour_menu = 41;
+inline constexpr int date_format_menu = 42;
+inline constexpr int decimals_menu = 49;
+inline constexpr int day_first_dates = 50;
+inline constexpr int always_on_top = 56;
+inline constexpr int copy = 57;
+inline constexpr int paste = 58;
+inline constexpr int calendar = 59;
+inline constexpr int calculator_menu = 61;
+inline constexpr int display_menu = 62;
+inline constexpr int display_back_colour = 63;
+inline constexpr int display_fore_colour = 64;
+inline constexpr int keypad_back_colour = 65;
+inline constexpr int forward = 68;
+inline constexpr int backward = 69;
+inline constexpr int payment = 70;   // "Vers/prel": the register's amount key
+inline constexpr int date_days = 71; // "Data/gg": the register's date key
+} // namespace caption
 
 // Tooltips of the keys: what each does, and the names of keyboard keys.
 namespace tip {
@@ -142,6 +178,26 @@ inline constexpr int complex_roll_down = 9264;
 // the English texts of 9000 to 9059, so the tooltips take the bases around them.
 inline constexpr std::array<std::pair<int, int>, 2> ranges = {{{9105, 9199}, {9260, 9264}}};
 } // namespace tip
+
+// Spoken names of keys whose captions are symbols, and the names that
+// assistive technology gives the display and the complex stack's levels.
+namespace spoken {
+inline constexpr int power = 9280;
+inline constexpr int exponential = 9281;
+inline constexpr int square = 9282;
+inline constexpr int reciprocal = 9283;
+inline constexpr int square_root = 9284;
+inline constexpr int swap = 9285;
+inline constexpr int delete_last = 9286;
+inline constexpr int clear_register = 9287;
+inline constexpr int percent_total = 9288;
+inline constexpr int percent_difference = 9289;
+inline constexpr int display = 9290;
+inline constexpr int level = 9291; // "Level %1"
+inline constexpr std::array all = {
+    power,       exponential,    square,        reciprocal,         square_root, swap,
+    delete_last, clear_register, percent_total, percent_difference, display,     level};
+} // namespace spoken
 
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {

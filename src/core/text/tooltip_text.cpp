@@ -14,7 +14,7 @@ constexpr int keyboard_word = 35;
 
 } // namespace
 
-std::string named_key(NamedKey key, int lang_offset) {
+std::string named_key(NamedKey key, Language language) {
     int id = text_id::tip::enter_key;
     switch (key) {
     case NamedKey::enter: id = text_id::tip::enter_key; break;
@@ -22,7 +22,7 @@ std::string named_key(NamedKey key, int lang_offset) {
     case NamedKey::backspace: id = text_id::tip::backspace_key; break;
     case NamedKey::del: id = text_id::tip::delete_key; break;
     }
-    return std::string(load_text(id, lang_offset));
+    return std::string(text(id, language));
 }
 
 std::string access_key_name(std::string_view caption) {
@@ -49,17 +49,17 @@ std::string access_key_name(std::string_view caption) {
     return {};
 }
 
-std::string text_with(int id, int lang_offset, std::string_view argument) {
-    std::string text(load_text(id, lang_offset));
-    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
-    return text;
+std::string text_with(int id, Language language, std::string_view argument) {
+    std::string filled(text(id, language));
+    if (const auto at = filled.find("%1"); at != std::string::npos) filled.replace(at, 2, argument);
+    return filled;
 }
 
 std::string tooltip_text(std::string description, const std::vector<std::string>& keys,
-                         int lang_offset) {
+                         Language language) {
     if (keys.empty()) return description;
     description += '\n';
-    description += load_text(keyboard_word, lang_offset);
+    description += text(keyboard_word, language);
     description += ": ";
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0) description += " \u00b7 ";

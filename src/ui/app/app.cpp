@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
@@ -25,23 +26,24 @@
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/base/file_io.h"
+#include "ui/base/placement.h"
+#include "ui/base/settings_store.h"
+#include "ui/base/twips.h"
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
 #include "ui/cashflow/listing_painter.h"
+#include "ui/cashflow/plan_controller.h"
 #include "ui/cashflow/preview_window.h"
 #include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
-#include "ui/platform/file_io.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/keymap_window.h"
 #include "ui/shell/notes_window.h"
-#include "ui/shell/settings_store.h"
 
 namespace zelto {
 
@@ -105,21 +107,6 @@ std::vector<CompanionWindow::RowPlace> memory_places() {
     return rows;
 }
 
-// Month and week-day names of the system's language.
-DateNames system_date_names() {
-    const QLocale locale = QLocale::system();
-    DateNames names;
-    for (int m = 1; m <= 12; ++m) {
-        const auto i = static_cast<std::size_t>(m - 1);
-        names.months[i] = locale.monthName(m, QLocale::LongFormat).toStdString();
-        names.short_months[i] = locale.monthName(m, QLocale::ShortFormat).toStdString();
-    }
-    for (int d = 1; d <= 7; ++d) // Qt counts Monday as 1
-        names.short_days[static_cast<std::size_t>(d - 1)] =
-            locale.dayName(d, QLocale::ShortFormat).toStdString();
-    return names;
-}
-
 CivilDate today() {
     const QDate date = QDate::currentDate();
     return {date.year(), date.month(), date.day()};
@@ -139,11 +126,18 @@ App::App(Regional regional)
                                                                          *this, calc_.regional} {
     settings_origin_ = read_settings_file(state_);
     start_up(calc_);
-    toolkit_texts_.follow(texts_language(state_.settings.lang_offset));
+    toolkit_texts_.follow(language_code(state_.settings.language));
     main_ = std::make_unique<MainWindow>(state_, calc_.regional, [this](Key key) { press(key); });
     connect(main_.get(), &MainWindow::closing, this, &App::on_main_closing);
     connect(main_.get(), &MainWindow::import_requested, this, &App::import_movements);
     connect(main_.get(), &MainWindow::export_requested, this, &App::export_movements);
+    plan_ = std::make_unique<PlanController>(calc_, main_.get(), [this] { render(); });
+    connect(main_.get(), &MainWindow::plan_requested, plan_.get(), &PlanController::show_plan);
+    connect(main_.get(), &MainWindow::loan_requested, plan_.get(), &PlanController::open_loan);
+    connect(main_.get(), &MainWindow::copy_register_requested, plan_.get(),
+            &PlanController::copy_register);
+    connect(main_.get(), &MainWindow::paste_rows_requested, plan_.get(),
+            &PlanController::paste_rows);
     // Changed notes are not dropped at exit without a word.
     main_->may_close = [this] { return closed_ || close_notes(); };
     resume_ = stored_flag("riprendi").value_or(false);
@@ -156,7 +150,7 @@ App::App(Regional regional)
     if (const auto folded = stored_flag("pic")) {
         state_.windows.main_compact = *folded;
     } else {
-        message_box(std::string(load_text(text_id::load_error, state_.settings.lang_offset)) +
+        message_box(std::string(zelto::text(text_id::load_error, state_.settings.language)) +
                         "form1",
                     Buttons::ok);
     }
@@ -169,7 +163,14 @@ App::~App() = default;
 void App::show() {
     main_->show();
     main_->entra()->setFocus();
-    if (resume_) resume_state();
+    // The resumed companions are placed from the main window's frame, which the
+    // desktop draws only once the window is on the screen: as after a load.
+    if (resume_) {
+        if (main_->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, &App::resume_state);
+        else
+            main_->windowHandle()->installEventFilter(this);
+    }
     // Sounds are not needed for the first frame: load them after it, and only
     // when the keys play the program's own sounds.
     if (state_.settings.sound_mode == SoundMode::own)
@@ -189,17 +190,32 @@ void App::press(Key key) {
 
 void App::render() {
     // The language menu also switches Qt's own dialogs.
-    toolkit_texts_.follow(texts_language(state_.settings.lang_offset));
+    toolkit_texts_.follow(language_code(state_.settings.language));
     main_->render();
     if (registers_ && registers_->isVisible())
         registers_->show_rows(register_rows(state_, calc_.regional));
     if (memories_ && memories_->isVisible()) update_memories();
     if (keymap_) keymap_->render();
     if (complex_ && complex_->isVisible()) complex_->render();
+    if (plan_) plan_->render();
 }
 
 QWidget* App::main_widget() {
     return main_.get();
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == main_->windowHandle() && event->type() == QEvent::Expose &&
+        main_->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // After the expose has been handled: the frame is known by then.
+        QTimer::singleShot(0, this, &App::resume_state);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void App::above_own_windows(QWidget& dialog) const {
+    if (state_.windows.always_on_top) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 void App::update_memories() {
@@ -285,6 +301,8 @@ void App::show_companion(Companion which, bool shown, int left, int top) {
                              window->size(), top)
                 .memories;
     place_frame(*window, place, frame);
+    // Opened while the windows stay on top, it stays on top with them.
+    if (which != Companion::keymap) set_on_top(window, state_.windows.always_on_top);
     window->show();
     render();
     main_->activateWindow();
@@ -303,6 +321,16 @@ void App::set_on_top(QWidget* window, bool on_top) {
 
 void App::apply_always_on_top() {
     set_on_top(main_.get(), state_.windows.always_on_top);
+    companions_follow_on_top();
+}
+
+// The open companions follow the setting at once rather than at their next
+// activation, so that the mark of the menu item tells whether the windows
+// stay on top. The keyboard map stays on top whatever the setting.
+void App::companions_follow_on_top() {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{registers_, memories_, calendar_, preview_, notes_})
+        if (window && window->isVisible()) set_on_top(window, state_.windows.always_on_top);
 }
 
 void App::set_topmost(TopWindow window, bool topmost) {
@@ -329,7 +357,7 @@ void App::open_complex() {
         const auto compact = stored_flag("picc_c");
         const auto minimized = stored_flag("piccom");
         if (!compact || !minimized)
-            message_box(std::string(load_text(text_id::load_error, state_.settings.lang_offset)) +
+            message_box(std::string(zelto::text(text_id::load_error, state_.settings.language)) +
                             " form31",
                         Buttons::ok);
         cplx_load(complex_session_, compact.value_or(false), minimized.value_or(false));
@@ -369,9 +397,9 @@ void App::show_about() {
     apply_always_on_top();
 }
 
-void App::open_help(std::string_view help_file) {
+void App::open_help(HelpPages pages) {
     if (!help_) help_ = new HelpWindow(main_.get());
-    help_->open(help_file);
+    help_->open(pages);
 }
 
 void App::close_program() {
@@ -402,12 +430,14 @@ void App::pair_on_top(QWidget* window) {
 
 void App::show_print_dialog(PrintDialogEvents& events) {
     PrintDialogWindow dialog(events, main_.get());
+    above_own_windows(dialog);
     dialog.exec();
 }
 
 void App::print_listing(const Listing& listing) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, main_.get());
+    above_own_windows(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     print_listing_on(printer, listing);
@@ -431,6 +461,7 @@ void App::show_preview() {
                 preview_->close();
             },
             main_.get());
+        connect(preview_, &PreviewWindow::plan_requested, plan_.get(), &PlanController::show_plan);
         connect(preview_, &PreviewWindow::closing, this, [this] {
             main_->show();
             main_->activateWindow();
@@ -448,7 +479,7 @@ void App::show_preview() {
 void App::open_calendar() {
     if (!calendar_) {
         calendar_session_.emplace(
-            CalendarSession{calc_, calendar_state_, system_date_names(), today()});
+            CalendarSession{calc_, calendar_state_, date_names(QLocale::system()), today()});
         cal_load(*calendar_session_);
         calendar_ = new CalendarView(
             *calendar_session_, [this] { render(); }, main_.get());
@@ -479,9 +510,13 @@ constexpr qint64 largest_csv = 1 << 20; // far above 600 lines
 } // namespace
 
 void App::import_movements() {
-    const QString path = QFileDialog::getOpenFileName(
-        main_.get(), QString(), FileDialog::last_folder(), "CSV (*.csv *.txt);;* (*)");
-    if (path.isEmpty()) return;
+    QFileDialog dialog(main_.get(), QString(), FileDialog::last_folder(),
+                       "CSV (*.csv *.txt);;* (*)");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    show_columns_in(dialog, toolkit_texts_.locale());
+    above_own_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
     const auto bytes = read_file(path, largest_csv);
     if (!bytes) {
         report_cannot_open();
@@ -494,10 +529,16 @@ void App::import_movements() {
 }
 
 void App::export_movements() {
-    const QString path = QFileDialog::getSaveFileName(
-        main_.get(), QString(), QDir(FileDialog::last_folder()).filePath("zelto.csv"),
-        "CSV (*.csv)");
-    if (path.isEmpty()) return;
+    QFileDialog dialog(main_.get(), QString(),
+                       QDir(FileDialog::last_folder()).filePath("zelto.csv"), "CSV (*.csv)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets ".csv", so that the import lists
+    // it; the question before a file is replaced is about that name.
+    dialog.setDefaultSuffix("csv");
+    show_columns_in(dialog, toolkit_texts_.locale());
+    above_own_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
     const std::string text = write_flows_csv(state_);
     if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
         FileDialog::remember_folder(path);
@@ -506,7 +547,7 @@ void App::export_movements() {
 }
 
 float App::choose_colour(float chosen_colour) {
-    ColourDialog chooser(chosen_colour, state_.settings.lang_offset, state_.windows.always_on_top,
+    ColourDialog chooser(chosen_colour, state_.settings.language, state_.windows.always_on_top,
                          main_.get());
     chooser.exec();
     return chooser.chosen_colour();
@@ -528,7 +569,7 @@ std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
 } // namespace
 
 QString App::text(int id) const {
-    return QString::fromStdString(std::string(load_text(id, state_.settings.lang_offset)));
+    return QString::fromStdString(std::string(zelto::text(id, state_.settings.language)));
 }
 
 // The load and save dialogs of the state file and the notes differ only in
@@ -539,7 +580,8 @@ FileDialogSetup App::load_setup(const QString& extension) const {
             text(text_id::cancel_button),
             extension,
             false,
-            {}};
+            {},
+            toolkit_texts_.locale()};
 }
 
 FileDialogSetup App::save_setup(const QString& extension) const {
@@ -548,11 +590,12 @@ FileDialogSetup App::save_setup(const QString& extension) const {
             text(text_id::cancel_button),
             extension,
             true,
-            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite)};
+            text(text_id::file_exists) + "\n" + text(text_id::would_overwrite),
+            toolkit_texts_.locale()};
 }
 
 void App::report_cannot_open() {
-    message_box(load_text(text_id::cannot_open_file, state_.settings.lang_offset), Buttons::ok);
+    message_box(zelto::text(text_id::cannot_open_file, state_.settings.language), Buttons::ok);
 }
 
 void App::save_state_file(std::span<const std::uint8_t> bytes) {
@@ -564,6 +607,7 @@ void App::save_state_file(std::span<const std::uint8_t> bytes) {
         report_cannot_open();
         return false;
     });
+    above_own_windows(dialog);
     dialog.exec();
 }
 
@@ -577,7 +621,11 @@ void App::load_state_file(const std::function<bool(std::span<const std::uint8_t>
         }
         return take(bytes_of(*bytes));
     });
+    above_own_windows(dialog);
     dialog.exec();
+    // The setting may have come with the file; and a companion activated while
+    // the dialog was open has put the main window back on top with the old one.
+    apply_always_on_top();
 }
 
 Platform::ScreenPlace App::screen_place() {
@@ -606,10 +654,10 @@ void App::show_notes(int left, int top) {
         connect(notes_, &NotesWindow::activated, this, [this] {
             set_on_top(main_.get(), state_.windows.always_on_top);
             set_on_top(notes_, state_.windows.always_on_top);
-            notes_->set_language(state_.settings.lang_offset);
+            notes_->set_language(state_.settings.language);
         });
     }
-    notes_->set_language(state_.settings.lang_offset);
+    notes_->set_language(state_.settings.language);
     notes_->move(twips(left), twips(top));
     notes_->show();
 }
@@ -702,7 +750,7 @@ void App::resume_state() {
     const QString aside = path + ".bad";
     QFile::remove(aside);
     QFile::rename(path, aside);
-    message_box(std::string(load_text(text_id::resume_unreadable, state_.settings.lang_offset)) +
+    message_box(std::string(zelto::text(text_id::resume_unreadable, state_.settings.language)) +
                     "\n" + QDir::toNativeSeparators(aside).toStdString(),
                 Buttons::ok);
 }

@@ -11,9 +11,9 @@
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
+#include "ui/base/settings_store.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/shell/file_dialog.h"
-#include "ui/shell/settings_store.h"
 #include "ui/shell/toolkit_translations.h"
 
 namespace zelto {
@@ -26,6 +26,7 @@ class ComplexCalculatorWindow;
 class PreviewWindow;
 class CalendarView;
 class NotesWindow;
+class PlanController;
 
 class App : public QObject, public QtPlatform {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     PreviewWindow* preview_window() { return preview_; }
     CalendarView* calendar_window() { return calendar_; }
     NotesWindow* notes_window() { return notes_; }
+    PlanController& plan_controller() { return *plan_; }
 
     // The windows' effects of the core.
     void show_companion(Companion window, bool shown, int left, int top) override;
@@ -57,7 +59,7 @@ public:
     void set_topmost(TopWindow window, bool topmost) override;
     void open_complex() override;
     void show_about() override;
-    void open_help(std::string_view help_file) override;
+    void open_help(HelpPages pages) override;
     void close_program() override;
     float choose_colour(float chosen_colour) override;
     void show_print_dialog(PrintDialogEvents& events) override;
@@ -73,8 +75,13 @@ public:
     void open_notes_file() override;
     void save_notes_file() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* main_widget() override;
+    // A modal dialog opened while the windows stay on top goes above them too.
+    void above_own_windows(QWidget& dialog) const;
     bool save_notes_dialog();
     // The state kept between runs when the user asked for it.
     static QString resume_path();
@@ -94,6 +101,7 @@ private:
     void update_memories();
     void companion_activated(QWidget* window);
     void set_on_top(QWidget* window, bool on_top);
+    void companions_follow_on_top();
     void store_complex_place();
     void pair_on_top(QWidget* window);
     void place_preview();
@@ -116,6 +124,7 @@ private:
     std::optional<CalendarSession> calendar_session_;
     CalendarView* calendar_ = nullptr;
     NotesWindow* notes_ = nullptr;
+    std::unique_ptr<PlanController> plan_;
     bool resume_ = false;
     bool closed_ = false;
 };

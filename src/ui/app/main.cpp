@@ -1,16 +1,27 @@
 #include <QApplication>
 
 #include "ui/app/app.h"
+#include "ui/app/platform_choice.h"
+#include "ui/app/program_icon.h"
+#include "ui/app/single_instance.h"
 #include "ui/app/splash.h"
 #include "ui/app/termination.h"
+#include "ui/calc/main_window.h"
 
 int main(int argc, char** argv) {
+    const bool chose_x11 = zelto::prefer_xwayland();
     QApplication application(argc, argv);
+    if (chose_x11) zelto::forget_platform_choice();
     QApplication::setOrganizationName("Zelto");
     QApplication::setApplicationName("Zelto");
     QApplication::setApplicationVersion(ZELTO_VERSION);
     // The installed desktop entry, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName("io.github.zelto.Zelto");
+    zelto::set_program_icon();
+
+    // A second start brings the running program to the front and leaves.
+    zelto::SingleInstance instance;
+    if (!instance.claim()) return 0;
 
     auto splash = std::make_unique<zelto::Splash>();
     splash->show();
@@ -20,6 +31,8 @@ int main(int argc, char** argv) {
     zelto::Termination termination;
     QObject::connect(&termination, &zelto::Termination::requested, &app,
                      [&app] { app.close_program(); });
+    QObject::connect(&instance, &zelto::SingleInstance::raise_requested, &app,
+                     [&app] { zelto::bring_to_front(app.main_window()); });
     app.show();
     splash.reset();
     return QApplication::exec();

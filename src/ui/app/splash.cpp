@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ui/app/twips.h"
+#include "ui/base/twips.h"
 
 namespace zelto {
 

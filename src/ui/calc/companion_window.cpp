@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/base/placement.h"
+#include "ui/base/twips.h"
 
 namespace zelto {
 

@@ -10,17 +10,26 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <functional>
+#include <tuple>
+
 #include "core/calc/display.h"
 #include "core/commands/key_tooltips.h"
 #include "core/commands/keyboard_map.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
-#include "ui/calc/main_layout.h"
-#include "ui/shell/colours.h"
+#include "core/text/plan_text_ids.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
+#include "ui/base/colours.h"
+#include "ui/base/main_layout.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 
 namespace {
+
+// Between a number and the box around it.
+constexpr int number_indent = 1;
 
 constexpr int full_content_height = 6400; // the keypad frame's bottom edge
 
@@ -61,12 +70,19 @@ MainWindow::MainWindow(const CalcState& state, Regional regional, std::function<
     : QMainWindow(parent), state_(state), regional_(std::move(regional)),
       on_key_(std::move(on_key)) {
     setObjectName("Form1");
+    install_accessibility();
+    // Of a fixed size: no maximise box that would do nothing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     auto* central = new QWidget(this);
     central->setObjectName("central");
     setCentralWidget(central);
     build_strip(central);
     build_keypad(central);
     build_menus();
+    for (const char* name : {"visualizzatore", "movimento", "fin_data", "fin_n", "controll"})
+        announcer_.watch(labels_.at(name));
     render();
 }
 
@@ -102,6 +118,7 @@ void MainWindow::build_strip(QWidget* central) {
     for (const char* name : {"movimento", "fin_data", "fin_n"}) {
         labels_[name]->setFrameShape(QFrame::Box);
         labels_[name]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labels_[name]->setIndent(number_indent);
     }
     QFont italic = labels_["controll"]->font();
     italic.setItalic(true);
@@ -162,6 +179,18 @@ void MainWindow::build_menus() {
         const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
         actions_.emplace(name, add_named_action(main_menu, name, false, ask_host));
     }
+    main_menu->addSeparator();
+    for (const auto& [name, id, signal] :
+         {std::tuple{"piano_amm", text_id::plan_menu, &MainWindow::plan_requested},
+          std::tuple{"prestito", text_id::loan_menu, &MainWindow::loan_requested},
+          std::tuple{"copia_registro", text_id::copy_register_menu,
+                     &MainWindow::copy_register_requested},
+          std::tuple{"incolla_righe", text_id::paste_rows_menu,
+                     &MainWindow::paste_rows_requested}}) {
+        const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
+        text_actions_.emplace(add_named_action(main_menu, name, false, ask_host), id);
+    }
+    main_menu->addSeparator();
     auto* resume = add_named_action(main_menu, "riprendi", true, [] {});
     connect(resume, &QAction::toggled, this, &MainWindow::resume_toggled);
     actions_.emplace("riprendi", resume);
@@ -206,6 +235,15 @@ void MainWindow::render() {
         widget->setText(QString::fromStdString(label->text));
         widget->setVisible(label->visible);
     }
+    // The register's number, date and amount are shown whole, in a smaller face
+    // when they would not fit (movement 600, the longest amount).
+    for (const char* name : {"movimento", "fin_data", "fin_n"}) {
+        QLabel* number = labels_.at(name);
+        // Only the width decides: the boxes keep their lines' height as designed.
+        const QSize room(number->contentsRect().width() - 2 * number_indent, QWIDGETSIZE_MAX);
+        const QFont fitted = fitted_font(font(), number->text(), room);
+        if (number->font() != fitted) number->setFont(fitted);
+    }
     const QString pending = QString::fromStdString(pending_mark(state_));
     labels_.at("attesa")->setText(pending);
     labels_.at("attesa")->setVisible(!pending.isEmpty());
@@ -215,6 +253,10 @@ void MainWindow::render() {
     for (const auto& [name, action] : actions_) {
         const auto key = key_by_object_name(name);
         action->setText(caption_of(state_, name, key ? key_info(*key).caption : ""));
+    }
+    for (const auto& [action, id] : text_actions_) {
+        const auto text = zelto::text(id, state_.settings.language);
+        action->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     const std::pair<const char*, const char*> menu_captions[] = {
         {"menu", "MENU"},
@@ -241,6 +283,7 @@ void MainWindow::render() {
 
     apply_colours();
     apply_tooltips();
+    apply_accessibility();
     const int content = state_.windows.main_compact ? layout::strip_height : full_content_height;
     const int height = menuBar()->sizeHint().height() + twips(content);
     if (height != applied_height_) {
@@ -273,7 +316,20 @@ void MainWindow::apply_tooltips() {
         set(button, key_tooltip(state_, *key_by_object_name(name), bindings));
     set(piccolo_, key_tooltip(state_, Key::compact, bindings));
     for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
-        set(labels_.at(name), cashflow_label_tooltip(name, state_.settings.lang_offset));
+        set(labels_.at(name), cashflow_label_tooltip(name, state_.settings.language));
+}
+
+void MainWindow::apply_accessibility() {
+    for (const auto& [name, button] : keys_)
+        name_key(button, button->text(), state_.settings.language);
+    name_key(piccolo_, piccolo_->text(), state_.settings.language);
+    const std::string_view display =
+        zelto::text(text_id::spoken::display, state_.settings.language);
+    expose_value(labels_.at("visualizzatore"),
+                 QString::fromUtf8(display.data(), static_cast<qsizetype>(display.size())));
+    for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
+        expose_value(labels_.at(name), labels_.at(name)->toolTip());
+    announcer_.announce();
 }
 
 bool MainWindow::handle_key(QKeyEvent* event) {

@@ -12,6 +12,7 @@
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
 #include "core/text/regional.h"
+#include "ui/accessibility/accessibility.h"
 
 class QAction;
 class QFrame;
@@ -40,6 +41,11 @@ signals:
     // The register's CSV menu items: the host asks for the file.
     void import_requested();
     void export_requested();
+    // The amortization plan, a loan, and the register to and from spreadsheets.
+    void plan_requested();
+    void loan_requested();
+    void copy_register_requested();
+    void paste_rows_requested();
     // The menu item that keeps the state between runs was checked or unchecked.
     void resume_toggled(bool on);
 
@@ -58,6 +64,8 @@ private:
     void apply_colours();
     // Each key's tooltip and the cash-flow labels', in the current language.
     void apply_tooltips();
+    // Names for assistive technology, and the values a key changed announced.
+    void apply_accessibility();
 
     const CalcState& state_;
     Regional regional_; // which typed characters are the decimal key
@@ -65,12 +73,15 @@ private:
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::map<std::string, QPushButton*, std::less<>> keys_;
     std::map<std::string, QAction*, std::less<>> actions_;
+    // Menu items whose captions come from the string table by id.
+    std::map<QAction*, int> text_actions_;
     std::map<std::string, class QMenu*, std::less<>> menus_;
     QFrame* frame_ = nullptr;
     QPushButton* entra_ = nullptr;
     QPushButton* piccolo_ = nullptr;
     int applied_height_ = 0;
     std::string tooltips_for_; // the language and decimal caption the tooltips were made for
+    ValueAnnouncer announcer_;
 };
 
 } // namespace zelto

@@ -3,13 +3,17 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 
@@ -23,6 +27,26 @@ const QColor today_yellow(250, 250, 100);
 
 QString qt_text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where a line box draws its text.
+QSize text_room(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect inside = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    // Qt's margin on each side and the cursor's width.
+    constexpr int line_edit_margin = 2;
+    return inside.marginsRemoved(box->textMargins()).size() - QSize(2 * line_edit_margin + 1, 0);
+}
+
+// The box's design face, smaller when the longest of texts would not fit.
+void fit_box(QLineEdit* box, const QStringList& texts, const QFont& face) {
+    QFont fitted = face;
+    for (const QString& text : texts)
+        fitted = fitted_font(fitted, text, QSize(text_room(box).width(), QWIDGETSIZE_MAX));
+    if (box->font() != fitted) box->setFont(fitted);
 }
 
 void show_text(QLineEdit* box, const std::string& text) {
@@ -42,8 +66,23 @@ QScrollBar* spin_bar(QWidget* parent, const char* name, const QRect& place) {
 
 } // namespace
 
+DateNames date_names(const QLocale& locale) {
+    DateNames names;
+    for (int m = 1; m <= 12; ++m) {
+        const auto i = static_cast<std::size_t>(m - 1);
+        names.months[i] = locale.monthName(m, QLocale::LongFormat).toStdString();
+        names.short_months[i] = locale.monthName(m, QLocale::ShortFormat).toStdString();
+    }
+    for (int d = 1; d <= 7; ++d) // Qt counts Monday as 1
+        names.short_days[static_cast<std::size_t>(d - 1)] =
+            locale.dayName(d, QLocale::ShortFormat).toStdString();
+    return names;
+}
+
 CalendarView::CalendarView(CalendarSession& session, std::function<void()> changed, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // A companion of the main window: kept above it while open (transient for
+    // it), not above other programs.
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
       session_(session), changed_(std::move(changed)) {
     setObjectName("Form4");
@@ -64,6 +103,12 @@ CalendarView::CalendarView(CalendarSession& session, std::function<void()> chang
     year_spin_->setRange(year_spin_minimum(session.today), year_spin_maximum(session.today));
     for (auto* box : {month_, year_})
         box->installEventFilter(this);
+    // Every month's name shows whole, in one size for all of them.
+    QStringList months;
+    for (const std::string& name : session.names.months)
+        months << qt_text(name);
+    fit_box(month_, months, font());
+    fit_box(year_, {"9999"}, font());
 
     connect(month_, &QLineEdit::textEdited, this,
             [this](const QString& text) { cal_month_edited(session_, text.toStdString()); });
@@ -118,8 +163,11 @@ void CalendarView::render() {
         month_spin_->setValue(w.month_spin);
         year_spin_->setValue(w.year_spin);
     }
-    for (std::size_t i = 0; i < headers_.size(); ++i)
+    for (std::size_t i = 0; i < headers_.size(); ++i) {
         headers_[i]->setText(qt_text(w.headers[i]));
+        const QFont fitted = fitted_font(font(), headers_[i]->text(), headers_[i]->size());
+        if (headers_[i]->font() != fitted) headers_[i]->setFont(fitted);
+    }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const CalendarCell& c = w.cells[i];
         cells_[i]->setText(QString("%1").arg(c.day, 2, 10, QChar('0')));
@@ -167,6 +215,14 @@ bool CalendarView::eventFilter(QObject* watched, QEvent* event) {
 void CalendarView::closeEvent(QCloseEvent* event) {
     emit closing();
     event->accept();
+}
+
+// Esc closes the calendar, as it closes the program's dialogs.
+void CalendarView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace zelto

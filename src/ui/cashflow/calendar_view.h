@@ -12,9 +12,13 @@
 
 class QLabel;
 class QLineEdit;
+class QLocale;
 class QScrollBar;
 
 namespace zelto {
+
+// Month and week-day names of locale's language.
+DateNames date_names(const QLocale& locale);
 
 class CalendarView : public QWidget {
     Q_OBJECT
@@ -31,6 +35,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CalendarSession& session_;

@@ -11,10 +11,11 @@
 #include <algorithm>
 
 #include "core/cashflow/print_listing.h"
+#include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/base/placement.h"
+#include "ui/base/twips.h"
 #include "ui/cashflow/listing_painter.h"
 
 namespace zelto {
@@ -28,15 +29,19 @@ constexpr int scroll_width = 255;
 constexpr int scroll_height = 5895; // the inside height the design had
 
 QString text_of(int id, const CalcState& state) {
-    const auto text = load_text(id, state.settings.lang_offset);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto shown = zelto::text(id, state.settings.language);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 } // namespace
 
 PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
                              std::function<void(int)> on_scroll, std::function<void()> on_close,
                              QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), regional_(regional) {
+    // A companion of the main window: kept above it while open (transient for
+    // it), not above other programs; of a fixed size, so without a maximise box.
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      state_(state), regional_(regional) {
     setObjectName("Form27");
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -48,6 +53,11 @@ PreviewWindow::PreviewWindow(const CalcState& state, const Regional& regional,
     bold.setBold(true);
     close_->setFont(bold);
     connect(close_, &QPushButton::clicked, this, std::move(on_close));
+    plan_ = new QPushButton(this);
+    plan_->setObjectName("piano_amm");
+    plan_->setGeometry(twips_rect(2550, 120, 1335, 375));
+    plan_->setFont(bold);
+    connect(plan_, &QPushButton::clicked, this, &PreviewWindow::plan_requested);
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName("verticale");
     scroll_->setRange(preview_scroll::minimum, preview_scroll::maximum);
@@ -72,6 +82,8 @@ void PreviewWindow::apply_size() {
 void PreviewWindow::render() {
     setWindowTitle(text_of(text_id::preview_title, state_));
     close_->setText(text_of(text_id::preview_close, state_));
+    const auto plan = zelto::text(text_id::plan_button, state_.settings.language);
+    plan_->setText(QString::fromUtf8(plan.data(), static_cast<qsizetype>(plan.size())));
     apply_size();
     const QSignalBlocker quiet(scroll_);
     scroll_->setValue(preview_scroll_value(state_));
@@ -94,6 +106,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp: scroll_->triggerAction(QAbstractSlider::SliderPageStepSub); break;
     case Qt::Key_Down: scroll_->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
     case Qt::Key_Up: scroll_->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Escape: close_->click(); break; // as the close key, sound included
     default: QWidget::keyPressEvent(event);
     }
 }

@@ -27,6 +27,8 @@ public:
 
 signals:
     void closing();
+    // The button beside CLOSE: the amortization plan of the register.
+    void plan_requested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +44,7 @@ private:
     const Regional& regional_;
     QScrollBar* scroll_;
     QPushButton* close_;
+    QPushButton* plan_;
 };
 
 } // namespace zelto

@@ -5,8 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/base/placement.h"
+#include "ui/base/twips.h"
 
 namespace zelto {
 
@@ -31,7 +32,9 @@ QPushButton* bold_button(QWidget* parent, const char* name, const QString& capti
 } // namespace
 
 PrintDialogWindow::PrintDialogWindow(PrintDialogEvents& events, QWidget* parent)
-    : QDialog(parent), events_(events) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      events_(events) {
     setObjectName("Form25");
     setWindowTitle("Zelto");
     setFixedSize(twips(5205), twips(2115));
@@ -70,6 +73,7 @@ PrintDialogWindow::PrintDialogWindow(PrintDialogEvents& events, QWidget* parent)
         answered_ = true;
         QDialog::reject();
     });
+    order_tabs(this);
     const QRect wanted(QPoint(twips(1095), twips(2490)), size());
     move(brought_on_screen(wanted));
 }

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <functional>
 
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 
@@ -90,7 +90,7 @@ Qt::CursorShape cursor_of(Pointer pointer) {
 
 } // namespace
 
-ColourDialog::ColourDialog(float chosen_colour, int lang_offset, bool always_on_top,
+ColourDialog::ColourDialog(float chosen_colour, Language language, bool always_on_top,
                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -120,7 +120,7 @@ ColourDialog::ColourDialog(float chosen_colour, int lang_offset, bool always_on_
     place(cancel, {"Command2", 2760, 4680, 1215, 375});
     connect(cancel, &QPushButton::clicked, this, &ColourDialog::reject);
 
-    for (const auto& [name, text] : chooser_captions(lang_offset)) {
+    for (const auto& [name, text] : chooser_captions(language)) {
         if (name == "colori")
             setWindowTitle(qt_text(text));
         else if (auto* widget = findChild<QWidget*>(qt_text(name)))

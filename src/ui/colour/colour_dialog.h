@@ -20,8 +20,8 @@ class ColourDialog : public QDialog {
     Q_OBJECT
 public:
     // Opens the chooser with chosen_colour handed in, captioned in the
-    // language at lang_offset, above other applications when always_on_top.
-    ColourDialog(float chosen_colour, int lang_offset, bool always_on_top,
+    // language at language, above other applications when always_on_top.
+    ColourDialog(float chosen_colour, Language language, bool always_on_top,
                  QWidget* parent = nullptr);
 
     // The colour picked with OK, or the one handed in.

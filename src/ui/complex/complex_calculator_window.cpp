@@ -21,8 +21,11 @@
 
 #include "core/complex/complex_tooltips.h"
 #include "core/complex/field_typing.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 #include "ui/complex/complex_layout.h"
 
 namespace zelto {
@@ -87,6 +90,11 @@ ComplexCalculatorWindow::ComplexCalculatorWindow(CplxSession& session, QWidget* 
     build_stack(central);
     build_frame(central);
     build_menus();
+    install_accessibility();
+    for (int i = 0; i < ComplexCalc::levels; ++i)
+        for (const char* part : {"x", "y"})
+            announcer_.watch(labels_.at("stac" + std::to_string(i) + part));
+    order_tabs(this);
 }
 
 void ComplexCalculatorWindow::build_stack(QWidget* central) {
@@ -139,7 +147,6 @@ void ComplexCalculatorWindow::build_frame(QWidget* central) {
     QFont small = key_frame_->font();
     small.setPointSizeF(7.5);
     key_frame_->setFont(small);
-    // Tab moves through the controls in the order they are made.
     build_keys(small);
     build_fields();
     build_marks();
@@ -299,6 +306,7 @@ void ComplexCalculatorWindow::show_focus() {
     if (!edit->isVisibleTo(this)) return;
     edit->setFocus(Qt::OtherFocusReason);
     select_from_start(edit);
+    clicked_field_ = nullptr; // entered anew: a click selects, typing replaces
 }
 
 void ComplexCalculatorWindow::render() {
@@ -355,25 +363,56 @@ void ComplexCalculatorWindow::render() {
     cartesian_->setChecked(!polar);
     dms_->setChecked(v.fields.dms);
     apply_tooltips();
+    apply_accessibility();
     apply_size();
     rendering_ = false;
 }
 
+void ComplexCalculatorWindow::apply_accessibility() {
+    const Language language = session_.st.settings.language;
+    const bool polar = session_.w.view.fields.form == EntryForm::polar;
+    const auto text = [language](int id) {
+        return qt_text(std::string(zelto::text(id, language)));
+    };
+    const QString x_part = text(polar ? text_id::tip::modulus_part : text_id::tip::real_part);
+    const QString y_part = text(polar ? text_id::tip::angle_part : text_id::tip::imag_part);
+    for (int i = 0; i < ComplexCalc::levels; ++i) {
+        const QString level = text(text_id::spoken::level).arg(i);
+        expose_value(labels_.at("stac" + std::to_string(i) + "x"), level + ", " + x_part);
+        expose_value(labels_.at("stac" + std::to_string(i) + "y"), level + ", " + y_part);
+    }
+    const std::pair<OperandField, QString> fields[] = {
+        {OperandField::vettore, text(text_id::tip::modulus_part)},
+        {OperandField::angolo, text(text_id::tip::angle_part)},
+        {OperandField::gradi, text(text_id::tip::angle_part) + " (\u00b0)"},
+        {OperandField::primi, text(text_id::tip::angle_part) + " (\u2032)"},
+        {OperandField::secondi, text(text_id::tip::angle_part) + " (\u2033)"},
+        {OperandField::reale, text(text_id::tip::real_part)},
+        {OperandField::immaginario, text(text_id::tip::imag_part)}};
+    for (const auto& [which, name] : fields)
+        if (fields_.at(which)->accessibleName() != name) fields_.at(which)->setAccessibleName(name);
+    for (const auto& [name, button] : keys_)
+        name_key(button, button->text(), language);
+    for (const auto& [label, button] : option_labels_)
+        name_key(button, label->text(), language);
+    announcer_.announce();
+}
+
 void ComplexCalculatorWindow::apply_tooltips() {
     const ComplexWindow& w = session_.w;
-    const int offset = session_.st.settings.lang_offset;
+    const Language language = session_.st.settings.language;
     // The Alt letters come with the captions, which activation sets.
     const auto exit_caption = w.captions.find("esci");
-    const std::string shown = std::to_string(offset) + ' ' +
+    const std::string shown = std::to_string(static_cast<int>(language)) + ' ' +
                               (exit_caption != w.captions.end() ? exit_caption->second : "");
     if (shown == tooltips_for_) return;
     tooltips_for_ = shown;
     for (const auto& [name, button] : keys_)
-        button->setToolTip(qt_text(cplx_key_tooltip(w, *cplx_key_by_object_name(name), offset)));
+        button->setToolTip(qt_text(cplx_key_tooltip(w, *cplx_key_by_object_name(name), language)));
     for (const auto& [label, button] : option_labels_) {
         const auto key = *cplx_key_by_object_name(button->objectName().toStdString());
-        label->setText(qt_text(cplx_option_label(key, offset)));
-        const QString tip = qt_text(cplx_key_tooltip(w, key, offset));
+        label->setText(qt_text(cplx_option_label(key, language)));
+        const QString tip = qt_text(cplx_key_tooltip(w, key, language));
         label->setToolTip(tip);
         button->setToolTip(tip);
     }
@@ -443,6 +482,16 @@ bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         for (const auto& [which, edit] : fields_)
             if (edit == watched) return type_into(which, static_cast<QKeyEvent*>(event));
     }
+    if (type == QEvent::MouseButtonPress) {
+        for (const auto& [which, edit] : fields_) {
+            if (edit != watched || edit == clicked_field_) continue;
+            // The first click into a field selects its whole text, even when the
+            // field had the focus already (after entra): typing replaces it.
+            clicked_field_ = edit;
+            QLineEdit* field = edit;
+            QTimer::singleShot(0, field, [field] { select_from_start(field); });
+        }
+    }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         for (const auto& [which, edit] : fields_) {
             if (edit != watched) continue;
@@ -450,6 +499,7 @@ bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             // Switching to another window or opening a menu does not leave the field.
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
             if (type == QEvent::FocusIn) {
+                if (reason != Qt::MouseFocusReason) clicked_field_ = nullptr;
                 cplx_on_field_entered(session_, which);
                 // After the click that gave the focus has placed the cursor.
                 QLineEdit* field = edit; // a structured binding cannot be captured by clang 14

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "core/complex/complex_window.h"
-#include "ui/calc/main_layout.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/base/main_layout.h"
 
 class QAbstractButton;
 class QAction;
@@ -76,9 +77,12 @@ private:
     void apply_size();
     // Tooltips of the keys and the option labels, in the current language.
     void apply_tooltips();
+    // Names for assistive technology, and the stack levels a key changed announced.
+    void apply_accessibility();
 
     CplxSession& session_;
     std::map<OperandField, QLineEdit*> fields_;
+    ValueAnnouncer announcer_;
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::map<std::string, QPushButton*, std::less<>> keys_;
     std::map<std::string, QAction*, std::less<>> actions_;
@@ -93,6 +97,9 @@ private:
     std::string tooltips_for_; // the language and captions the tooltips were made for
     std::vector<std::pair<QLabel*, QAbstractButton*>> option_labels_;
     bool rendering_ = false;
+    // The field clicked into since it was last entered: its next click places
+    // the cursor, while the first click into a field selects its whole text.
+    QLineEdit* clicked_field_ = nullptr;
 };
 
 } // namespace zelto

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/calc/main_layout.h"
+#include "ui/base/main_layout.h"
 
 namespace zelto::complex_layout {
 

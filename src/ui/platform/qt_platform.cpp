@@ -7,7 +7,7 @@
 
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
-#include "ui/shell/settings_store.h"
+#include "ui/base/settings_store.h"
 
 namespace zelto {
 
@@ -24,7 +24,14 @@ void QtPlatform::beep() {
 }
 
 Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
-    QMessageBox box(main_widget());
+    // A message belongs to the window whose key caused it (the complex
+    // calculator's, a dialog's): it opens over that window, and the focus goes
+    // back there when it closes.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || !owner->isVisible()) owner = main_widget();
+    QMessageBox box(owner);
+    // While the windows stay on top, the message stays above them.
+    if (state_.windows.always_on_top) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QString::fromStdString(state_.display.window_title));
     box.setText(qt_text(text));
     switch (buttons) {
@@ -32,7 +39,9 @@ Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
     case Buttons::ok_cancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (owner->isVisible()) owner->activateWindow();
+    switch (answer) {
     case QMessageBox::Cancel: return Answer::cancel;
     case QMessageBox::Yes: return Answer::yes;
     case QMessageBox::No: return Answer::no;

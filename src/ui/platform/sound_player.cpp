@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "ui/platform/data_files.h"
-#include "ui/shell/settings_store.h"
+#include "ui/base/data_files.h"
+#include "ui/base/settings_store.h"
 
 namespace zelto {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "core/shell/keymap_texts.h"
-#include "ui/app/twips.h"
+#include "ui/base/twips.h"
 
 namespace zelto {
 

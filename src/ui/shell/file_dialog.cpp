@@ -3,16 +3,80 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTreeView>
 
-#include "ui/shell/settings_store.h"
+#include "ui/base/settings_store.h"
 
 namespace zelto {
 
 namespace {
 constexpr const char* folder_key = "cartella";
+
+// The file list with its size and date columns in the interface's locale: Qt
+// writes them in the system's, whatever language the program speaks.
+class LocaleColumns : public QIdentityProxyModel {
+public:
+    LocaleColumns(const QLocale& locale, QObject* parent)
+        : QIdentityProxyModel(parent), locale_(locale) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files ||
+            (index.column() != size_column && index.column() != date_column))
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == date_column)
+            return locale_.toString(info.lastModified(), QLocale::ShortFormat);
+        return info.isDir() ? QString() : locale_.formattedDataSize(info.size());
+    }
+
+private:
+    static constexpr int size_column = 1;
+    static constexpr int date_column = 3;
+    QLocale locale_;
+};
+
+// Room for a long name beside the size, type and date columns.
+constexpr int name_room = 260;
 } // namespace
+
+void show_columns_in(QFileDialog& dialog, const QLocale& locale) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLocale(locale);
+    dialog.setProxyModel(new LocaleColumns(locale, &dialog));
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    if (!list) return;
+    QHeaderView* header = list->header();
+    // Every column as wide as its header and its widest entry, then the
+    // dialog wide enough for all of them.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setMinimumSectionSize(0);
+    int columns = name_room;
+    const QFontMetrics metrics(list->font());
+    const QString widest_date =
+        locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    const QString widest_size = locale.formattedDataSize(1023 * 1024 * 1024 + 999);
+    for (int column = 1; column < header->count(); ++column) {
+        const QString header_text = list->model()->headerData(column, Qt::Horizontal).toString();
+        int room = header->style()->pixelMetric(QStyle::PM_HeaderMargin) * 4 +
+                   header->style()->pixelMetric(QStyle::PM_HeaderMarkSize) +
+                   metrics.horizontalAdvance(header_text);
+        if (column == 1) room = std::max(room, metrics.horizontalAdvance(widest_size) + 16);
+        if (column == 3) room = std::max(room, metrics.horizontalAdvance(widest_date) + 16);
+        columns += room;
+    }
+    // The side bar of places and the frame around the list.
+    const QWidget* places = dialog.findChild<QWidget*>("sidebar");
+    const int side = places ? places->sizeHint().width() : 0;
+    dialog.resize(std::max(dialog.width(), columns + side + 60), std::max(dialog.height(), 440));
+}
 
 FileDialog::FileDialog(QWidget* parent, const FileDialogSetup& setup,
                        std::function<bool(const QString&)> on_chosen)
@@ -28,6 +92,7 @@ FileDialog::FileDialog(QWidget* parent, const FileDialogSetup& setup,
     setLabelText(QFileDialog::Accept, setup.accept_label);
     setLabelText(QFileDialog::Reject, setup.cancel_label);
     setModal(true);
+    show_columns_in(*this, setup.locale);
 }
 
 QString FileDialog::last_folder() {

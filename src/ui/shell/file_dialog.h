@@ -7,6 +7,7 @@
 // fails, the dialog stays open for another choice.
 
 #include <QFileDialog>
+#include <QLocale>
 
 #include <functional>
 
@@ -19,7 +20,13 @@ struct FileDialogSetup {
     QString extension; // ".95d" or ".txt"
     bool save = false;
     QString overwrite_question; // asked with Yes and No before a file is replaced
+    QLocale locale;             // of the interface: sizes and dates in the file list
 };
+
+// Opens dialog (one of Qt's own, not the desktop's) at a size that shows the
+// name, size, type and date columns whole, with sizes and dates written in
+// locale, the interface's, rather than the system's.
+void show_columns_in(QFileDialog& dialog, const QLocale& locale);
 
 class FileDialog : public QFileDialog {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "ui/platform/data_files.h"
+#include "ui/base/data_files.h"
 
 namespace zelto {
 
@@ -13,8 +13,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     resize(560, 640);
 }
 
-void HelpWindow::open(std::string_view help_file) {
-    const QString language = help_file == "Zelto.hlp" ? "it" : "en";
+void HelpWindow::open(HelpPages pages) {
+    const QString language = pages == HelpPages::italian ? "it" : "en";
     const QString page = data_file("help/" + language + "/index.html");
     setWindowTitle(language == "it" ? "Zelto - Guida" : "Zelto - Help");
     if (page.isEmpty())

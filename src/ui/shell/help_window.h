@@ -1,9 +1,9 @@
 #pragma once
-// The help pages, in Italian or in English as the help file name chooses.
+// The help pages, in Italian or in English.
 
 #include <QTextBrowser>
 
-#include <string_view>
+#include "core/platform.h"
 
 namespace zelto {
 
@@ -11,8 +11,8 @@ class HelpWindow : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
-    // Shows the pages of "Zelto.hlp" (Italian) or "Zelto_en.hlp" (English).
-    void open(std::string_view help_file);
+    // Shows the Italian or the English pages.
+    void open(HelpPages pages);
 };
 
 } // namespace zelto

@@ -8,9 +8,9 @@
 #include <QtMath>
 
 #include "core/shell/keymap_texts.h"
-#include "ui/app/placement.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/placement.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 
@@ -75,16 +75,20 @@ KeymapWindow::KeymapWindow(const CalcState& state, std::function<void(Key)> on_k
 void KeymapWindow::render() {
     switch (keymap_texts_shown(state_.settings.lang_code)) {
     case KeymapLanguage::italian:
-        italian_->show();
-        english_->hide();
+        italian_shown_ = true;
+        english_shown_ = false;
         break;
     case KeymapLanguage::english:
-        english_->show();
-        italian_->hide();
+        english_shown_ = true;
+        italian_shown_ = false;
         break;
     default: break; // both stay as they are
     }
     const int outer = state_.display.keymap_height_twips;
+    // Folded, only the buttons show: no strip of a line below them.
+    const bool folded = outer > 0 && outer < design_height;
+    italian_->setVisible(italian_shown_ && !folded);
+    english_->setVisible(english_shown_ && !folded);
     int height = twips(design_height);
     if (outer > 0 && outer != design_height) {
         // Folded, the map keeps its buttons in view; unfolded, its lines too.

@@ -33,6 +33,9 @@ private:
     QPlainTextEdit* english_;
     QPlainTextEdit* italian_;
     int applied_height_ = 0;
+    // The language boxes the map shows while unfolded.
+    bool italian_shown_ = true;
+    bool english_shown_ = true;
 };
 
 } // namespace zelto

@@ -8,8 +8,8 @@
 #include <QTextCursor>
 
 #include "core/text/strings.h"
-#include "ui/app/twips.h"
-#include "ui/app/widgets.h"
+#include "ui/base/twips.h"
+#include "ui/base/widgets.h"
 
 namespace zelto {
 
@@ -52,15 +52,15 @@ NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* paren
         actions_.emplace(item.name,
                          add_named_action(menu, item.name, false, handlers.at(item.name)));
     }
-    set_language(0);
+    set_language(Language::italian);
     // The designed height is the pad's own, below the menu bar.
     resize(twips(width_twips), menuBar()->sizeHint().height() + twips(height_twips));
 }
 
-void NotesWindow::set_language(int lang_offset) {
+void NotesWindow::set_language(Language language) {
     for (const auto& item : menu_items)
         actions_.at(item.name)->setText(
-            QString::fromStdString(std::string(load_text(item.caption_id, lang_offset))));
+            QString::fromStdString(std::string(zelto::text(item.caption_id, language))));
 }
 
 void NotesWindow::append_file_text(const QString& text) {

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include "core/text/strings.h"
+
 class QPlainTextEdit;
 class QAction;
 
@@ -22,7 +24,7 @@ public:
     NotesWindow(std::function<void(Command)> on_command, QWidget* parent = nullptr);
 
     // The menu captions in the language at this offset.
-    void set_language(int lang_offset);
+    void set_language(Language language);
 
     // The file's text after the notes; a pad that held no changes still
     // holds none afterwards, as its text is all in files.

@@ -2,6 +2,7 @@
 // Qt's own texts (the standard buttons of message boxes, the file and print
 // dialogs) in the interface language, from the translations installed with Qt.
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -20,6 +21,10 @@ public:
     // the ones installed before; nothing happens when they are already in place.
     // Without Qt's translation of that language its texts stay in English.
     void follow(std::string_view language);
+
+    // The locale of the interface language, for what Qt writes itself (the
+    // sizes and dates of the file dialogs).
+    QLocale locale() const { return QLocale(language_); }
 
 private:
     QTranslator translator_;

@@ -1,4 +1,4 @@
-#include "ui/app/widgets.h"
+#include "ui/base/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -8,7 +8,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
-#include "ui/app/twips.h"
+#include "ui/base/twips.h"
 
 namespace zelto {
 

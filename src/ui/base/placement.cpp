@@ -1,4 +1,4 @@
-#include "ui/app/placement.h"
+#include "ui/base/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

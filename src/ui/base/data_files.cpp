@@ -1,4 +1,4 @@
-#include "ui/platform/data_files.h"
+#include "ui/base/data_files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/platform/file_io.h"
+#include "ui/base/file_io.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "ui/shell/settings_store.h"
+#include "ui/base/settings_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/shell/settings_file.h"
-#include "ui/platform/file_io.h"
-#include "ui/shell/colours.h"
+#include "ui/base/colours.h"
+#include "ui/base/file_io.h"
 
 namespace zelto {
 

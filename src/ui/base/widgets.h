@@ -11,7 +11,7 @@
 #include <functional>
 #include <string_view>
 
-#include "ui/calc/main_layout.h"
+#include "ui/base/main_layout.h"
 
 class QAbstractButton;
 class QAction;

@@ -1,0 +1,140 @@
+#include "ui/cashflow/plan_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/cashflow/all_rates.h"
+#include "core/cashflow/amortization.h"
+#include "core/cashflow/plan_listing.h"
+#include "core/text/plan_text_ids.h"
+#include "core/text/strings.h"
+#include "ui/base/file_io.h"
+#include "ui/cashflow/listing_painter.h"
+#include "ui/shell/file_dialog.h"
+
+namespace zelto {
+
+namespace {
+
+QString text_of(int id, const CalcState& state) {
+    const auto text = zelto::text(id, state.settings.language);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The listing painted at its natural size, inside the scroll area.
+class Sheet : public QWidget {
+public:
+    Sheet(const Listing& listing, QWidget* parent) : QWidget(parent), listing_(listing) {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+    }
+    void fit() {
+        const QFontMetricsF metrics(listing_font());
+        int widest = 1;
+        for (const auto& line : listing_)
+            for (const auto& t : line.texts)
+                widest = std::max(widest, t.column + text_length(t.text));
+        setFixedSize(static_cast<int>(metrics.averageCharWidth() * (widest + 4)) + 20,
+                     static_cast<int>(metrics.lineSpacing() * (listing_.size() + 2)) + 20);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(listing_font());
+        painter.translate(10, 0);
+        paint_lines(painter, listing_, 10);
+    }
+
+private:
+    const Listing& listing_;
+};
+
+} // namespace
+
+PlanWindow::PlanWindow(const CalcState& state, const Regional& regional, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), regional_(regional) {
+    setObjectName("piano_ammortamento");
+    auto* layout = new QVBoxLayout(this);
+    rates_ = new QLabel(this);
+    rates_->setObjectName("tassi");
+    rates_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(rates_);
+    scroll_ = new QScrollArea(this);
+    sheet_ = new Sheet(listing_, scroll_);
+    scroll_->setWidget(sheet_);
+    layout->addWidget(scroll_, 1);
+    auto* buttons = new QHBoxLayout;
+    print_ = new QPushButton(this);
+    print_->setObjectName("stampa");
+    export_ = new QPushButton(this);
+    export_->setObjectName("esporta");
+    close_ = new QPushButton(this);
+    close_->setObjectName("chiudi");
+    for (auto* b : {print_, export_, close_})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(print_, &QPushButton::clicked, this, &PlanWindow::print);
+    connect(export_, &QPushButton::clicked, this, &PlanWindow::export_csv);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    resize(900, 560);
+    render();
+}
+
+void PlanWindow::render() {
+    setWindowTitle(text_of(text_id::plan_title, state_));
+    print_->setText(text_of(text_id::plan_print, state_));
+    export_->setText(text_of(text_id::plan_export, state_));
+    close_->setText(text_of(text_id::plan_close, state_));
+    const auto movements = register_movements(state_);
+    const Plan plan = amortization_plan(movements, state_.calc.reg.daily_rate);
+    listing_ = plan_listing(plan, annual_percent_of(state_.calc.reg.daily_rate), state_, regional_);
+    const std::string rates =
+        describe_rates(all_rates(movements), state_.settings.language, regional_);
+    rates_->setText(QString::fromStdString(rates));
+    static_cast<Sheet*>(sheet_)->fit();
+}
+
+std::string PlanWindow::csv_text() const {
+    return plan_csv(amortization_plan(register_movements(state_), state_.calc.reg.daily_rate));
+}
+
+void PlanWindow::print_on(QPrinter& printer) const {
+    print_listing_on(printer, listing_);
+}
+
+void PlanWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) print_on(printer);
+}
+
+void PlanWindow::export_csv() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString(), QDir(FileDialog::last_folder()).filePath("piano.csv"), "CSV (*.csv)");
+    if (path.isEmpty()) return;
+    const std::string text = csv_text();
+    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        FileDialog::remember_folder(path);
+}
+
+void PlanWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace zelto
