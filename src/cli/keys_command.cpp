@@ -400,9 +400,8 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     if (tape_path) {
         tape_file.open(*tape_path, std::ios::binary | std::ios::app);
         if (!tape_file) {
-            err << "zelto-cli: "
-                << text(text_id::cannot_open_file, calc.st.settings.language) << " "
-                << *tape_path << '\n';
+            err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language)
+                << " " << *tape_path << '\n';
             return 1;
         }
     }

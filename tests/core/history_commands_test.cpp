@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "cli/recording_platform.h"
 #include "core/commands/history_commands.h"
 
 namespace zelto {
@@ -136,6 +137,126 @@ TEST_P(RandomRun, UndoingEveryStepGivesTheStartAndRedoingEveryStepTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, ::testing::Values(1U, 2U, 3U, 17U, 2026U));
+
+// The complex calculator's own undo over random keys and typed operands: its
+// stack, last value, memories and fields come back, and its lines are on the tape.
+const std::vector<CplxKey> random_complex_keys = {
+    CplxKey::enter,
+    CplxKey::add,
+    CplxKey::subtract,
+    CplxKey::multiply,
+    CplxKey::divide,
+    CplxKey::reciprocal,
+    CplxKey::square,
+    CplxKey::square_root,
+    CplxKey::power,
+    CplxKey::exp,
+    CplxKey::ln,
+    CplxKey::log10,
+    CplxKey::swap,
+    CplxKey::roll_down,
+    CplxKey::last_value,
+    CplxKey::clear_entry,
+    CplxKey::polar,
+    CplxKey::cartesian,
+    CplxKey::dms,
+    CplxKey::store_prefix,
+    CplxKey::recall_prefix,
+    CplxKey::memory_a,
+    CplxKey::memory_b,
+    CplxKey::memory_c,
+    CplxKey::memory_d,
+    function_key(0),
+    function_key(5),
+    function_key(11),
+    function_key(17),
+    function_key(23),
+    CplxKey::more_functions,
+    CplxKey::compact,
+};
+
+class RandomComplexRun : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomComplexRun, UndoingEveryStepGivesTheStartAndRedoingEveryStepTheEnd) {
+    CalcState st;
+    ComplexWindow w;
+    RecordingPlatform fx;
+    CplxSession s{st, w, fx, italian_separators()};
+    cplx_load(s, false, false);
+    cplx_activate(s);
+    ComplexHistory history;
+    history.levels = UndoLevels<ComplexUndoPoint>(5000);
+    Tape tape;
+    std::mt19937 random(GetParam());
+    std::uniform_int_distribution<std::size_t> pick(0, random_complex_keys.size() - 1);
+    std::uniform_int_distribution<int> number(-99, 99);
+    const ComplexWindow start = w;
+    for (int i = 0; i < 2000; ++i) {
+        // A number typed into the main field of the form shown, now and then.
+        if (i > 0 && random() % 3 == 0) {
+            const OperandField field = w.view.fields.form == EntryForm::polar
+                                           ? OperandField::vettore
+                                           : OperandField::reale;
+            cplx_on_field_entered(s, field);
+            cplx_on_field_edited(s, field, std::to_string(number(random)));
+            cplx_on_field_left(s, field);
+        }
+        cplx_press_recorded(s, history, tape, random_complex_keys[pick(random)]);
+    }
+    const ComplexWindow end = w;
+    EXPECT_GT(history.levels.undo_count(), 1000U);
+    EXPECT_EQ(tape.lines().size(), history.levels.undo_count());
+
+    while (history.levels.can_undo())
+        cplx_undo(s, history, tape);
+    EXPECT_TRUE(w.calc.cplx_modulus == start.calc.cplx_modulus);
+    EXPECT_TRUE(w.calc.cplx_angle == start.calc.cplx_angle);
+    EXPECT_TRUE(w.calc.cplx_memories == start.calc.cplx_memories);
+    EXPECT_TRUE(w.view.fields == start.view.fields);
+    EXPECT_TRUE(w.view.stack == start.view.stack);
+    // The window's layout is not taken back.
+    EXPECT_EQ(w.calc.compact_layout, end.calc.compact_layout);
+    EXPECT_EQ(w.calc.more_functions, end.calc.more_functions);
+
+    while (history.levels.can_redo())
+        cplx_redo(s, history, tape);
+    EXPECT_TRUE(w.calc == end.calc);
+    EXPECT_TRUE(w.view.fields == end.view.fields);
+    EXPECT_TRUE(w.view.stack == end.view.stack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomComplexRun, ::testing::Values(1U, 5U, 2026U));
+
+TEST(ComplexHistory, TheTapeShowsTheKeyAndLevelZeroInTheWindowsForm) {
+    CalcState st;
+    ComplexWindow w;
+    RecordingPlatform fx;
+    CplxSession s{st, w, fx, italian_separators()};
+    cplx_load(s, false, false);
+    ComplexHistory history;
+    Tape tape;
+    const auto type = [&](OperandField field, const char* text) {
+        cplx_on_field_entered(s, field);
+        cplx_on_field_edited(s, field, text);
+        cplx_on_field_left(s, field);
+    };
+    cplx_press_recorded(s, history, tape, CplxKey::cartesian);
+    type(OperandField::reale, "3");
+    type(OperandField::immaginario, "4");
+    cplx_press_recorded(s, history, tape, CplxKey::enter);
+    type(OperandField::reale, "1");
+    type(OperandField::immaginario, "-2");
+    cplx_press_recorded(s, history, tape, CplxKey::multiply);
+    cplx_press_recorded(s, history, tape, CplxKey::polar);
+    cplx_undo(s, history, tape);
+    std::vector<std::string> lines;
+    for (const auto& line : tape.lines())
+        lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "0,00 + 0,00 i  cart", "3,00 + 4,00 i  entra", "11,00 - 2,00 i  x",
+                         "11,18 \u2220 -10,30\u00b0  polar", "Annullato: polar"}));
+    EXPECT_EQ(w.view.fields.form, EntryForm::cartesian);
+}
 
 } // namespace
 } // namespace zelto

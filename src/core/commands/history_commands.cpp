@@ -5,6 +5,7 @@
 
 #include "core/calc/display.h"
 #include "core/commands/calculator.h"
+#include "core/complex/complex_keys.h"
 
 namespace zelto {
 
@@ -248,6 +249,77 @@ void undo(Calc& c, CalcHistory& h) {
 
 void redo(Calc& c, CalcHistory& h) {
     move_level(c, h, false);
+}
+
+namespace {
+
+ComplexUndoPoint complex_point(const ComplexWindow& w) {
+    ComplexUndoPoint point{w.calc, w.view.fields, w.view.stack};
+    point.calc.compact_layout = false;
+    point.calc.minimized_size = false;
+    point.calc.more_functions = false;
+    return point;
+}
+
+void restore_complex(ComplexWindow& w, ComplexUndoPoint point) {
+    point.calc.compact_layout = w.calc.compact_layout;
+    point.calc.minimized_size = w.calc.minimized_size;
+    point.calc.more_functions = w.calc.more_functions;
+    w.calc = std::move(point.calc);
+    w.view.fields = std::move(point.fields);
+    w.view.stack = std::move(point.stack);
+}
+
+std::string trimmed_label(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// Level 0 as the window shows it: "5,00 ∠ 53,13°" or "3,00 + 4,00 i".
+std::string complex_level_text(const ComplexWindow& w) {
+    const std::string x = trimmed_label(w.view.stack.x[0]);
+    const std::string y = trimmed_label(w.view.stack.y[0]);
+    if (w.view.fields.form == EntryForm::polar) return x + " \u2220 " + y + "\u00b0";
+    if (y.starts_with('-')) return x + " - " + y.substr(1) + " i";
+    return x + " + " + y + " i";
+}
+
+void add_complex_line(CplxSession& s, Tape& tape, StepKind kind, std::string symbol,
+                      std::string detail) {
+    TapeStep step{kind, std::move(symbol), std::nullopt, 0, std::move(detail)};
+    step.decimals = s.st.calc.decimals;
+    step.sci = s.st.calc.sci_mode;
+    tape.add(tape_line(step, s.regional, s.st.settings.language));
+}
+
+void move_complex_level(CplxSession& s, ComplexHistory& h, Tape& tape, bool back) {
+    ComplexUndoPoint current = complex_point(s.w);
+    const auto label = back ? h.levels.undo(current) : h.levels.redo(current);
+    if (!label) {
+        s.fx.play(Sound::error);
+        return;
+    }
+    restore_complex(s.w, std::move(current));
+    add_complex_line(s, tape, back ? StepKind::undone : StepKind::redone, *label, {});
+}
+
+} // namespace
+
+void cplx_press_recorded(CplxSession& s, ComplexHistory& h, Tape& tape, CplxKey key) {
+    ComplexUndoPoint before = complex_point(s.w);
+    cplx_press(s, key);
+    const std::string token(cplx_key_info(key).token);
+    if (h.levels.record(std::move(before), complex_point(s.w), token))
+        add_complex_line(s, tape, StepKind::complex, token, complex_level_text(s.w));
+}
+
+void cplx_undo(CplxSession& s, ComplexHistory& h, Tape& tape) {
+    move_complex_level(s, h, tape, true);
+}
+
+void cplx_redo(CplxSession& s, ComplexHistory& h, Tape& tape) {
+    move_complex_level(s, h, tape, false);
 }
 
 } // namespace zelto

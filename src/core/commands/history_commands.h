@@ -12,6 +12,7 @@
 
 #include "core/calc/calc.h"
 #include "core/commands/keys.h"
+#include "core/complex/complex_window.h"
 #include "core/history/tape.h"
 #include "core/history/undo_levels.h"
 
@@ -45,5 +46,27 @@ void press_recorded(Calc& c, CalcHistory& h, Key key);
 void undo(Calc& c, CalcHistory& h);
 // Puts back the command undo took back last.
 void redo(Calc& c, CalcHistory& h);
+
+// The complex calculator's own undo: its stack, last value, memories and
+// operand fields, while its window is active. Its window's size, menus and
+// sounds are outside a level.
+struct ComplexUndoPoint {
+    ComplexCalc calc; // with the layout flags left out
+    OperandFields fields;
+    CplxStackLabels stack;
+
+    bool operator==(const ComplexUndoPoint&) const = default;
+};
+
+struct ComplexHistory {
+    UndoLevels<ComplexUndoPoint> levels{CalcHistory::undo_capacity};
+};
+
+// Runs a key of the complex calculator, keeps its undo level and writes its
+// line on the tape: the key and level 0 as the window shows it, in the form of
+// the window (modulus and angle, or real and imaginary part).
+void cplx_press_recorded(CplxSession& s, ComplexHistory& h, Tape& tape, CplxKey key);
+void cplx_undo(CplxSession& s, ComplexHistory& h, Tape& tape);
+void cplx_redo(CplxSession& s, ComplexHistory& h, Tape& tape);
 
 } // namespace zelto

@@ -69,8 +69,7 @@ std::string tape_text(const TapeStep& step, const Regional& regional, Language l
     }
     case StepKind::rate_found: return word(id::rate_found, language) + ": " + step.detail;
     case StepKind::register_cleared: return word(id::register_cleared, language);
-    case StepKind::decimals:
-        return word(id::decimals, language) + ' ' + std::to_string(step.index);
+    case StepKind::decimals: return word(id::decimals, language) + ' ' + std::to_string(step.index);
     case StepKind::display_mode:
     case StepKind::shown:
         return right_aligned(step.detail, value_width) +
