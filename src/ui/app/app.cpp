@@ -39,6 +39,7 @@
 #include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
+#include "ui/history/tape_controller.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/help_window.h"
@@ -138,6 +139,14 @@ App::App(Regional regional)
             &PlanController::copy_register);
     connect(main_.get(), &MainWindow::paste_rows_requested, plan_.get(),
             &PlanController::paste_rows);
+    tape_ = std::make_unique<TapeController>(calc_, main_.get(), [this] { render(); });
+    connect(main_.get(), &MainWindow::history_requested, this, [this](HistoryCommand command) {
+        switch (command) {
+        case HistoryCommand::undo: tape_->undo(); break;
+        case HistoryCommand::redo: tape_->redo(); break;
+        case HistoryCommand::show_tape: tape_->show_tape(); break;
+        }
+    });
     // Changed notes are not dropped at exit without a word.
     main_->may_close = [this] { return closed_ || close_notes(); };
     resume_ = stored_flag("riprendi").value_or(false);
@@ -163,6 +172,7 @@ App::~App() = default;
 void App::show() {
     main_->show();
     main_->entra()->setFocus();
+    tape_->open_file();
     // The resumed companions are placed from the main window's frame, which the
     // desktop draws only once the window is on the screen: as after a load.
     if (resume_) {
@@ -181,7 +191,7 @@ void App::press(Key key) {
     // The rate search can take a moment: show the hourglass meanwhile.
     const bool busy = key == Key::run;
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    zelto::press(calc_, key);
+    tape_->press(key);
     if (busy) QApplication::restoreOverrideCursor();
     if (closed_) return;
     render();
@@ -198,6 +208,7 @@ void App::render() {
     if (keymap_) keymap_->render();
     if (complex_ && complex_->isVisible()) complex_->render();
     if (plan_) plan_->render();
+    if (tape_) tape_->render();
 }
 
 QWidget* App::main_widget() {
@@ -345,6 +356,18 @@ void App::open_complex() {
     if (!complex_) {
         complex_ = new ComplexCalculatorWindow(complex_session_, main_.get());
         connect(complex_, &ComplexCalculatorWindow::changed, this, [this] { render(); });
+        // Its keys, undo and redo go through the tape.
+        complex_->run_key = [this](CplxSession& session, CplxKey key) {
+            tape_->press_complex(session, key);
+        };
+        connect(complex_, &ComplexCalculatorWindow::history_requested, this,
+                [this](HistoryCommand command) {
+                    if (command == HistoryCommand::undo) tape_->undo_complex(complex_session_);
+                    if (command == HistoryCommand::redo) tape_->redo_complex(complex_session_);
+                    complex_->render();
+                    complex_->show_focus();
+                    render();
+                });
         connect(complex_, &ComplexCalculatorWindow::closing, this, &App::store_complex_place);
         connect(complex_, &ComplexCalculatorWindow::activated, this, [this] {
             cplx_activate(complex_session_);

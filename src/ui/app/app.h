@@ -27,6 +27,7 @@ class PreviewWindow;
 class CalendarView;
 class NotesWindow;
 class PlanController;
+class TapeController;
 
 class App : public QObject, public QtPlatform {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     CalendarView* calendar_window() { return calendar_; }
     NotesWindow* notes_window() { return notes_; }
     PlanController& plan_controller() { return *plan_; }
+    TapeController& tape_controller() { return *tape_; }
 
     // The windows' effects of the core.
     void show_companion(Companion window, bool shown, int left, int top) override;
@@ -125,6 +127,7 @@ private:
     CalendarView* calendar_ = nullptr;
     NotesWindow* notes_ = nullptr;
     std::unique_ptr<PlanController> plan_;
+    std::unique_ptr<TapeController> tape_; // every key goes through it
     bool resume_ = false;
     bool closed_ = false;
 };

@@ -266,6 +266,24 @@ void ComplexCalculatorWindow::build_menus() {
     auto* sound = add_menu("suono");
     for (CplxKey k : {CplxKey::sound_own, CplxKey::sound_system, CplxKey::sound_off})
         add_action(sound, k, true);
+    // Undo and redo of the complex calculator's own keys, while this window is active.
+    for (const auto& [name, command] : {std::pair{"annulla_c", HistoryCommand::undo},
+                                        std::pair{"ripristina_c", HistoryCommand::redo}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        QList<QKeySequence> keys;
+        for (const auto& shortcut : history_shortcuts)
+            if (shortcut.command == command)
+                keys << QKeySequence(QString::fromLatin1(
+                    shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, c = command] {
+            leave_focused_field();
+            emit history_requested(c);
+        });
+        addAction(action);
+    }
 }
 
 QLineEdit* ComplexCalculatorWindow::field(OperandField which) const {
@@ -274,7 +292,7 @@ QLineEdit* ComplexCalculatorWindow::field(OperandField which) const {
 
 void ComplexCalculatorWindow::press(CplxKey key) {
     leave_focused_field();
-    cplx_press(session_, key);
+    run_key(session_, key);
     if (!session_.w.loaded) {
         close();
         return;
@@ -478,6 +496,24 @@ void ComplexCalculatorWindow::paste_into(OperandField which) {
 
 bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    // A field's own undo gives way to the calculator's.
+    const auto is_field = [this, watched] {
+        for (const auto& [which, edit] : fields_)
+            if (edit == watched) return true;
+        return false;
+    };
+    if (type == QEvent::ShortcutOverride && is_field()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const auto& shortcut : history_shortcuts)
+            if (shortcut.command != HistoryCommand::show_tape &&
+                pressed ==
+                    QKeySequence(QString::fromLatin1(
+                        shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())))) {
+                event->ignore();
+                return true;
+            }
+    }
     if (type == QEvent::KeyPress) {
         for (const auto& [which, edit] : fields_)
             if (edit == watched) return type_into(which, static_cast<QKeyEvent*>(event));
