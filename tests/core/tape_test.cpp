@@ -156,5 +156,35 @@ TEST(UndoLevelsTest, KeepsTheNewestLevelsUpToItsCapacity) {
     EXPECT_EQ(current.a, 50);
 }
 
+// The two halves of a step, as the calculator fills a level in place.
+TEST(UndoLevelsTest, AStepFilledInPlaceActsAsARecordedOne) {
+    UndoLevels<Small> levels(3);
+    Small current{0};
+    for (int i = 1; i <= 5; ++i) {
+        levels.open_step() = current;
+        // A step that changed nothing leaves no level and keeps the redo side.
+        if (i == 3) {
+            EXPECT_FALSE(levels.end_step(false, "same"));
+            continue;
+        }
+        current = {i};
+        EXPECT_TRUE(levels.end_step(true, "k" + std::to_string(i)));
+    }
+    EXPECT_EQ(levels.undo_count(), 3U);
+    EXPECT_EQ(levels.undo(current), "k5");
+    EXPECT_EQ(current.a, 4);
+    levels.open_step() = current;
+    EXPECT_FALSE(levels.end_step(false, "same"));
+    EXPECT_TRUE(levels.can_redo());
+    levels.open_step() = current;
+    current = {7};
+    EXPECT_TRUE(levels.end_step(true, "k7"));
+    EXPECT_FALSE(levels.can_redo());
+    std::vector<std::string> labels;
+    while (const auto label = levels.undo(current))
+        labels.push_back(*label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"k7", "k4", "k2"}));
+    EXPECT_EQ(current.a, 1);
+}
 } // namespace
 } // namespace zelto

@@ -23,16 +23,37 @@ constexpr std::array<Label MainDisplay::*, 10> kept_labels = {
 // it is worked out again after a restore.
 constexpr std::array<std::string_view, 2> kept_captions = {"esp", "eex"};
 
-UndoPoint undo_point(const CalcState& s) {
-    UndoPoint point{s.calc, {}, {}};
+std::string_view kept_caption(const CalcState& s, std::size_t i) {
+    const auto it = s.display.captions.find(kept_captions[i]);
+    return it == s.display.captions.end() ? std::string_view() : std::string_view(it->second);
+}
+
+void fill_undo_point(UndoPoint& point, const CalcState& s) {
+    point.calc = s.calc;
     for (std::size_t i = 0; i < kept_labels.size(); ++i) {
         const Label& label = s.display.*kept_labels[i];
         point.labels[i] = {label.text, label.visible};
     }
     for (std::size_t i = 0; i < kept_captions.size(); ++i)
-        if (auto it = s.display.captions.find(kept_captions[i]); it != s.display.captions.end())
-            point.captions[i] = it->second;
+        point.captions[i] = kept_caption(s, i);
+}
+
+UndoPoint undo_point(const CalcState& s) {
+    UndoPoint point;
+    fill_undo_point(point, s);
     return point;
+}
+
+// Whether the state is still what point kept, without copying it.
+bool still_at(const UndoPoint& point, const CalcState& s) {
+    for (std::size_t i = 0; i < kept_labels.size(); ++i) {
+        const Label& label = s.display.*kept_labels[i];
+        if (point.labels[i].first != label.text || point.labels[i].second != label.visible)
+            return false;
+    }
+    for (std::size_t i = 0; i < kept_captions.size(); ++i)
+        if (point.captions[i] != kept_caption(s, i)) return false;
+    return point.calc == s.calc;
 }
 
 void restore(CalcState& s, UndoPoint point) {
@@ -219,11 +240,13 @@ void record_steps(Calc& c, CalcHistory& h, Key key, const Before& was) {
 } // namespace
 
 void press_recorded(Calc& c, CalcHistory& h, Key key) {
-    UndoPoint before = undo_point(c.st);
+    // The level is filled in place: one copy of the calculation a key.
+    UndoPoint& before = h.levels.open_step();
+    fill_undo_point(before, c.st);
     const Before was = before_key(c.st, key);
     press(c, key);
     record_steps(c, h, key, was);
-    h.levels.record(std::move(before), undo_point(c.st), std::string(key_info(key).token));
+    h.levels.end_step(!still_at(before, c.st), std::string(key_info(key).token));
 }
 
 namespace {

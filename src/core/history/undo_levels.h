@@ -25,6 +25,25 @@ public:
         return true;
     }
 
+    // The same in two halves, without copying the value more than once: the
+    // caller fills the level open_step() returns with the value before the
+    // step, runs the step, then tells end_step() whether it changed the value.
+    // Nothing else may touch the levels in between.
+    Value& open_step() {
+        undo_.emplace_back();
+        return undo_.back().value;
+    }
+    bool end_step(bool changed, std::string label) {
+        if (!changed) {
+            undo_.pop_back();
+            return false;
+        }
+        undo_.back().label = std::move(label);
+        redo_.clear();
+        if (undo_.size() > capacity_) undo_.pop_front();
+        return true;
+    }
+
     bool can_undo() const { return !undo_.empty(); }
     bool can_redo() const { return !redo_.empty(); }
     std::size_t undo_count() const { return undo_.size(); }

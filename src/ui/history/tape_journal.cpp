@@ -22,11 +22,14 @@ bool valid_utf8(const QByteArray& bytes) {
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-std::string records(const std::vector<TapeLine>& lines, std::size_t first) {
+// The lines as records, one a line; lengths gets each record's length.
+std::string records(const std::vector<TapeLine>& lines, std::deque<std::size_t>& lengths) {
     std::string out;
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        out += tape_record(lines[i]);
+    for (const auto& line : lines) {
+        const std::size_t before = out.size();
+        out += tape_record(line);
         out += '\n';
+        lengths.push_back(out.size() - before);
     }
     return out;
 }
@@ -58,13 +61,14 @@ TapeJournal::Opened TapeJournal::open() {
     Opened result;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QFile file(path_);
+    bool cut = false;
     if (file.exists()) {
         bool readable = file.size() <= largest_file && file.open(QIODevice::ReadOnly);
         QByteArray bytes = readable ? file.readAll() : QByteArray();
         file.close();
         // A last line without its end was being written when the program stopped.
         const qsizetype end = bytes.lastIndexOf('\n') + 1;
-        const bool cut = end != bytes.size();
+        cut = end != bytes.size();
         bytes.truncate(end);
         readable = readable && valid_utf8(bytes);
         for (qsizetype start = 0; readable && start < bytes.size();) {
@@ -82,15 +86,15 @@ TapeJournal::Opened TapeJournal::open() {
             result.moved_to = path_ + ".bad";
             QFile::remove(result.moved_to);
             if (!QFile::rename(path_, result.moved_to)) QFile::remove(path_);
-        } else if (cut && !rewrite(result.lines)) {
-            result.ok = false;
         }
     }
     if (result.lines.size() > cap_)
         result.lines.erase(result.lines.begin(),
                            result.lines.end() - static_cast<std::ptrdiff_t>(cap_));
-    kept_ = result.lines;
-    count_ = kept_.size();
+    kept_lengths_.clear();
+    kept_ = records(result.lines, kept_lengths_);
+    count_ = kept_lengths_.size();
+    if (result.moved_to.isEmpty() && cut && !rewrite()) result.ok = false;
     result.ok = result.ok && reopen_for_append();
     return result;
 }
@@ -99,15 +103,15 @@ bool TapeJournal::reopen_for_append() {
     if (fd_ >= 0) ::close(fd_);
     const QByteArray name = QFile::encodeName(path_);
     fd_ = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    size_ = fd_ >= 0 ? ::lseek(fd_, 0, SEEK_END) : -1;
     return fd_ >= 0;
 }
 
-bool TapeJournal::rewrite(const std::vector<TapeLine>& lines) {
+bool TapeJournal::rewrite() {
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const std::string bytes = records(lines, 0);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
+    if (file.write(kept_.data(), static_cast<qint64>(kept_.size())) !=
+            static_cast<qint64>(kept_.size()) ||
         !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
@@ -117,21 +121,30 @@ bool TapeJournal::rewrite(const std::vector<TapeLine>& lines) {
 
 TapeJournal::Write TapeJournal::append(const std::vector<TapeLine>& lines) {
     if (lines.empty()) return Write::ok;
-    bool ok = fd_ >= 0 || reopen_for_append();
-    if (ok) {
-        const off_t good_size = ::lseek(fd_, 0, SEEK_END);
-        ok = write_all(fd_, records(lines, 0));
+    const std::size_t kept_lines = kept_lengths_.size();
+    const std::string bytes = records(lines, kept_lengths_);
+    // One write() a key: the size the file had is known without asking.
+    bool ok = (fd_ >= 0 || reopen_for_append()) && write_all(fd_, bytes);
+    if (!ok) {
+        kept_lengths_.resize(kept_lines);
         // A write cut short by a full disk leaves the file as it was.
-        if (!ok && good_size >= 0 && ::ftruncate(fd_, good_size) != 0) ok = false;
-    }
-    if (ok) {
-        kept_.insert(kept_.end(), lines.begin(), lines.end());
+        if (fd_ >= 0 && size_ >= 0 && ::ftruncate(fd_, size_) != 0)
+            size_ = ::lseek(fd_, 0, SEEK_END);
+    } else {
+        if (size_ >= 0) size_ += static_cast<off_t>(bytes.size());
+        // The file's bytes are kept as written, so the rewrite formats nothing.
+        kept_ += bytes;
         count_ += lines.size();
         // Rewrite once a tenth beyond the cap, so the rewrite is rare.
-        if (kept_.size() > cap_ + cap_ / 10) {
-            kept_.erase(kept_.begin(), kept_.end() - static_cast<std::ptrdiff_t>(cap_));
-            ok = rewrite(kept_) && reopen_for_append();
-            count_ = kept_.size();
+        if (kept_lengths_.size() > cap_ + cap_ / 10) {
+            std::size_t dropped = 0;
+            while (kept_lengths_.size() > cap_) {
+                dropped += kept_lengths_.front();
+                kept_lengths_.pop_front();
+            }
+            kept_.erase(0, dropped);
+            ok = rewrite() && reopen_for_append();
+            count_ = kept_lengths_.size();
         }
     }
     if (ok) return Write::ok;
@@ -142,9 +155,14 @@ TapeJournal::Write TapeJournal::append(const std::vector<TapeLine>& lines) {
 
 bool TapeJournal::clear() {
     kept_.clear();
+    kept_lengths_.clear();
     count_ = 0;
-    if (fd_ >= 0) return ::ftruncate(fd_, 0) == 0;
-    return rewrite({});
+    if (fd_ >= 0 && ::ftruncate(fd_, 0) == 0) {
+        size_ = 0;
+        return true;
+    }
+    if (fd_ >= 0) return false;
+    return rewrite();
 }
 
 } // namespace zelto::ui

@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <deque>
+#include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "core/history/tape.h"
@@ -46,14 +49,19 @@ public:
     std::size_t line_count() const { return count_; }
 
 private:
-    bool rewrite(const std::vector<TapeLine>& lines);
+    // Replaces the file with the kept lines, atomically.
+    bool rewrite();
     bool reopen_for_append();
 
     QString path_;
     std::size_t cap_;
     std::size_t count_ = 0;
-    std::vector<TapeLine> kept_; // the last `cap_` lines, for the rewrite
+    // The last lines (`cap_` and up to a tenth more) as the file holds them, and
+    // the length of each, for the rewrite.
+    std::string kept_;
+    std::deque<std::size_t> kept_lengths_;
     int fd_ = -1;
+    off_t size_ = -1; // of the file, after the last whole write
     bool reported_ = false;
 };
 
