@@ -55,18 +55,22 @@ void BM_KeyWithUndoAndTape(benchmark::State& bench) {
 BENCHMARK(BM_KeyWithUndoAndTape)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The weight of the levels: each keeps one UndoPoint, whose strings are short
-// enough to live inside it; the counter is the size of 100 levels in bytes.
+// enough to live inside it; the counter is the size of 100 levels in bytes
+// (tape_journal_bench counts what the allocator holds for them). Each key of
+// the loop changes the calculation (a digit, then +: X grows), so each adds a level.
 void BM_HundredLevels(benchmark::State& bench) {
-    FullRegister f;
-    CalcHistory history;
+    std::size_t levels = 0;
     for (auto _ : bench) {
-        for (std::size_t i = 0; i < CalcHistory::undo_capacity; ++i)
-            press_recorded(f.calc, history, Key::last_x);
-        benchmark::DoNotOptimize(history.levels.undo_count());
+        FullRegister f;
+        CalcHistory history;
+        while (history.levels.undo_count() < CalcHistory::undo_capacity)
+            for (Key key : {Key::digit_1, Key::add})
+                press_recorded(f.calc, history, key);
+        levels = history.levels.undo_count();
+        benchmark::DoNotOptimize(levels);
     }
-    bench.counters["levels"] = static_cast<double>(history.levels.undo_count());
-    bench.counters["bytes_100_levels"] =
-        static_cast<double>(CalcHistory::undo_capacity * sizeof(UndoPoint));
+    bench.counters["levels"] = static_cast<double>(levels);
+    bench.counters["bytes_100_levels"] = static_cast<double>(levels * sizeof(UndoPoint));
 }
 BENCHMARK(BM_HundredLevels)->Iterations(3);
 
