@@ -3,9 +3,9 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <unistd.h>
+
+#include "fileio/read_file.h"
 
 namespace zelto::cli {
 
@@ -78,24 +78,18 @@ SharedOption read_shared_option(std::span<const std::string_view> args, std::siz
 
 namespace {
 
-// As much as the window imports; a device or a pipe without an end is refused
-// once it passes the limit instead of being read for ever.
+// As much as the window imports. A file must be a regular one; standard input
+// may be a pipe, refused once it passes the limit instead of read for ever.
 constexpr std::size_t largest_input = 1 << 20;
-
-bool read_limited(std::istream& in, std::string& text) {
-    text.resize(largest_input + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad() && text.size() <= largest_input;
-}
 
 } // namespace
 
-bool read_input(std::string_view name, std::string& text) {
-    if (name == "-") return read_limited(std::cin, text);
-    if (std::filesystem::is_directory(std::string(name))) return false;
-    std::ifstream file{std::string(name), std::ios::binary};
-    return file && read_limited(file, text);
+fileio::FileError read_input(std::string_view name, std::string& text) {
+    const fileio::FileRead input = name == "-"
+                                       ? fileio::read_descriptor(STDIN_FILENO, largest_input)
+                                       : fileio::read_file(std::string(name), largest_input);
+    text.assign(input.bytes.begin(), input.bytes.end());
+    return input.error;
 }
 
 std::optional<double> finite_number(std::string_view text) {
@@ -109,8 +103,9 @@ std::optional<double> finite_number(std::string_view text) {
 std::optional<std::vector<Movement>> read_register(std::string_view input, bool us_order,
                                                    std::ostream& err) {
     std::string text;
-    if (!read_input(input, text)) {
-        err << "zelto-cli: cannot read " << input << " (or it is larger than 1 MiB)\n";
+    if (const auto error = read_input(input, text)) {
+        err << "zelto-cli: cannot read " << input << ": " << fileio::describe(error)
+            << (error.fault == fileio::FileFault::too_large ? " (1 MiB)" : "") << "\n";
         return std::nullopt;
     }
     auto parsed = parse_flows_csv(text, us_order);

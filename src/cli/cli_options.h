@@ -13,6 +13,7 @@
 
 #include "core/cashflow/flows_csv.h"
 #include "core/text/regional.h"
+#include "fileio/file_fault.h"
 
 namespace zelto::cli {
 
@@ -35,8 +36,9 @@ SharedOption read_shared_option(std::span<const std::string_view> args, std::siz
                                 std::ostream& err);
 
 // Reads a whole input file, or standard input for "-", of at most 1 MiB (the
-// window's import limit; a device or a pipe is read only that far).
-bool read_input(std::string_view name, std::string& text);
+// window's import limit). A file must be a regular one; standard input is read
+// only that far. On failure, why.
+fileio::FileError read_input(std::string_view name, std::string& text);
 
 // The whole text as a finite number, or nothing.
 std::optional<double> finite_number(std::string_view text);

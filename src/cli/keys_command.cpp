@@ -16,7 +16,6 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/recording_platform.h"
-#include "cli/state_files.h"
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/commands/history_commands.h"
@@ -25,6 +24,8 @@
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "fileio/read_file.h"
+#include "fileio/save_file.h"
 
 namespace zelto::cli {
 
@@ -263,9 +264,9 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform,
 constexpr std::size_t largest_state_file = 1 << 20;
 
 bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
-    const auto bytes = read_whole_file(path, largest_state_file);
+    const fileio::FileRead file = fileio::read_file(path, largest_state_file);
     const std::string error =
-        bytes ? read_state_file(*bytes, calc.st) : std::string("cannot be read");
+        file.ok() ? read_state_file(file.bytes, calc.st) : fileio::describe(file.error);
     if (!error.empty()) {
         err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
             << path << ": " << error << '\n';
@@ -278,7 +279,11 @@ bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
 bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     prepare_state_save(calc.st);
     const StateFileBytes file = write_state_file(calc.st);
-    const auto error = file.ok() ? save_whole_file(path, file.bytes) : file.error;
+    std::optional<std::string> error;
+    if (!file.ok())
+        error = file.error;
+    else if (const auto fault = fileio::save_file(path, file.bytes))
+        error = fileio::describe(fault);
     if (error) {
         err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
             << path << ": " << *error << '\n';

@@ -18,9 +18,9 @@ TEST(HostileInputCli, RefusedWithExitStatusTwo) {
         const char* message;
     } const cases[] = {
         {"flows /", "cannot read"},
-        {"flows /dev/zero", "larger than 1 MiB"},
-        {"flows /dev/urandom", "larger than 1 MiB"},
-        {"flows - < /dev/zero", "larger than 1 MiB"},
+        {"flows /dev/zero", "not a regular file"},
+        {"flows /dev/urandom", "not a regular file"},
+        {"flows - < /dev/zero", "larger than the program reads (1 MiB)"},
         {"flows --rate nan - < /dev/null", "--rate takes a number"},
         {"flows --rate inf - < /dev/null", "--rate takes a number"},
         {"flows --rate -inf - < /dev/null", "--rate takes a number"},

@@ -287,6 +287,33 @@ TEST(SettingsFile, ExitWriteGivesBackTheFileItRead) {
     EXPECT_EQ(write_exit_settings(file, s), file);
 }
 
+// A damaged colour is shown black, and black is what the exit writes back.
+TEST(SettingsFile, AColourThatIsNoColourReadsAndGoesBackAsBlack) {
+    const struct {
+        const char* name;
+        std::array<std::uint8_t, 4> bits;
+        float shown;
+    } cases[] = {
+        {"NaN", {0x00, 0x00, 0xC0, 0x7F}, 0.0f},
+        {"infinity", {0x00, 0x00, 0x80, 0x7F}, 0.0f},
+        {"negative", {0x00, 0x00, 0x80, 0xBF}, 0.0f},
+        {"beyond white", {0x00, 0x00, 0x80, 0x4B}, 0.0f}, // 16777216
+        {"white", {0xFF, 0xFF, 0x7F, 0x4B}, 16777215.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = sample_file();
+        set(file, 578, {c.bits[0], c.bits[1], c.bits[2], c.bits[3]}); // 18: the keypad
+        CalcState s;
+        read_settings(file, s);
+        EXPECT_EQ(s.settings.keypad_back_colour, c.shown);
+        const Bytes written = write_exit_settings(file, s);
+        EXPECT_EQ(std::bit_cast<float>(
+                      std::array{written[578], written[579], written[580], written[581]}),
+                  c.shown);
+    }
+}
+
 TEST(SettingsFile, RandomFilesSurviveWritingBack) {
     std::mt19937 rng(12345);
     for (int round = 0; round < 300; ++round) {

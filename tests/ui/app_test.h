@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 
 #include <functional>
@@ -24,7 +24,8 @@ namespace zelto::testing {
 // Forgets every stored setting, window place and per-user file.
 inline void forget_stored_state() {
     QDir(windows_directory()).removeRecursively();
-    QSettings("Zelto", "Zelto").clear();
+    QFile::remove(store_path());
+    QFile::remove(store_path() + ".bad");
 }
 
 // The timers still waiting for a dialog; a failed test drops them with it.

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "tests/support/file_kinds.h"
 #include "ui/base/file_io.h"
 
 using namespace zelto;
@@ -31,46 +35,50 @@ private slots:
     }
 
     void a_complete_save_replaces_the_file() {
-        QString error;
-        QVERIFY(save_file(path("keep.bin"), "new", &error));
+        QVERIFY(!save_file(path("keep.bin"), "new"));
         QCOMPARE(contents(path("keep.bin")), QByteArray("new"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bin"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.bin"});
     }
 
-    // A write that stops part-way, as on a full disk: the rename never happens.
+    // A write that stops part-way on a full disk (a small file system of our
+    // own, root only): the rename never happens and the temporary goes.
     void a_failed_write_keeps_the_old_file() {
-        const FileWriter full_disk = [](QIODevice& device, QByteArrayView bytes) -> qint64 {
-            device.write(bytes.data(), bytes.size() / 2);
-            return -1;
-        };
-        QString error;
-        QVERIFY(!save_file(path("keep.bin"), "a much longer new text", &error, full_disk));
+        const testing_support::OwnFileSystem small(dir.path().toStdString(), "64k");
+        if (!small.mounted) QSKIP("no file system of our own to fill");
+        init();
+        const auto error = save_file(path("keep.bin"), QByteArray(128 << 10, 'x'));
+        QCOMPARE(error.fault, fileio::FileFault::disk_full);
         QCOMPARE(contents(path("keep.bin")), QByteArray("old contents"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bin"});
-    }
-
-    void a_short_write_is_a_failure_too() {
-        const FileWriter short_write = [](QIODevice& device, QByteArrayView bytes) {
-            return device.write(bytes.data(), bytes.size() - 1);
-        };
-        QVERIFY(!save_file(path("keep.bin"), "new", nullptr, short_write));
-        QCOMPARE(contents(path("keep.bin")), QByteArray("old contents"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.bin"});
     }
 
     // A parent that is a regular file cannot hold a file, even for root.
     void a_save_where_no_file_can_be_is_refused() {
-        QString error;
-        QVERIFY(!save_file(path("keep.bin") + "/inside.bin", "new", &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(save_file(path("keep.bin") + "/inside.bin", "new"));
         QCOMPARE(contents(path("keep.bin")), QByteArray("old contents"));
     }
 
     void reads_whole_files_up_to_the_limit() {
-        QCOMPARE(read_file(path("keep.bin"), 12), std::optional<QByteArray>("old contents"));
-        QCOMPARE(read_file(path("keep.bin"), 11), std::nullopt);
-        QCOMPARE(read_file(path("missing.bin"), 100), std::nullopt);
-        // A device without an end is refused after the limit, not read for ever.
-        QCOMPARE(read_file("/dev/zero", 1 << 20), std::nullopt);
+        QCOMPARE(read_file(path("keep.bin"), 12).bytes, QByteArray("old contents"));
+        QCOMPARE(read_file(path("keep.bin"), 11).error.fault, fileio::FileFault::too_large);
+        QCOMPARE(read_file(path("missing.bin"), 100).error.fault, fileio::FileFault::missing);
+        // A pipe is refused at once, not waited on.
+        QVERIFY(::mkfifo(qPrintable(path("pipe")), 0644) == 0);
+        QCOMPARE(read_file(path("pipe"), 1 << 20).error.fault, fileio::FileFault::not_regular);
+    }
+
+    // The reason, the second line of a message, in the user's language.
+    void reasons_are_in_the_users_language() {
+        const fileio::FileError folder{fileio::FileFault::folder, 0};
+        const auto reason = [](const fileio::FileError& error, Language language) {
+            return QString::fromStdString(file_reason(error, language));
+        };
+        QCOMPARE(reason(folder, Language::italian), QString("è una cartella"));
+        QCOMPARE(reason(folder, Language::english), QString("it is a folder"));
+        QCOMPARE(reason(folder, Language::german), QString("es ist ein Ordner"));
+        QCOMPARE(reason(folder, Language::spanish), QString("es una carpeta"));
+        QCOMPARE(reason({fileio::FileFault::other, EIO}, Language::english),
+                 QString("system error (Input/output error)"));
     }
 };
 

@@ -1,7 +1,8 @@
-// The main window keeps its proportions on a high-DPI screen: at scale factor 2
-// every widget has the geometry it has at 1, in device-independent pixels, and
-// is drawn with twice the device pixels. The scaled run is a second start of
-// this program with QT_SCALE_FACTOR=2, which prints what it laid out. The
+// The main window keeps its proportions on a high-DPI screen: at scale factors
+// 1.25, 1.5 and 2, and on a screen of 192 dpi, every widget has the geometry it
+// has at 1, in device-independent pixels, and is drawn with that many more
+// device pixels. Each scaled run is a second start of this program, which
+// prints what it laid out. The
 // window icon is drawn from its SVG at any size.
 #include <QtTest>
 
@@ -50,7 +51,25 @@ class ScaleGeometryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void every_widget_keeps_its_place_at_scale_2() {
+    void every_widget_keeps_its_place_when_scaled_data() {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("scale 1.25") << "QT_SCALE_FACTOR"
+                                    << "1.25" << 1.25;
+        QTest::newRow("scale 1.5") << "QT_SCALE_FACTOR"
+                                   << "1.5" << 1.5;
+        QTest::newRow("scale 2") << "QT_SCALE_FACTOR"
+                                 << "2" << 2.0;
+        // A screen that reports 192 dots an inch is drawn at twice the pixels.
+        QTest::newRow("192 dpi") << "QT_FONT_DPI"
+                                 << "192" << 2.0;
+    }
+
+    void every_widget_keeps_its_place_when_scaled() {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(double, ratio);
         const auto app = fresh_start();
         QVERIFY(app);
         const QStringList at_1 = geometry_lines(app->main_window());
@@ -58,17 +77,17 @@ private slots:
 
         QProcess scaled;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_SCALE_FACTOR", "2");
+        env.insert(variable, value);
         scaled.setProcessEnvironment(env);
         scaled.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         scaled.start(QCoreApplication::applicationFilePath(), {dump_argument});
         QVERIFY(scaled.waitForFinished(30000));
         QCOMPARE(scaled.exitCode(), 0);
-        QStringList at_2 =
+        QStringList at_scale =
             QString::fromUtf8(scaled.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QVERIFY(!at_2.isEmpty());
-        QCOMPARE(at_2.takeFirst(), QString("device pixel ratio 2"));
-        QCOMPARE(at_2, at_1);
+        QVERIFY(!at_scale.isEmpty());
+        QCOMPARE(at_scale.takeFirst(), QString("device pixel ratio %1").arg(ratio));
+        QCOMPARE(at_scale, at_1);
     }
 
     // Drawn from the SVG, the icon is as sharp at 1024 pixels as at 16; a

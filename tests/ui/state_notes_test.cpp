@@ -135,7 +135,7 @@ private slots:
         });
         press(Key::save);
         QVERIFY(*stayed_open);
-        QCOMPARE(*message, QString("Impossibile aprire il file!"));
+        QCOMPARE(*message, QString("Impossibile aprire il file!\nil file non esiste"));
         QCOMPARE(contents(blocker), QByteArray("not a folder"));
 
         // A text that says it is 40 bytes long.

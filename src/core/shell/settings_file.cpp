@@ -97,6 +97,11 @@ void put_text(std::vector<std::uint8_t>& file, int record, std::string_view utf8
     put(file, record, value);
 }
 
+// A colour number as shown: what is no colour is black.
+float shown_colour(float number) {
+    return number >= 0 && number < 16777216.0f ? number : 0.0f;
+}
+
 } // namespace
 
 void read_settings(std::span<const std::uint8_t> file, CalcState& s) {
@@ -104,9 +109,9 @@ void read_settings(std::span<const std::uint8_t> file, CalcState& s) {
     if (auto text = read_text(file, language_record)) s.settings.lang_code = std::move(*text);
     s.settings.settings_spare_int = read_int16(file, spare_int_record);
     s.settings.sound_mode = static_cast<SoundMode>(read_int16(file, sound_record));
-    s.settings.display_back_colour = read_float(file, display_back_record);
-    s.settings.keypad_back_colour = read_float(file, keypad_back_record);
-    s.settings.display_fore_colour = read_float(file, display_fore_record);
+    s.settings.display_back_colour = shown_colour(read_float(file, display_back_record));
+    s.settings.keypad_back_colour = shown_colour(read_float(file, keypad_back_record));
+    s.settings.display_fore_colour = shown_colour(read_float(file, display_fore_record));
     s.settings.settings_spare_long = bytes_at<4>(file, start_of(spare_long_record));
 }
 

@@ -24,12 +24,16 @@
 namespace zelto {
 
 constexpr std::size_t settings_record_length = 34;
+// The bytes of records 1 to 20, all the layout has: a reader takes no more.
+constexpr std::size_t settings_file_length = 20 * settings_record_length;
 
 // The start-up read of records 12 and 14 to 20 into s. Any byte buffer is
 // accepted: bytes past the end of the file read as zero, so an absent record
 // gives 0 or an empty text and a record cut short keeps the bytes that are
 // there. A text whose length runs past its 32 bytes is an unreadable record:
-// lang_code keeps its value.
+// lang_code keeps its value. A colour that is no colour (not a number, or out
+// of the range of colours) reads as black, the colour it is shown as, so that
+// the exit writes back what the user saw.
 //
 // lang_code takes the stored text even when it is empty or no known code: the
 // language switch then keeps the current offset and checks no language item,

@@ -56,6 +56,20 @@ inline constexpr int cancel_button = 8501;
 inline constexpr int load_caption = 8502;
 inline constexpr int save_button = 8503;
 inline constexpr int save_caption = 8504;
+// Why a file could not be read or written: the second line under 4025, or
+// under the name of a file not written at exit.
+inline constexpr int file_reason_missing = 15000;
+inline constexpr int file_reason_denied = 15001;
+inline constexpr int file_reason_folder = 15002;
+inline constexpr int file_reason_not_regular = 15003;
+inline constexpr int file_reason_too_large = 15004;
+inline constexpr int file_reason_link_loop = 15005;
+inline constexpr int file_reason_disk_full = 15006;
+inline constexpr int file_reason_name_too_long = 15007;
+inline constexpr int file_reason_read_only = 15008;
+inline constexpr int file_reason_other = 15009;
+inline constexpr int exit_write_failed = 15010;   // followed by each file and its reason
+inline constexpr int settings_unreadable = 15011; // followed by where the file went
 inline constexpr int number_too_large = 11500;
 inline constexpr int error_word = 11501;
 inline constexpr int unexpected_error = 11502;
@@ -201,16 +215,64 @@ inline constexpr std::array all = {
 
 // Every id above, so that a test can check the table holds each of them.
 inline constexpr std::array all = {
-    load_error,       zero_divisor,  out_of_range,     cannot_open_file,  refused_key,
-    import_menu,      export_menu,   not_imported,     zero_base,         log_of_zero,
-    number_too_large, error_word,    unexpected_error, csv_line,          csv_field_count,
-    csv_date,         csv_days,      csv_amount,       csv_mixed_dates,   csv_too_many,
-    csv_empty,        list_date,     list_payment,     list_pay_out,      list_pay_in,
-    list_interest,    list_days,     list_payment_gg,  heading_label,     print_cancel,
-    print_by_date,    preview_title, preview_close,    notes_changed,     notes_save,
-    notes_discard,    notes_cancel,  resume_menu,      resume_unreadable, file_exists,
-    would_overwrite,  load_button,   cancel_button,    load_caption,      save_button,
+    load_error,
+    zero_divisor,
+    out_of_range,
+    cannot_open_file,
+    refused_key,
+    import_menu,
+    export_menu,
+    not_imported,
+    zero_base,
+    log_of_zero,
+    number_too_large,
+    error_word,
+    unexpected_error,
+    csv_line,
+    csv_field_count,
+    csv_date,
+    csv_days,
+    csv_amount,
+    csv_mixed_dates,
+    csv_too_many,
+    csv_empty,
+    list_date,
+    list_payment,
+    list_pay_out,
+    list_pay_in,
+    list_interest,
+    list_days,
+    list_payment_gg,
+    heading_label,
+    print_cancel,
+    print_by_date,
+    preview_title,
+    preview_close,
+    notes_changed,
+    notes_save,
+    notes_discard,
+    notes_cancel,
+    resume_menu,
+    resume_unreadable,
+    file_exists,
+    would_overwrite,
+    load_button,
+    cancel_button,
+    load_caption,
+    save_button,
     save_caption,
+    file_reason_missing,
+    file_reason_denied,
+    file_reason_folder,
+    file_reason_not_regular,
+    file_reason_too_large,
+    file_reason_link_loop,
+    file_reason_disk_full,
+    file_reason_name_too_long,
+    file_reason_read_only,
+    file_reason_other,
+    exit_write_failed,
+    settings_unreadable,
 };
 
 } // namespace zelto::text_id

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+
 #include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
 #include "core/cashflow/flows_csv.h"
@@ -26,6 +28,9 @@
 #include "core/shell/state_file.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "fileio/read_file.h"
+#include "fileio/save_file.h"
+#include "ui/app/exit_writes.h"
 #include "ui/base/file_io.h"
 #include "ui/base/placement.h"
 #include "ui/base/settings_store.h"
@@ -125,7 +130,8 @@ App::App(Regional regional)
     : QtPlatform(state_), calc_{state_, *this, std::move(regional)}, complex_session_{
                                                                          state_, complex_state_,
                                                                          *this, calc_.regional} {
-    settings_origin_ = read_settings_file(state_);
+    fileio::FileError settings_error;
+    settings_origin_ = read_settings_file(state_, &settings_error);
     start_up(calc_);
     toolkit_texts_.follow(language_code(state_.settings.language));
     main_ = std::make_unique<MainWindow>(state_, calc_.regional, [this](Key key) { press(key); });
@@ -149,6 +155,16 @@ App::App(Regional regional)
     });
     // Changed notes are not dropped at exit without a word.
     main_->may_close = [this] { return closed_ || close_notes(); };
+    if (settings_error) report_unreadable(settings_path(), settings_error);
+    QString store_aside;
+    if (const auto store_error = check_store(&store_aside)) {
+        report_unreadable(store_path(), store_error);
+    } else if (!store_aside.isEmpty()) {
+        message_box(
+            std::string(zelto::text(text_id::settings_unreadable, state_.settings.language)) +
+                "\n" + QDir::toNativeSeparators(store_aside).toStdString(),
+            Buttons::ok);
+    }
     resume_ = stored_flag("riprendi").value_or(false);
     main_->findChild<QAction*>("riprendi")->setChecked(resume_);
     connect(main_.get(), &MainWindow::resume_toggled, this, [this](bool on) {
@@ -429,15 +445,37 @@ void App::close_program() {
     main_->close();
 }
 
+void App::terminate() {
+    terminating_ = true;
+    on_main_closing();
+    // Every event loop ends, the modal boxes' own included.
+    QCoreApplication::exit(0);
+}
+
+void App::report_exit_writes(const ExitWrites& failed) {
+    if (failed.empty()) return;
+    const std::string message = failed.message(state_.settings.language);
+    if (terminating_)
+        std::fprintf(stderr, "zelto: %s\n", message.c_str());
+    else
+        message_box(message, Buttons::ok);
+}
+
 void App::on_main_closing() {
     if (closed_) return;
     closed_ = true;
-    store_exit_settings(state_, settings_origin_);
+    ExitWrites failed;
+    failed.note(settings_path(), store_exit_settings(state_, settings_origin_));
     const QPoint origin = main_->frameGeometry().topLeft();
-    store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y()))));
-    store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x()))));
-    store_position("pic", state_.windows.main_compact ? "-1" : "0");
-    if (resume_) keep_state();
+    failed.note(
+        store_path(),
+        store_position("verticale", QString::number(static_cast<float>(to_twips(origin.y())))));
+    failed.note(
+        store_path(),
+        store_position("orrizzontale", QString::number(static_cast<float>(to_twips(origin.x())))));
+    failed.note(store_path(), store_position("pic", state_.windows.main_compact ? "-1" : "0"));
+    if (resume_) failed.note(resume_path(), keep_state());
+    report_exit_writes(failed);
     if (complex_ && complex_->isVisible()) complex_->close();
     for (QWidget* window : std::initializer_list<QWidget*>{registers_, memories_, keymap_, help_})
         if (window) window->close();
@@ -540,14 +578,14 @@ void App::import_movements() {
     above_own_windows(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
-    const auto bytes = read_file(path, largest_csv);
-    if (!bytes) {
-        report_cannot_open();
+    const FileBytes file = read_file(path, largest_csv);
+    if (!file.ok()) {
+        report_cannot_open(main_.get(), file.error);
         return;
     }
     FileDialog::remember_folder(path);
-    import_flows(calc_,
-                 std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    import_flows(calc_, std::string_view(file.bytes.constData(),
+                                         static_cast<std::size_t>(file.bytes.size())));
     render();
 }
 
@@ -563,10 +601,11 @@ void App::export_movements() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     const std::string text = write_flows_csv(state_);
-    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        FileDialog::remember_folder(path);
+    if (const auto error =
+            save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        report_cannot_open(main_.get(), error);
     else
-        report_cannot_open();
+        FileDialog::remember_folder(path);
 }
 
 float App::choose_colour(float chosen_colour) {
@@ -583,7 +622,9 @@ namespace zelto {
 namespace {
 // A state file holds 47875 bytes; far larger files are not state files.
 constexpr qint64 largest_state_file = 1 << 20;
-constexpr qint64 largest_notes_file = 16 << 20;
+// A notes file of one long line takes the pad about 0.65 s a MiB to lay out
+// (bench/notes_load.cpp): half a MiB keeps opening one well under a second.
+constexpr qint64 largest_notes_file = 512 << 10;
 
 std::span<const std::uint8_t> bytes_of(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -617,8 +658,18 @@ FileDialogSetup App::save_setup(const QString& extension) const {
             toolkit_texts_.locale()};
 }
 
-void App::report_cannot_open() {
-    message_box(zelto::text(text_id::cannot_open_file, state_.settings.language), Buttons::ok);
+void App::report_cannot_open(QWidget* over, const fileio::FileError& error) {
+    message_box_over(over,
+                     std::string(zelto::text(text_id::cannot_open_file, state_.settings.language)) +
+                         "\n" + file_reason(error, state_.settings.language),
+                     Buttons::ok);
+}
+
+void App::report_unreadable(const QString& path, const fileio::FileError& error) {
+    message_box(std::string(zelto::text(text_id::cannot_open_file, state_.settings.language)) +
+                    "\n" + QDir::toNativeSeparators(path).toStdString() + ": " +
+                    file_reason(error, state_.settings.language),
+                Buttons::ok);
 }
 
 void App::save_state_file(std::span<const std::uint8_t> bytes) {
@@ -626,8 +677,9 @@ void App::save_state_file(std::span<const std::uint8_t> bytes) {
     FileDialog dialog(main_.get(), setup, [&](const QString& path) {
         const QByteArrayView view(reinterpret_cast<const char*>(bytes.data()),
                                   static_cast<qsizetype>(bytes.size()));
-        if (save_file(path, view)) return true;
-        report_cannot_open();
+        const auto error = save_file(path, view);
+        if (!error) return true;
+        report_cannot_open(&dialog, error);
         return false;
     });
     above_own_windows(dialog);
@@ -637,12 +689,12 @@ void App::save_state_file(std::span<const std::uint8_t> bytes) {
 void App::load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) {
     const FileDialogSetup setup = load_setup(".95d");
     FileDialog dialog(main_.get(), setup, [&](const QString& path) {
-        const auto bytes = read_file(path, largest_state_file);
-        if (!bytes) {
-            report_cannot_open();
+        const FileBytes file = read_file(path, largest_state_file);
+        if (!file.ok()) {
+            report_cannot_open(&dialog, file.error);
             return false;
         }
-        return take(bytes_of(*bytes));
+        return take(bytes_of(file.bytes));
     });
     above_own_windows(dialog);
     dialog.exec();
@@ -717,13 +769,13 @@ void App::open_notes_file() {
     if (!notes_) return;
     const FileDialogSetup setup = load_setup(".txt");
     FileDialog dialog(notes_, setup, [&](const QString& path) {
-        const auto bytes = read_file(path, largest_notes_file);
-        if (!bytes) {
-            report_cannot_open();
+        const FileBytes file = read_file(path, largest_notes_file);
+        if (!file.ok()) {
+            report_cannot_open(&dialog, file.error);
             return false;
         }
         const std::string added = notes_text_from_file(
-            std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+            std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
         notes_->append_file_text(QString::fromStdString(added));
         return true;
     });
@@ -741,11 +793,13 @@ bool App::save_notes_dialog() {
     const FileDialogSetup setup = save_setup(".txt");
     FileDialog dialog(notes_, setup, [&](const QString& path) {
         const std::string bytes = notes_file_bytes(notes_->text().toStdString());
-        if (save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        const auto error =
+            save_file(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!error) {
             notes_->mark_saved();
             return true;
         }
-        report_cannot_open();
+        report_cannot_open(&dialog, error);
         return false;
     });
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -762,29 +816,30 @@ QString App::resume_path() {
 
 void App::resume_state() {
     const QString path = resume_path();
-    if (!QFileInfo::exists(path)) return;
-    const auto bytes = read_file(path, largest_state_file);
-    if (bytes && read_state_file(bytes_of(*bytes), state_).empty()) {
+    if (!fileio::exists(path.toLocal8Bit().toStdString())) return;
+    const FileBytes file = read_file(path, largest_state_file);
+    if (file.ok() && read_state_file(bytes_of(file.bytes), state_).empty()) {
         restore_display(calc_);
         render();
         return;
     }
     // Moved aside, not deleted: the user may want it back.
     const QString aside = path + ".bad";
-    QFile::remove(aside);
-    QFile::rename(path, aside);
-    message_box(std::string(zelto::text(text_id::resume_unreadable, state_.settings.language)) +
-                    "\n" + QDir::toNativeSeparators(aside).toStdString(),
-                Buttons::ok);
+    fileio::move_aside(path.toLocal8Bit().toStdString(), aside.toLocal8Bit().toStdString());
+    std::string message =
+        std::string(zelto::text(text_id::resume_unreadable, state_.settings.language)) + "\n" +
+        QDir::toNativeSeparators(aside).toStdString();
+    if (!file.ok()) message += "\n" + file_reason(file.error, state_.settings.language);
+    message_box(message, Buttons::ok);
 }
 
-void App::keep_state() {
+fileio::FileError App::keep_state() {
     prepare_state_save(state_);
     const StateFileBytes file = write_state_file(state_);
     QDir().mkpath(QFileInfo(resume_path()).absolutePath());
-    if (file.ok())
-        save_file(resume_path(), QByteArrayView(reinterpret_cast<const char*>(file.bytes.data()),
-                                                static_cast<qsizetype>(file.bytes.size())));
+    if (!file.ok()) return {};
+    return save_file(resume_path(), QByteArrayView(reinterpret_cast<const char*>(file.bytes.data()),
+                                                   static_cast<qsizetype>(file.bytes.size())));
 }
 
 } // namespace zelto

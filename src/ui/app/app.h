@@ -11,6 +11,7 @@
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
+#include "fileio/file_fault.h"
 #include "ui/base/settings_store.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/shell/file_dialog.h"
@@ -28,6 +29,7 @@ class CalendarView;
 class NotesWindow;
 class PlanController;
 class TapeController;
+class ExitWrites;
 
 class App : public QObject, public QtPlatform {
     Q_OBJECT
@@ -39,6 +41,9 @@ public:
     ~App() override;
 
     void show();
+    // A termination request (SIGTERM, the session ending): the saves of a
+    // normal exit, then the end, whatever modal box is open.
+    void terminate();
     void press(Key key);
     void render();
 
@@ -88,12 +93,18 @@ private:
     // The state kept between runs when the user asked for it.
     static QString resume_path();
     void resume_state();
-    void keep_state();
+    fileio::FileError keep_state();
     QString text(int id) const;
     FileDialogSetup load_setup(const QString& extension) const;
     FileDialogSetup save_setup(const QString& extension) const;
-    // Message 4025: a file could not be read or written.
-    void report_cannot_open();
+    // Message 4025 above the dialog over, the reason on its second line: a
+    // file could not be read or written.
+    void report_cannot_open(QWidget* over, const fileio::FileError& error);
+    // Message 4025 for a file of the program's own that start-up cannot read.
+    void report_unreadable(const QString& path, const fileio::FileError& error);
+    // The files the exit could not write: a message, or on a termination
+    // request, when no one may answer a box, a line on standard error.
+    void report_exit_writes(const ExitWrites& failed);
     void on_main_closing();
     void import_movements();
     void export_movements();
@@ -130,6 +141,7 @@ private:
     std::unique_ptr<TapeController> tape_; // every key goes through it
     bool resume_ = false;
     bool closed_ = false;
+    bool terminating_ = false;
 };
 
 } // namespace zelto

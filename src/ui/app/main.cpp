@@ -3,9 +3,8 @@
 #include "ui/app/app.h"
 #include "ui/app/platform_choice.h"
 #include "ui/app/program_icon.h"
+#include "ui/app/run_program.h"
 #include "ui/app/single_instance.h"
-#include "ui/app/splash.h"
-#include "ui/app/termination.h"
 #include "ui/calc/main_window.h"
 
 int main(int argc, char** argv) {
@@ -23,17 +22,8 @@ int main(int argc, char** argv) {
     zelto::SingleInstance instance;
     if (!instance.claim()) return 0;
 
-    auto splash = std::make_unique<zelto::Splash>();
-    splash->show();
-    QApplication::processEvents();
-
-    zelto::App app;
-    zelto::Termination termination;
-    QObject::connect(&termination, &zelto::Termination::requested, &app,
-                     [&app] { app.close_program(); });
-    QObject::connect(&instance, &zelto::SingleInstance::raise_requested, &app,
-                     [&app] { zelto::bring_to_front(app.main_window()); });
-    app.show();
-    splash.reset();
-    return QApplication::exec();
+    return zelto::run_program([&instance](zelto::App& app) {
+        QObject::connect(&instance, &zelto::SingleInstance::raise_requested, &app,
+                         [&app] { zelto::bring_to_front(app.main_window()); });
+    });
 }

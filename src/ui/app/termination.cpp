@@ -23,6 +23,7 @@ Termination::Termination(QObject* parent) : QObject(parent) {
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte;
         [[maybe_unused]] const auto read = ::read(signal_pipe[1], &byte, 1);
+        requested_ = true;
         emit requested();
     });
     struct sigaction action {};

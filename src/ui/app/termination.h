@@ -1,6 +1,6 @@
 #pragma once
 // Turns SIGTERM and SIGINT (a session ending, Ctrl+C in a terminal) into a
-// normal close of the main window, so that the settings are written.
+// request to end, so that the settings are written as at a normal exit.
 
 #include <QObject>
 
@@ -13,11 +13,15 @@ class Termination : public QObject {
 public:
     explicit Termination(QObject* parent = nullptr);
 
+    // Whether a request came, for a start-up it interrupted.
+    bool was_requested() const { return requested_; }
+
 signals:
     void requested();
 
 private:
     QSocketNotifier* notifier_ = nullptr;
+    bool requested_ = false;
 };
 
 } // namespace zelto

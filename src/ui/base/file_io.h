@@ -1,32 +1,35 @@
 #pragma once
 // Whole-file reads and writes for every file the program keeps or the user
-// chooses. A save leaves either the old file or the complete new one, never a
-// part: the bytes go to a temporary file beside the target, every write and
-// the flush are checked (QSaveFile::commit alone can report success after a
-// failed buffered write), and only then is it renamed over the old file.
+// chooses, through the one reader and the one saver of src/fileio: only a
+// regular file is read, never beyond its reader's limit, and a save leaves
+// either the old file or the complete new one.
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QIODevice>
 #include <QString>
 
-#include <functional>
-#include <optional>
+#include <string>
+
+#include "core/text/strings.h"
+#include "fileio/file_fault.h"
 
 namespace zelto {
 
-// Writes bytes to an open device, returning how many it took or -1; tests
-// inject a writer that fails part-way to exercise the real rename logic.
-using FileWriter = std::function<qint64(QIODevice&, QByteArrayView)>;
+struct FileBytes {
+    QByteArray bytes;
+    fileio::FileError error;
 
-// Saves bytes as path. False when anything failed; the old file is then as it
-// was and error says what failed.
-bool save_file(const QString& path, QByteArrayView bytes, QString* error = nullptr,
-               const FileWriter& writer = {});
+    bool ok() const { return !error; }
+};
 
-// The whole file, or nothing when it cannot be read or is larger than limit
-// bytes. Reads at most limit + 1 bytes, so a device or a pipe without an end
-// is refused instead of read for ever.
-std::optional<QByteArray> read_file(const QString& path, qint64 limit);
+// The whole file, or the reason it cannot be read: not a regular file, or
+// larger than limit bytes (at most limit + 1 bytes are read to see it).
+FileBytes read_file(const QString& path, qint64 limit);
+
+// Saves bytes as path; on failure the reason, the old file as it was.
+fileio::FileError save_file(const QString& path, QByteArrayView bytes);
+
+// The reason in the user's language, the second line of a message.
+std::string file_reason(const fileio::FileError& error, Language language);
 
 } // namespace zelto

@@ -1,7 +1,8 @@
 #include "ui/base/settings_store.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "core/shell/settings_file.h"
+#include "fileio/read_file.h"
+#include "fileio/save_file.h"
 #include "ui/base/colours.h"
 #include "ui/base/file_io.h"
 
@@ -16,21 +19,44 @@ namespace zelto {
 
 namespace {
 
-QString settings_path() {
-    return windows_directory() + "/vorbex.dmc";
+// The store holds some twenty short lines; anything near this size is not
+// one the program wrote.
+constexpr qint64 largest_store = 64 << 10;
+
+// The settings file as far as its layout goes: a longer file is cut there,
+// so a huge one is neither read whole nor written back whole.
+FileBytes current_file() {
+    const std::string path = settings_path().toLocal8Bit().toStdString();
+    fileio::FileRead read = fileio::read_file(path, settings_file_length, fileio::Beyond::cut);
+    return {QByteArray(reinterpret_cast<const char*>(read.bytes.data()),
+                       static_cast<qsizetype>(read.bytes.size())),
+            read.error};
 }
 
-std::vector<std::uint8_t> current_file() {
-    QFile file(settings_path());
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
+std::vector<std::uint8_t> bytes_of(const QByteArray& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
-// Written at exit and by the menus without a word on failure; the old file stays.
-void replace_file(const std::vector<std::uint8_t>& bytes) {
-    save_file(settings_path(), QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size())));
+// The old file stays when the write fails.
+fileio::FileError replace_file(const std::vector<std::uint8_t>& bytes) {
+    return save_file(settings_path(), QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<qsizetype>(bytes.size())));
+}
+
+struct Store {
+    QSettings::SettingsMap map;
+    fileio::FileError error;
+};
+
+Store read_whole_store() {
+    const FileBytes file = read_file(store_path(), largest_store);
+    Store store{{}, file.error};
+    if (!file.ok()) return store;
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    read_store(buffer, store.map);
+    return store;
 }
 
 void first_run_settings(CalcState& s) {
@@ -47,14 +73,6 @@ void first_run_settings(CalcState& s) {
     s.settings.display_back_colour = colour_number(214, 226, 206);
     s.settings.keypad_back_colour = colour_number(96, 104, 120);
     s.settings.display_fore_colour = colour_number(0, 0, 128);
-}
-
-// The store keeps Qt's INI layout, written by our own writer so that a failed
-// write is seen before the old file is replaced.
-QSettings positions() {
-    static const QSettings::Format format =
-        QSettings::registerFormat("conf", read_store, write_store);
-    return QSettings(format, QSettings::UserScope, "Zelto", "Zelto");
 }
 
 } // namespace
@@ -112,41 +130,74 @@ QString windows_directory() {
     return dir;
 }
 
-SettingsOrigin read_settings_file(CalcState& s) {
-    QFile file(settings_path());
-    if (!file.exists()) {
+QString settings_path() {
+    return windows_directory() + "/vorbex.dmc";
+}
+
+// Where Qt keeps the user's settings of organization Zelto, application Zelto.
+QString store_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/Zelto/Zelto.conf";
+}
+
+SettingsOrigin read_settings_file(CalcState& s, fileio::FileError* error) {
+    if (!fileio::exists(settings_path().toLocal8Bit().toStdString())) {
         first_run_settings(s);
         return SettingsOrigin::first_start;
     }
-    if (!file.open(QIODevice::ReadOnly)) return SettingsOrigin::file;
-    const QByteArray bytes = file.readAll();
-    read_settings({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                   static_cast<std::size_t>(bytes.size())},
+    const FileBytes file = current_file();
+    if (error) *error = file.error;
+    if (!file.ok()) return SettingsOrigin::file;
+    read_settings({reinterpret_cast<const std::uint8_t*>(file.bytes.constData()),
+                   static_cast<std::size_t>(file.bytes.size())},
                   s);
     return SettingsOrigin::file;
 }
 
-void store_setting_record(SettingRecord record, const CalcState& s) {
-    replace_file(write_setting(current_file(), record, s));
+// A settings file that cannot be read is not written over: a device or a
+// folder stays as it is, and the write says why.
+fileio::FileError store_setting_record(SettingRecord record, const CalcState& s) {
+    const FileBytes file = current_file();
+    if (!file.ok() && file.error.fault != fileio::FileFault::missing) return file.error;
+    return replace_file(write_setting(bytes_of(file.bytes), record, s));
 }
 
-void store_exit_settings(const CalcState& s, SettingsOrigin origin) {
-    auto file = current_file();
+fileio::FileError store_exit_settings(const CalcState& s, SettingsOrigin origin) {
+    const FileBytes current = current_file();
+    if (!current.ok() && current.error.fault != fileio::FileFault::missing) return current.error;
+    auto file = bytes_of(current.bytes);
     if (origin == SettingsOrigin::first_start) {
         file = write_setting(std::move(file), SettingRecord::date_order, s);
         file = write_setting(std::move(file), SettingRecord::language, s);
     }
-    replace_file(write_exit_settings(std::move(file), s));
+    return replace_file(write_exit_settings(std::move(file), s));
+}
+
+fileio::FileError check_store(QString* aside) {
+    const fileio::FileError error = read_whole_store().error;
+    if (error.fault == fileio::FileFault::missing) return {};
+    if (error.fault == fileio::FileFault::too_large) {
+        const QString bad = store_path() + ".bad";
+        if (aside) *aside = bad;
+        return fileio::move_aside(store_path().toLocal8Bit().toStdString(),
+                                  bad.toLocal8Bit().toStdString());
+    }
+    return error;
 }
 
 QString stored_position(const char* key, const char* fallback) {
-    auto store = positions();
-    return store.value(QString("posizione/") + key, QString(fallback)).toString();
+    return read_whole_store().map.value(QString("posizione/") + key, QString(fallback)).toString();
 }
 
-void store_position(const char* key, const QString& value) {
-    auto store = positions();
-    store.setValue(QString("posizione/") + key, value);
+fileio::FileError store_position(const char* key, const QString& value) {
+    Store store = read_whole_store();
+    if (store.error && store.error.fault != fileio::FileFault::missing) return store.error;
+    store.map.insert(QString("posizione/") + key, value);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write_store(buffer, store.map);
+    QDir().mkpath(QFileInfo(store_path()).absolutePath());
+    return save_file(store_path(), buffer.data());
 }
 
 } // namespace zelto

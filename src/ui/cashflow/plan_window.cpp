@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,7 @@
 #include "core/cashflow/plan_listing.h"
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
+#include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
 #include "ui/cashflow/listing_painter.h"
 #include "ui/shell/file_dialog.h"
@@ -125,8 +127,15 @@ void PlanWindow::export_csv() {
         this, QString(), QDir(FileDialog::last_folder()).filePath("piano.csv"), "CSV (*.csv)");
     if (path.isEmpty()) return;
     const std::string text = csv_text();
-    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        FileDialog::remember_folder(path);
+    if (const auto error =
+            save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+        QMessageBox::warning(
+            this, QString::fromStdString(state_.display.window_title),
+            text_of(text_id::cannot_open_file, state_) + "\n" +
+                QString::fromStdString(file_reason(error, state_.settings.language)));
+        return;
+    }
+    FileDialog::remember_folder(path);
 }
 
 void PlanWindow::keyPressEvent(QKeyEvent* event) {

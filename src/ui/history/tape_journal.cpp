@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+
+#include "ui/base/file_io.h"
 
 namespace zelto::ui {
 
@@ -60,12 +61,12 @@ TapeJournal::~TapeJournal() {
 TapeJournal::Opened TapeJournal::open() {
     Opened result;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QFile file(path_);
     bool cut = false;
-    if (file.exists()) {
-        bool readable = file.size() <= largest_file && file.open(QIODevice::ReadOnly);
-        QByteArray bytes = readable ? file.readAll() : QByteArray();
-        file.close();
+    if (QFileInfo(path_).exists() || QFileInfo(path_).isSymLink()) {
+        // Only a regular file of a sane size is read; anything else is moved aside.
+        FileBytes read = read_file(path_, largest_file);
+        bool readable = read.ok();
+        QByteArray bytes = readable ? std::move(read.bytes) : QByteArray();
         // A last line without its end was being written when the program stopped.
         const qsizetype end = bytes.lastIndexOf('\n') + 1;
         cut = end != bytes.size();
@@ -108,15 +109,8 @@ bool TapeJournal::reopen_for_append() {
 }
 
 bool TapeJournal::rewrite() {
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(kept_.data(), static_cast<qint64>(kept_.size())) !=
-            static_cast<qint64>(kept_.size()) ||
-        !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The program's one saver: the old file or the whole new one, on the disk.
+    return !save_file(path_, QByteArrayView(kept_.data(), static_cast<qsizetype>(kept_.size())));
 }
 
 TapeJournal::Write TapeJournal::append(const std::vector<TapeLine>& lines) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/history/tape_texts.h"
+#include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
 #include "ui/cashflow/listing_painter.h"
 #include "ui/shell/file_dialog.h"
@@ -186,11 +187,15 @@ void TapeWindow::export_file(bool csv) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     const std::string text = csv ? csv_text() : plain_text();
-    QString error;
-    if (save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), &error))
-        FileDialog::remember_folder(path);
+    if (const auto error =
+            save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        QMessageBox::warning(
+            this, QString(),
+            qt_text(zelto::text(text_id::cannot_open_file, language_)) + "\n" +
+                QDir::toNativeSeparators(path) + ": " +
+                QString::fromStdString(file_reason(error, language_)));
     else
-        QMessageBox::warning(this, QString(), QDir::toNativeSeparators(path) + "\n" + error);
+        FileDialog::remember_folder(path);
 }
 
 void TapeWindow::keyPressEvent(QKeyEvent* event) {

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "ui/base/file_io.h"
 #include "ui/base/settings_store.h"
 
 namespace zelto {
@@ -29,9 +32,16 @@ Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
     // back there when it closes.
     QWidget* owner = QApplication::activeWindow();
     if (!owner || !owner->isVisible()) owner = main_widget();
-    QMessageBox box(owner);
-    // While the windows stay on top, the message stays above them.
-    if (state_.windows.always_on_top) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return message_box_over(owner, text, buttons);
+}
+
+Answer QtPlatform::message_box_over(QWidget* parent, std::string_view text, Buttons buttons) {
+    QMessageBox box(parent);
+    // While the windows (or the dialog that caused it) stay on top, the
+    // message stays above them.
+    if (state_.windows.always_on_top ||
+        (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(QString::fromStdString(state_.display.window_title));
     box.setText(qt_text(text));
     switch (buttons) {
@@ -39,8 +49,9 @@ Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
     case Buttons::ok_cancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case Buttons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
+    const QPointer<QWidget> owner(parent);
     const int answer = box.exec();
-    if (owner->isVisible()) owner->activateWindow();
+    if (owner && owner->isVisible()) owner->activateWindow();
     switch (answer) {
     case QMessageBox::Cancel: return Answer::cancel;
     case QMessageBox::Yes: return Answer::yes;
@@ -60,7 +71,13 @@ std::optional<std::string> QtPlatform::clipboard_text() {
 }
 
 void QtPlatform::store_setting(SettingRecord record) {
-    store_setting_record(record, state_);
+    // The choice holds for this run either way; the user learns that the next
+    // start will not have it.
+    if (const auto error = store_setting_record(record, state_))
+        message_box(std::string(text(text_id::cannot_open_file, state_.settings.language)) + "\n" +
+                        QDir::toNativeSeparators(settings_path()).toStdString() + ": " +
+                        file_reason(error, state_.settings.language),
+                    Buttons::ok);
     // The sound module is loaded only for the program's own sounds.
     if (record == SettingRecord::sound && state_.settings.sound_mode == SoundMode::own)
         sounds_.preload();

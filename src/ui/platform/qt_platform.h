@@ -30,6 +30,9 @@ public:
 protected:
     // The window message boxes belong to.
     virtual QWidget* main_widget() = 0;
+    // A message box above parent, the dialog whose action it answers: it stays
+    // above that dialog even when the dialog stays above every window.
+    Answer message_box_over(QWidget* parent, std::string_view text, Buttons buttons);
 
 private:
     const CalcState& state_;

@@ -30,6 +30,16 @@ CreateSoundBackend find_module() {
     return nullptr;
 }
 
+// Whether a sound server (PulseAudio, or PipeWire speaking its protocol) is
+// there to be asked: the one named by PULSE_SERVER, or a socket where the
+// servers put theirs. Without one the sound library is not worth its memory.
+bool sound_server_present() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return (!runtime.isEmpty() && QFileInfo::exists(runtime + "/pulse/native")) ||
+           QFileInfo::exists("/run/pulse/native");
+}
+
 } // namespace
 
 SoundPlayer::SoundPlayer() = default;
@@ -37,6 +47,12 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::preload() {
     if (backend_) return;
+    // A server that starts later is found by a later key; looked for at most
+    // once a few seconds, since each look asks the file system.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_look_) return;
+    next_look_ = now + std::chrono::seconds(3);
+    if (!sound_server_present()) return;
     if (const CreateSoundBackend create = find_module())
         start(std::unique_ptr<SoundBackend>(create()));
 }
@@ -50,6 +66,7 @@ void SoundPlayer::start(std::unique_ptr<SoundBackend> backend) {
 }
 
 void SoundPlayer::play(Sound sound) {
+    if (!backend_) preload();
     if (backend_) backend_->play(static_cast<int>(sound));
 }
 

@@ -4,6 +4,7 @@
 // sound module or no audio device: silence.
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "core/platform.h"
@@ -15,8 +16,9 @@ class SoundPlayer {
 public:
     SoundPlayer();
     ~SoundPlayer();
-    // Loads the sound module and the sounds; called once the first window is
-    // on screen.
+    // Loads the sound module and the sounds once a sound server is there;
+    // called once the first window is on screen, and again by a key played
+    // while there was none.
     void preload();
     // Plays through backend from now on, with the sounds loaded into it.
     void start(std::unique_ptr<SoundBackend> backend);
@@ -24,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<SoundBackend> backend_;
+    std::chrono::steady_clock::time_point next_look_{};
 };
 
 } // namespace zelto

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QMessageBox>
+
+#include "fileio/read_file.h"
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -127,7 +129,9 @@ void FileDialog::accept() {
 
 bool FileDialog::choose(QString path) {
     if (!path.endsWith(setup_.extension)) path += setup_.extension;
-    if (!setup_.save && !QFileInfo(path).isFile()) return false;
+    // A name of nothing waits for another; anything else is for the reader,
+    // which says why it cannot read what is no file.
+    if (!setup_.save && !fileio::exists(path.toLocal8Bit().toStdString())) return false;
     if (setup_.save && QFileInfo::exists(path)) {
         QApplication::beep();
         if (QMessageBox::question(this, windowTitle(), setup_.overwrite_question,

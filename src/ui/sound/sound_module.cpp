@@ -6,7 +6,6 @@
 // and another attempt at the next key a little later.
 #include <pulse/pulseaudio.h>
 
-#include <QFile>
 #include <QtGlobal>
 
 #include <array>
@@ -15,6 +14,7 @@
 #include <span>
 
 #include "core/shell/wave_file.h"
+#include "fileio/read_file.h"
 #include "ui/platform/sound_backend.h"
 
 namespace {
@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::array<const char*, 4> sample_names = {"zelto-digit", "zelto-key", "zelto-yes",
                                                      "zelto-error"};
 // Key sounds are short: a bigger file is not one, and is not read.
-constexpr qint64 file_limit = 4 << 20;
+constexpr std::size_t file_limit = 4 << 20;
 constexpr auto retry_interval = std::chrono::seconds(5);
 
 pa_proplist* event_properties() {
@@ -98,14 +98,16 @@ ServerSounds::~ServerSounds() {
 
 void ServerSounds::load(int index, const QString& path) {
     if (index < 0 || index >= static_cast<int>(sounds_.size())) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > file_limit) {
-        qWarning("zelto: the sound %s cannot be read", qPrintable(path));
+    // Only a regular file, and no more of it than a key sound can be: a
+    // device's size says nothing of what it would give.
+    const zelto::fileio::FileRead file =
+        zelto::fileio::read_file(path.toLocal8Bit().toStdString(), file_limit);
+    if (!file.ok()) {
+        qWarning("zelto: the sound %s cannot be read: %s", qPrintable(path),
+                 zelto::fileio::describe(file.error).c_str());
         return;
     }
-    const QByteArray bytes = file.readAll();
-    zelto::WaveRead read = zelto::read_wave_file(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    zelto::WaveRead read = zelto::read_wave_file(file.bytes);
     if (!read.ok()) {
         qWarning("zelto: the sound %s is not played: %s", qPrintable(path), read.error.c_str());
         return;
