@@ -88,15 +88,20 @@ void TapeController::show_tape() {
 }
 
 void TapeController::place_window() {
-    // Beside the calculator, on the side with room for it; never over it.
-    const QRect main = owner_->frameGeometry();
+    // Beside the calculator, on the side with room for it; never over it. The
+    // new window's frame is not known before the desktop draws it: its inside
+    // is placed as the calculator's is, a frame's width from the calculator's.
+    const QRect frame = owner_->frameGeometry();
+    const QRect inside = owner_->geometry();
+    const int left_border = inside.left() - frame.left();
+    const int frame_width = window_->width() + frame.width() - inside.width();
     const QRect screen = owner_->screen() ? owner_->screen()->availableGeometry() : QRect();
     constexpr int gap = 8;
-    QRect wanted(QPoint(main.right() + 1 + gap, main.top()), window_->size());
-    if (screen.isValid() && wanted.right() > screen.right() &&
-        main.left() - gap - wanted.width() >= screen.left())
-        wanted.moveRight(main.left() - 1 - gap);
-    window_->move(wanted.topLeft());
+    int left = frame.right() + 1 + gap;
+    if (screen.isValid() && left + frame_width - 1 > screen.right() &&
+        frame.left() - gap - frame_width >= screen.left())
+        left = frame.left() - gap - frame_width;
+    window_->setGeometry(left + left_border, inside.top(), window_->width(), window_->height());
 }
 
 void TapeController::render() {
