@@ -189,11 +189,10 @@ void TapeWindow::export_file(bool csv) {
     const std::string text = csv ? csv_text() : plain_text();
     if (const auto error =
             save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        QMessageBox::warning(
-            this, QString(),
-            qt_text(zelto::text(text_id::cannot_open_file, language_)) + "\n" +
-                QDir::toNativeSeparators(path) + ": " +
-                QString::fromStdString(file_reason(error, language_)));
+        QMessageBox::warning(this, QString(),
+                             qt_text(zelto::text(text_id::cannot_open_file, language_)) + "\n" +
+                                 QDir::toNativeSeparators(path) + ": " +
+                                 QString::fromStdString(file_reason(error, language_)));
     else
         FileDialog::remember_folder(path);
 }
