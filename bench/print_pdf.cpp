@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/cashflow/print_listing.h"
-#include "ui/cashflow/listing_painter.h"
+#include "ui/printing/listing_printer.h"
 
 namespace {
 

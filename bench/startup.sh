@@ -36,9 +36,11 @@ measure() {
     done
     end=$(date +%s%N)
     rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
-    sleep 0.2
+    # What it holds once what it loads after the first frame has come.
+    sleep 1.5
+    later=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
     kill -TERM $pid; wait $pid 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $rss"
+    echo "$(( (end - start) / 1000000 )) $rss $later"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -47,14 +49,16 @@ report() {
     local name=$1 program=$2 title=$3 results
     measure "$program" "$title" >/dev/null # warm the file cache
     results=$(for _ in $(seq 1 "$runs"); do measure "$program" "$title"; done)
-    echo "$name $(echo "$results" | cut -d' ' -f1 | median) $(echo "$results" | cut -d' ' -f2 | median)"
+    echo "$name $(echo "$results" | cut -d' ' -f1 | median) $(echo "$results" | cut -d' ' -f2 | median)" \
+        "$(echo "$results" | cut -d' ' -f3 | median)"
 }
 
 floor=$(report minimal "$build/bench/minimal_window" Minimal)
 zelto=$(report zelto "$build/src/ui/zelto" Zelto)
-printf '%-8s %8s %10s\n' program "ms" "RSS KiB"
-printf '%-8s %8s %10s\n' $floor
-printf '%-8s %8s %10s\n' $zelto
+printf '%-8s %8s %10s %14s\n' program "ms" "RSS KiB" "at 1.5 s KiB"
+printf '%-8s %8s %10s %14s\n' $floor
+printf '%-8s %8s %10s %14s\n' $zelto
 awk -v f="$floor" -v z="$zelto" 'BEGIN {
     split(f, a, " "); split(z, b, " ");
-    printf "zelto/minimal time: %.2fx, zelto RSS: %.1f MiB\n", b[2] / a[2], b[3] / 1024 }'
+    printf "zelto/minimal time: %.2fx, zelto RSS: %.1f MiB (+%.1f), at 1.5 s %.1f MiB (+%.1f)\n",
+        b[2] / a[2], b[3] / 1024, (b[3] - a[3]) / 1024, b[4] / 1024, (b[4] - a[4]) / 1024 }'

@@ -6,8 +6,11 @@
 #    window test of the platform choice maps the main window on Wayland itself
 #    and changes the display with a key.
 # Kept out of make test: it takes several seconds, and where the compositor puts
-# X11 windows is the compositor's choice (weston places a toplevel that is not
-# transient for another where it likes).
+# X11 windows is the compositor's choice. Weston's X window manager places every
+# X11 window itself, so under weston the registers window lands on the main
+# window and the placement check fails; GNOME's mutter honours the place asked
+# for (under `mutter --wayland --headless --virtual-monitor 1280x800` the main
+# window maps at 2,39 and the registers window at 289,40, beside it).
 #   bench/wayland_check.sh [build-dir]
 set -euo pipefail
 build=${1:-build/default}

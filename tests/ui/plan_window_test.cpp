@@ -26,6 +26,7 @@
 #include "ui/cashflow/plan_controller.h"
 #include "ui/cashflow/plan_window.h"
 #include "ui/cashflow/preview_window.h"
+#include "ui/printing/listing_printer.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -65,7 +66,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        window.print_on(printer);
+        print_listing_on(printer, window.listing());
 
         const QStringList pages = pdf_text(pdf).split('\f');
         QStringList filled;

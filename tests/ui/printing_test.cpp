@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -18,8 +20,9 @@
 #include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
-#include "ui/cashflow/listing_painter.h"
 #include "ui/cashflow/preview_window.h"
+#include "ui/printing/listing_printer.h"
+#include "ui/printing/print_support.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -99,6 +102,45 @@ private slots:
         }
         QCOMPARE(next, 45);
         QVERIFY(filled[0].contains("Register 45"));
+    }
+
+    // The print module shows Qt's print dialog, prepared by the caller, and
+    // prints on the printer chosen there; cancelled, it prints nothing.
+    void the_print_module_prints_on_the_printer_its_dialog_chose() {
+        QLibrary module(ZELTO_PRINT_MODULE);
+        const auto print = reinterpret_cast<PrintListing>(module.resolve(print_listing_symbol));
+        QVERIFY2(print, qPrintable(module.errorString()));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("module.pdf");
+        CalcState state;
+        load_movements(state, dated_movements(3));
+        state.print.print_heading = "Three movements";
+        const Listing listing = printed_listing(state, english_separators());
+        bool prepared = false;
+        const auto on_top = [&prepared](QDialog& dialog) {
+            prepared = true;
+            dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        };
+
+        on_next_modal<QPrintDialog>([&pdf](QPrintDialog* dialog) {
+            QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            // Closed as accepted with the printer as set here: accept() would
+            // take the printer again from the dialog's own fields.
+            dialog->done(QDialog::Accepted);
+        });
+        QVERIFY(print(nullptr, listing, on_top));
+        QVERIFY(prepared);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(10000));
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Three movements"));
+
+        QFile::remove(pdf);
+        on_next_modal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+        QVERIFY(!print(nullptr, listing, {}));
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void the_preview_shows_twenty_movements_and_scrolls_to_the_last() {

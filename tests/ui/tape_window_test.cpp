@@ -20,6 +20,7 @@
 #include "ui/history/tape_controller.h"
 #include "ui/history/tape_journal.h"
 #include "ui/history/tape_window.h"
+#include "ui/printing/listing_printer.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -192,7 +193,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        window->print_on(printer);
+        print_listing_on(printer, window->listing());
         QProcess pdftotext;
         pdftotext.start("pdftotext", {"-layout", pdf, "-"});
         QVERIFY(pdftotext.waitForFinished(10000));

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -38,13 +36,13 @@
 #include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
-#include "ui/cashflow/listing_painter.h"
 #include "ui/cashflow/plan_controller.h"
 #include "ui/cashflow/preview_window.h"
 #include "ui/cashflow/print_dialog.h"
 #include "ui/colour/colour_dialog.h"
 #include "ui/complex/complex_calculator_window.h"
 #include "ui/history/tape_controller.h"
+#include "ui/printing/print_support.h"
 #include "ui/shell/about_dialog.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/help_window.h"
@@ -496,13 +494,7 @@ void App::show_print_dialog(PrintDialogEvents& events) {
 }
 
 void App::print_listing(const Listing& listing) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, main_.get());
-    above_own_windows(dialog);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    print_listing_on(printer, listing);
-    QApplication::restoreOverrideCursor();
+    print_with_dialog(main_.get(), listing, [this](QDialog& dialog) { above_own_windows(dialog); });
 }
 
 void App::place_preview() {

@@ -10,7 +10,12 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
     setObjectName("Form35");
     setEnabled(false);
     setGeometry(twips_rect(1410, 2460, 3570, 1620));
-    setStyleSheet("background-color: #000080;");
+    // Colours by palette: a style sheet would bring Qt's style-sheet engine
+    // into memory for the whole run, for one frame.
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+    setPalette(blue);
+    setAutoFillBackground(true);
     QFont font("Sans Serif");
     font.setPointSize(27);
     font.setBold(true);
@@ -20,8 +25,10 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
         auto* label = new QLabel("Zelto", this);
         label->setGeometry(twips_rect(at.x(), at.y(), 2895, 975));
         label->setFont(font);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setStyleSheet(QString("background: transparent; color: %1;").arg(colour));
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, QColor(colour));
+        text.setColor(QPalette::Window, Qt::transparent);
+        label->setPalette(text);
     }
 }
 

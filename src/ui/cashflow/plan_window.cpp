@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,7 +18,8 @@
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
-#include "ui/cashflow/listing_painter.h"
+#include "ui/printing/listing_painter.h"
+#include "ui/printing/print_support.h"
 #include "ui/shell/file_dialog.h"
 
 namespace zelto {
@@ -112,14 +111,8 @@ std::string PlanWindow::csv_text() const {
     return plan_csv(amortization_plan(register_movements(state_), state_.calc.reg.daily_rate));
 }
 
-void PlanWindow::print_on(QPrinter& printer) const {
-    print_listing_on(printer, listing_);
-}
-
 void PlanWindow::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) print_on(printer);
+    print_with_dialog(this, listing_);
 }
 
 void PlanWindow::export_csv() {

@@ -12,7 +12,6 @@
 #include "core/text/regional.h"
 
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QScrollArea;
 
@@ -27,8 +26,6 @@ public:
     const Listing& listing() const { return listing_; }
     // The plan as the CSV export writes it.
     std::string csv_text() const;
-    // The plan on printer, page after page with the column header repeated.
-    void print_on(QPrinter& printer) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,7 +16,7 @@
 #include "core/text/text_ids.h"
 #include "ui/base/placement.h"
 #include "ui/base/twips.h"
-#include "ui/cashflow/listing_painter.h"
+#include "ui/printing/listing_painter.h"
 
 namespace zelto {
 

@@ -10,15 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/history/tape_texts.h"
 #include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
-#include "ui/cashflow/listing_painter.h"
+#include "ui/printing/print_support.h"
 #include "ui/shell/file_dialog.h"
 
 namespace zelto {
@@ -168,14 +166,8 @@ Listing TapeWindow::listing() const {
     return listing;
 }
 
-void TapeWindow::print_on(QPrinter& printer) const {
-    print_listing_on(printer, listing());
-}
-
 void TapeWindow::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) print_on(printer);
+    print_with_dialog(this, listing());
 }
 
 void TapeWindow::export_file(bool csv) {

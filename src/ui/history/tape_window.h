@@ -2,7 +2,8 @@
 // The tape in a window of its own, beside the calculator: the lines with the
 // newest at the bottom and in view, a search box, and the buttons that copy the
 // selected lines, clear the tape (after asking), export it as plain text or
-// CSV, and print it (or make a PDF) through the print dialog.
+// CSV, and print it (or make a PDF) through the print dialog the register's
+// list uses.
 
 #include <QWidget>
 
@@ -16,7 +17,6 @@
 
 class QLineEdit;
 class QListWidget;
-class QPrinter;
 class QPushButton;
 
 namespace zelto {
@@ -43,8 +43,8 @@ public:
     // The whole tape as the exports and the printer take it.
     std::string plain_text() const;
     std::string csv_text() const;
+    // The tape as it prints: a heading, then the lines.
     Listing listing() const;
-    void print_on(QPrinter& printer) const;
 
 signals:
     // Clear was clicked: the host asks, then empties the tape.

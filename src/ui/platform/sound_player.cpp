@@ -1,10 +1,9 @@
 #include "ui/platform/sound_player.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include "ui/base/data_files.h"
+#include "ui/base/modules.h"
 #include "ui/base/settings_store.h"
 
 namespace zelto {
@@ -17,17 +16,6 @@ QString sound_path(const char* name) {
     const QString own = windows_directory() + "/" + name;
     if (QFileInfo::exists(own)) return own;
     return data_file(QString("sounds/") + name);
-}
-
-CreateSoundBackend find_module() {
-    const QString app = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {app, app + "/../lib/zelto", QStringLiteral(ZELTO_PLUGIN_DIR)}) {
-        QLibrary module(dir + "/zelto_sound");
-        if (auto create =
-                reinterpret_cast<CreateSoundBackend>(module.resolve(create_sound_backend_symbol)))
-            return create;
-    }
-    return nullptr;
 }
 
 // Whether a sound server (PulseAudio, or PipeWire speaking its protocol) is
@@ -53,7 +41,8 @@ void SoundPlayer::preload() {
     if (now < next_look_) return;
     next_look_ = now + std::chrono::seconds(3);
     if (!sound_server_present()) return;
-    if (const CreateSoundBackend create = find_module())
+    if (const auto create = reinterpret_cast<CreateSoundBackend>(
+            module_function("zelto_sound", create_sound_backend_symbol)))
         start(std::unique_ptr<SoundBackend>(create()));
 }
 

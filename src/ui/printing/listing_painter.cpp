@@ -1,8 +1,7 @@
-#include "ui/cashflow/listing_painter.h"
+#include "ui/printing/listing_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <utility>
@@ -16,10 +15,6 @@ constexpr qreal twips_per_inch = 1440;
 
 QString qt_text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-qreal start_offset(const QPaintDevice& device) {
-    return start_twips * device.logicalDpiY() / twips_per_inch;
 }
 
 // The width of a print column: the average character width as the original
@@ -55,6 +50,10 @@ void paint_line(QPainter& painter, const ListingLine& line, qreal x0, qreal base
 
 } // namespace
 
+qreal start_offset(const QPaintDevice& device) {
+    return start_twips * device.logicalDpiY() / twips_per_inch;
+}
+
 QFont listing_font() {
     QFont font;
     font.setFamilies({"Times New Roman", "Liberation Serif"});
@@ -72,33 +71,6 @@ qreal paint_lines(QPainter& painter, const Listing& lines, qreal top) {
         y += metrics.lineSpacing();
     }
     return y;
-}
-
-void print_listing_on(QPrinter& printer, const Listing& listing) {
-    QPainter painter(&printer);
-    if (!painter.isActive()) return;
-    painter.setFont(listing_font());
-    const QFontMetricsF metrics(painter.font(), &printer);
-    const qreal top = start_offset(printer);
-    const qreal page_height = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    Listing header;
-    for (const auto& line : listing)
-        if (line.part == ListingPart::column_header) header.push_back(line);
-    // Each page holds at least one line past the header, however small.
-    const auto per_page =
-        std::max<qsizetype>(static_cast<qsizetype>((page_height - top) / metrics.lineSpacing()),
-                            static_cast<qsizetype>(header.size()) + 1);
-
-    Listing page;
-    for (const auto& line : listing) {
-        if (static_cast<qsizetype>(page.size()) == per_page) {
-            paint_lines(painter, page, top);
-            printer.newPage();
-            page = header;
-        }
-        page.push_back(line);
-    }
-    paint_lines(painter, page, top);
 }
 
 } // namespace zelto
