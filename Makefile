@@ -1,7 +1,7 @@
 # make run  - install what is missing, configure, build and start Zelto
 # make test - install what is missing, build, run every test (and the core and
 #             CLI tests again under AddressSanitizer and UndefinedBehaviorSanitizer),
-#             with the format check and the core's include-ladder check among them,
+#             with the format check and the include-ladder checks (core and Qt program) among them,
 #             and the window tests again with the Qt program under the sanitizers
 # make deb  - build the Debian package build/default/zelto_VERSION_ARCH.deb
 # make format - format the C++ sources with clang-format

@@ -5,20 +5,20 @@
 
 namespace zelto {
 
-class QuietPlatform : public Platform {
+class QuietPlatform : public EveryRole {
 public:
     void play(Sound) override {}
     void beep() override {}
     Answer message_box(std::string_view, Buttons) override { return Answer::ok; }
-    void clipboard_set_text(std::string_view) override {}
-    std::optional<std::string> clipboard_text() override { return std::nullopt; }
+    void set_text(std::string_view) override {}
+    std::optional<std::string> text() override { return std::nullopt; }
     void show_companion(Companion, bool, int, int) override {}
     void store_setting(SettingRecord) override {}
     void open_help(HelpPages) override {}
     void apply_always_on_top() override {}
     void set_topmost(TopWindow, bool) override {}
     void open_complex() override {}
-    void show_about() override {}
+    bool show_about() override { return false; }
     void close_program() override {}
     float choose_colour(float chosen_colour) override { return chosen_colour; }
     void show_print_dialog(PrintDialogEvents&) override {}
@@ -27,6 +27,13 @@ public:
     void open_calendar() override {}
     void save_state_file(std::span<const std::uint8_t>) override {}
     void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>&) override {}
+    std::optional<std::string> choose_flows_to_import() override { return std::nullopt; }
+    void export_flows(std::string_view) override {}
+    bool resume_wanted() override { return false; }
+    void set_resume_wanted(bool) override {}
+    KeptState kept_state() override { return {}; }
+    void keep_state(std::span<const std::uint8_t>) override {}
+    std::string set_kept_state_aside() override { return {}; }
     ScreenPlace screen_place() override { return {}; }
     void show_notes(int, int) override {}
     void hide_notes() override {}

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/recording_platform.h"
 #include "core/complex/complex_window.h"
 #include "core/text/number_text.h"
+#include "scripted/recording_platform.h"
 
 namespace {
 

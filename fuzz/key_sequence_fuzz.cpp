@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/recording_platform.h"
 #include "core/commands/calculator.h"
 #include "core/commands/keyboard_map.h"
+#include "scripted/recording_platform.h"
 
 namespace {
 

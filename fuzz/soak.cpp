@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/recording_platform.h"
 #include "core/commands/calculator.h"
 #include "core/complex/complex_window.h"
+#include "scripted/recording_platform.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/recording_platform.h"
 #include "core/complex/complex_window.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::cli {
 

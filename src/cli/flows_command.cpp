@@ -11,11 +11,11 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/recording_platform.h"
 #include "core/cashflow/all_rates.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/calculator.h"
 #include "core/text/number_text.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::cli {
 

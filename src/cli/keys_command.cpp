@@ -1,5 +1,6 @@
 // zelto-cli keys: presses main-calculator keys from the start-up state and
 // prints the display, or the whole state as JSON.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -15,9 +16,9 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/recording_platform.h"
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
+#include "core/commands/file_menu.h"
 #include "core/commands/history_commands.h"
 #include "core/commands/keyboard_map.h"
 #include "core/commands/state_commands.h"
@@ -26,6 +27,7 @@
 #include "core/text/text_ids.h"
 #include "fileio/read_file.h"
 #include "fileio/save_file.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::cli {
 
@@ -268,8 +270,8 @@ bool load_state(Calc& calc, const std::string& path, std::ostream& err) {
     const std::string error =
         file.ok() ? read_state_file(file.bytes, calc.st) : fileio::describe(file.error);
     if (!error.empty()) {
-        err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
-            << path << ": " << error << '\n';
+        err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
+            << " " << path << ": " << error << '\n';
         return false;
     }
     restore_display(calc);
@@ -285,8 +287,67 @@ bool save_state(Calc& calc, const std::string& path, std::ostream& err) {
     else if (const auto fault = fileio::save_file(path, file.bytes))
         error = fileio::describe(fault);
     if (error) {
-        err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language) << " "
-            << path << ": " << *error << '\n';
+        err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
+            << " " << path << ": " << *error << '\n';
+        return false;
+    }
+    return true;
+}
+
+// The import dialog picks the file of --import; a CSV of 600 lines is far
+// below the limit.
+bool read_import(Calc& calc, RecordingPlatform& platform, const std::string& path,
+                 std::ostream& err) {
+    const fileio::FileRead file = fileio::read_file(path, std::size_t{1} << 20);
+    if (!file.ok()) {
+        err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
+            << " " << path << ": " << fileio::describe(file.error) << '\n';
+        return false;
+    }
+    platform.flows_to_import = std::string(file.bytes.begin(), file.bytes.end());
+    return true;
+}
+
+// The export dialog wrote to the file of --export.
+bool write_export(Calc& calc, const std::string& text, const std::string& path, std::ostream& err) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (const auto fault = fileio::save_file(path, {data, text.size()})) {
+        err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
+            << " " << path << ": " << fileio::describe(fault) << '\n';
+        return false;
+    }
+    return true;
+}
+
+// --kept names the file the state is kept in between runs, as the program
+// keeps it when its resume item is checked.
+void read_kept(RecordingPlatform& platform, const std::string& path) {
+    platform.resume = true;
+    platform.kept_aside_name = path + ".bad";
+    if (!fileio::exists(path)) return;
+    fileio::FileRead file = fileio::read_file(path, largest_state_file);
+    const bool read = file.ok();
+    platform.kept = {.found = true,
+                     .bytes = std::move(file.bytes),
+                     .read = read,
+                     .reason = read ? std::string() : fileio::describe(file.error)};
+}
+
+// An unreadable kept state was moved aside; the state kept at exit replaces it.
+bool write_kept(Calc& calc, const RecordingPlatform& platform, const std::string& path,
+                std::ostream& err) {
+    for (const auto& e : platform.events) {
+        if (e.kind != "kept_state_aside") continue;
+        // Failing, the unreadable file stays; the kept state below replaces it.
+        fileio::move_aside(path, platform.kept_aside_name);
+        break;
+    }
+    const bool kept = std::any_of(platform.events.begin(), platform.events.end(),
+                                  [](const Event& e) { return e.kind == "keep_state"; });
+    if (!kept) return true;
+    if (const auto fault = fileio::save_file(path, platform.kept.bytes)) {
+        err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
+            << " " << path << ": " << fileio::describe(fault) << '\n';
         return false;
     }
     return true;
@@ -356,7 +417,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     RecordingPlatform platform;
     Regional regional = system_separators();
     bool json_output = false;
-    std::optional<std::string> load_path, save_path, tape_path;
+    std::optional<std::string> load_path, save_path, import_path, export_path, kept_path, tape_path;
 
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
@@ -368,6 +429,12 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
             load_path = std::string(args[++i]);
         } else if (option == "--save" && has_value) {
             save_path = std::string(args[++i]);
+        } else if (option == "--import" && has_value) {
+            import_path = std::string(args[++i]);
+        } else if (option == "--export" && has_value) {
+            export_path = std::string(args[++i]);
+        } else if (option == "--kept" && has_value) {
+            kept_path = std::string(args[++i]);
         } else if (option == "--tape" && has_value) {
             tape_path = std::string(args[++i]);
         } else if (option == "--us-dates") {
@@ -399,6 +466,11 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
 
     Calc calc{state, platform, regional};
     start_up(calc);
+    if (import_path && !read_import(calc, platform, *import_path, err)) return 1;
+    if (kept_path) {
+        read_kept(platform, *kept_path);
+        resume_at_start(calc);
+    }
     if (load_path && !load_state(calc, *load_path, err)) return 1;
     // The tape file takes each line as its key runs, as the window's journal does.
     std::ofstream tape_file;
@@ -425,6 +497,13 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         }
     }
     if (save_path && !save_state(calc, *save_path, err)) return 1;
+    if (kept_path) {
+        keep_state_at_exit(calc);
+        if (!write_kept(calc, platform, *kept_path, err)) return 1;
+    }
+    if (export_path && platform.exported_flows &&
+        !write_export(calc, *platform.exported_flows, *export_path, err))
+        return 1;
 
     if (json_output)
         out << state_json(state, platform, history.tape)

@@ -10,7 +10,6 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/recording_platform.h"
 #include "core/cashflow/all_rates.h"
 #include "core/cashflow/amortization.h"
 #include "core/cashflow/flows_csv.h"
@@ -18,6 +17,7 @@
 #include "core/cashflow/plan_listing.h"
 #include "core/cashflow/rate_search.h"
 #include "core/commands/calculator.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::cli {
 

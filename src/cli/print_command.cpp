@@ -7,9 +7,9 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/recording_platform.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/calculator.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::cli {
 

@@ -5,7 +5,7 @@
 
 namespace zelto {
 
-void play_in_mode(Platform& fx, SoundMode mode, Sound sound) {
+void play_in_mode(Feedback& fx, SoundMode mode, Sound sound) {
     if (mode == SoundMode::own)
         fx.play(sound);
     else if (mode != SoundMode::none)
@@ -18,17 +18,17 @@ SoundMarks sound_marks(SoundMode mode) {
             .none = mode == SoundMode::none};
 }
 
-void store_sound_mode(SoundMode& mode, SoundMode chosen, Platform& fx) {
+void store_sound_mode(SoundMode& mode, SoundMode chosen, SettingsStore& settings) {
     mode = chosen;
-    fx.store_setting(SettingRecord::sound);
+    settings.store_setting(SettingRecord::sound);
 }
 
-void report_in_box(Platform& fx, std::string_view text) {
+void report_in_box(Feedback& fx, std::string_view text) {
     fx.play(Sound::error);
     fx.message_box(text, Buttons::ok);
 }
 
-void report_unexpected(Platform& fx, Language language, std::string_view detail) {
+void report_unexpected(Feedback& fx, Language language, std::string_view detail) {
     std::string message(text(text_id::unexpected_error, language));
     message += "\r\n";
     message += detail;

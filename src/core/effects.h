@@ -21,11 +21,11 @@ enum class SoundMode : std::int16_t {
 };
 
 // Plays sound as the mode says: the sound itself, nothing, or the beep.
-void play_in_mode(Platform& fx, SoundMode mode, Sound sound);
-inline void play_key_sound(Platform& fx, SoundMode mode) {
+void play_in_mode(Feedback& fx, SoundMode mode, Sound sound);
+inline void play_key_sound(Feedback& fx, SoundMode mode) {
     play_in_mode(fx, mode, Sound::key);
 }
-inline void play_digit_sound(Platform& fx, SoundMode mode) {
+inline void play_digit_sound(Feedback& fx, SoundMode mode) {
     play_in_mode(fx, mode, Sound::digit);
 }
 
@@ -38,14 +38,14 @@ struct SoundMarks {
 SoundMarks sound_marks(SoundMode mode);
 
 // Takes the chosen mode and asks the host to store it in the settings file.
-void store_sound_mode(SoundMode& mode, SoundMode chosen, Platform& fx);
+void store_sound_mode(SoundMode& mode, SoundMode chosen, SettingsStore& settings);
 
 // The error sound, then an OK message box with text.
-void report_in_box(Platform& fx, std::string_view text);
+void report_in_box(Feedback& fx, std::string_view text);
 
 // A failure no command expected: the error sound and a message box with the
 // unexpected-error text of the language, a line break and detail.
-void report_unexpected(Platform& fx, Language language, std::string_view detail);
+void report_unexpected(Feedback& fx, Language language, std::string_view detail);
 
 // What is shown when even the report of a failure failed.
 inline constexpr std::string_view last_resort_text = "Unforeseen error.";
@@ -53,7 +53,7 @@ inline constexpr std::string_view last_resort_text = "Unforeseen error.";
 // Runs step. A failure escaping it is handed to on_failure; should that fail
 // too, the plainest message box is shown. Either way the program goes on.
 template <typename Step, typename OnFailure>
-void run_guarded(Platform& fx, Step&& step, OnFailure&& on_failure) {
+void run_guarded(Feedback& fx, Step&& step, OnFailure&& on_failure) {
     try {
         try {
             step();

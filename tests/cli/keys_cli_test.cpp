@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/recording_platform.h"
 #include "core/commands/calculator.h"
 #include "core/commands/keys.h"
+#include "scripted/recording_platform.h"
 #include "tests/cli/case_names.h"
 #include "tests/cli/run_cli.h"
 

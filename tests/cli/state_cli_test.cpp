@@ -68,4 +68,36 @@ TEST(StateCli, AFailedSaveExitsWithTheMessageAndLeavesFilesAlone) {
     EXPECT_EQ(contents(kept), before);
 }
 
+// --import, --export and --kept answer the dialogs of importa and esporta and
+// keep the state between runs as the window's resume item does.
+TEST(StateCli, TheCsvItemsAndTheKeptStateGoThroughFiles) {
+    TempDir dir;
+    const std::string in = dir.file("in.csv"), out = dir.file("out.csv");
+    std::ofstream(in) << "01/01/2020;-1000\n01/01/2021;1100\n";
+    const auto exported =
+        zelto_cli("keys --json --import " + in + " --export " + out + " menu:importa menu:esporta");
+    ASSERT_EQ(exported.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(exported.out)["flow_index"], 2);
+    const auto back = zelto_cli("keys --json --import " + out + " menu:importa");
+    EXPECT_EQ(nlohmann::json::parse(back.out)["flows"],
+              nlohmann::json::parse(exported.out)["flows"]);
+
+    const std::string kept = dir.file("kept.95d");
+    ASSERT_EQ(zelto_cli("keys --separators ., --kept " + kept + " 12 ENT 3").status, 0);
+    const auto resumed = zelto_cli("keys --json --separators ., --kept " + kept + " menu:riprendi");
+    const auto j = nlohmann::json::parse(resumed.out);
+    EXPECT_EQ(j["stack"]["X"], 3);
+    EXPECT_EQ(j["stack"]["Y"], 12);
+    // The wish turned off: the file is left as the first run kept it.
+    EXPECT_EQ(zelto_cli("keys --separators ., --kept " + kept).out, "3\n"); // the caption kept
+
+    // One that cannot be read is moved aside, and the state of this run kept.
+    const std::string folder = dir.file("folder.95d");
+    fs::create_directory(folder);
+    const auto refused = zelto_cli("keys --json --kept " + folder);
+    EXPECT_EQ(nlohmann::json::parse(refused.out)["stack"]["X"], 0);
+    EXPECT_TRUE(fs::is_directory(folder + ".bad"));
+    EXPECT_TRUE(fs::is_regular_file(folder));
+}
+
 } // namespace

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/recording_platform.h"
 #include "core/commands/calculator.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto::testing_support {
 

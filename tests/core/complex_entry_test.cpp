@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/recording_platform.h"
 #include "core/complex/complex_display.h"
 #include "core/complex/complex_memory.h"
 #include "core/complex/operand_entry.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/recording_platform.h"
 #include "core/complex/complex_window.h"
 #include "core/shell/language.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto {
 namespace {

@@ -2,9 +2,9 @@
 // naming its line.
 #include <gtest/gtest.h>
 
-#include "cli/recording_platform.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/calculator.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto {
 namespace {

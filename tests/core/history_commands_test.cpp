@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "cli/recording_platform.h"
 #include "core/commands/history_commands.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/recording_platform.h"
 #include "core/commands/key_tooltips.h"
 #include "core/commands/keyboard_map.h"
 #include "core/complex/complex_tooltips.h"
 #include "core/shell/language.h"
+#include "scripted/recording_platform.h"
 
 namespace zelto {
 namespace {

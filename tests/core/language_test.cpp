@@ -1,7 +1,7 @@
 #include "core/shell/language.h"
 
-#include "cli/recording_platform.h"
 #include "core/commands/calculator.h"
+#include "scripted/recording_platform.h"
 
 #include <string>
 

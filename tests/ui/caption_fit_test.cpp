@@ -176,7 +176,7 @@ private slots:
                     for (int i = 0; i < 600; ++i)
                         csv +=
                             "28/12/2088;" + QString::number(amount, 'g', 17).toStdString() + "\n";
-                    Calc calc{app->state(), *app, italian_separators()};
+                    Calc calc{app->state(), app->platform(), italian_separators()};
                     QVERIFY(import_flows(calc, csv));
                     app->render();
                     const auto* number = app->main_window().findChild<QLabel*>("fin_n");
@@ -201,7 +201,7 @@ private slots:
         QStringList overflowing;
         for (const char* code : {"it", "en", "de", "es"}) {
             CalendarWindow state;
-            Calc calc{app->state(), *app, italian_separators()};
+            Calc calc{app->state(), app->platform(), italian_separators()};
             CalendarSession session{calc, state, date_names(QLocale(code)),
                                     CivilDate{2026, 12, 14}};
             cal_load(session);

@@ -125,8 +125,8 @@ class FileKindsTest : public QObject {
             if (!app->notes_window()) app->press(Key::notes);
             QVERIFY(app->notes_window());
             app->notes_window()->append_file_text("a note");
-            if (which == "notes open") app->open_notes_file();
-            if (which == "notes save") app->save_notes_file();
+            if (which == "notes open") app->files().open_notes_file();
+            if (which == "notes save") app->files().save_notes_file();
         }
         if (which == "CSV import") app->main_window().findChild<QAction*>("importa")->trigger();
         if (which == "CSV export") app->main_window().findChild<QAction*>("esporta")->trigger();

@@ -196,15 +196,18 @@ private slots:
         std::vector<Key> pressed;
         MainWindow window(state, italian_separators(),
                           [&pressed](Key key) { pressed.push_back(key); });
-        QSignalSpy imports(&window, &MainWindow::import_requested);
-        QSignalSpy exports(&window, &MainWindow::export_requested);
-        for (const char* name : {"eng", "info", "aiuto", "gui", "sfo_c", "esporta", "importa"})
+        for (const char* name :
+             {"eng", "info", "aiuto", "gui", "sfo_c", "esporta", "importa", "riprendi"})
             window.findChild<QAction*>(name)->trigger();
-        const std::vector<Key> keys = {Key::menu_english, Key::menu_about, Key::help, Key::help,
-                                       Key::menu_keypad_back_colour};
+        const std::vector<Key> keys = {Key::menu_english,
+                                       Key::menu_about,
+                                       Key::help,
+                                       Key::help,
+                                       Key::menu_keypad_back_colour,
+                                       Key::menu_export_flows,
+                                       Key::menu_import_flows,
+                                       Key::menu_resume};
         QVERIFY(pressed == keys);
-        QCOMPARE(exports.count(), 1);
-        QCOMPARE(imports.count(), 1);
     }
 
     void folding_survives_a_restart_with_the_position() {

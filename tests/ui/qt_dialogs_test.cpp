@@ -62,7 +62,7 @@ class QtDialogsTest : public AppTest {
         if (which == "load") app->press(Key::load);
         if (which == "notes") {
             app->press(Key::notes);
-            app->open_notes_file();
+            app->files().open_notes_file();
         }
         if (which == "import") trigger("importa");
         if (which == "export") trigger("esporta");

@@ -41,10 +41,10 @@ int run_child(const char* which) {
     const std::string box = which;
     return run_program([box](App& app) {
         QTimer::singleShot(0, &app, [&app, box] {
-            if (box == "message") app.message_box("Zelto", Buttons::ok);
+            if (box == "message") app.feedback().message_box("Zelto", Buttons::ok);
             if (box == "file") app.press(Key::load);
             if (box == "print") app.press(Key::print);
-            if (box == "colour") app.choose_colour(0);
+            if (box == "colour") app.platform().dialogs.choose_colour(0);
         });
     });
 }

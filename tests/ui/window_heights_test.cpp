@@ -122,7 +122,7 @@ private slots:
     }
 
     void the_preview_is_as_tall_as_designed_with_its_frame() {
-        app->show_preview();
+        app->register_views().show_preview();
         QVERIFY(app->preview_window() && app->preview_window()->isVisible());
         PreviewWindow* preview = app->preview_window();
         QVERIFY2(same_height(preview->frameGeometry().height(), 6300),

@@ -102,7 +102,7 @@ private slots:
     // main window while open, without being above other programs.
     void companions_stay_above_the_main_window() {
         trigger("cal");
-        app->show_preview();
+        app->register_views().show_preview();
         trigger("tasti");
         app->press(Key::registers_window);
         app->press(Key::memories_window);
@@ -128,7 +128,7 @@ private slots:
         QTRY_VERIFY(calendar.isNull() || !calendar->isVisible());
         QVERIFY(app->calendar_window() == nullptr);
 
-        app->show_preview();
+        app->register_views().show_preview();
         PreviewWindow* preview = app->preview_window();
         QVERIFY(preview && preview->isVisible());
         QTest::keyClick(preview, Qt::Key_Escape);
@@ -139,7 +139,7 @@ private slots:
     // Fixed-size windows offer no maximise box: it would do nothing.
     void fixed_size_windows_offer_no_maximise() {
         trigger("cal");
-        app->show_preview();
+        app->register_views().show_preview();
         trigger("tasti");
         app->press(Key::registers_window);
         app->press(Key::memories_window);
@@ -174,7 +174,7 @@ private slots:
                 box->on_top = message->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
                 message->accept();
             });
-            app->message_box("?", Buttons::ok);
+            app->feedback().message_box("?", Buttons::ok);
             seen << *box;
             return seen;
         };

@@ -11,16 +11,16 @@ namespace zelto {
 
 struct Calc {
     CalcState& st;
-    Platform& fx;
+    Platform fx;
     Regional regional;
 };
 
 // The key and digit sounds, as the sound mode says.
 inline void key_sound(Calc& c) {
-    play_key_sound(c.fx, c.st.settings.sound_mode);
+    play_key_sound(c.fx.feedback, c.st.settings.sound_mode);
 }
 inline void digit_sound(Calc& c) {
-    play_digit_sound(c.fx, c.st.settings.sound_mode);
+    play_digit_sound(c.fx.feedback, c.st.settings.sound_mode);
 }
 
 } // namespace zelto

@@ -12,7 +12,7 @@ namespace zelto {
 
 void key_copy(Calc& c) {
     key_sound(c);
-    c.fx.clipboard_set_text(plain_number_text(c.st.calc.stack.reg_x));
+    c.fx.clipboard.set_text(plain_number_text(c.st.calc.stack.reg_x));
 }
 
 void key_paste(Calc& c) {
@@ -20,7 +20,7 @@ void key_paste(Calc& c) {
     key_sound(c);
     lift(s);
     s.calc.entry.lift_disabled = true;
-    auto text = c.fx.clipboard_text();
+    auto text = c.fx.clipboard.text();
     if (!text) return;
     // A cell copied from a spreadsheet ends with a line break: it is no part of the date.
     while (!text->empty() &&

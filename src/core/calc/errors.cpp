@@ -10,7 +10,7 @@ namespace zelto {
 
 void report_error(Calc& c, CalcError error) {
     auto& s = c.st;
-    c.fx.play(Sound::error);
+    c.fx.feedback.play(Sound::error);
     const int code = static_cast<int>(error);
     const TextId base =
         error == CalcError::refused ? text_id::refused_key : text_id::error_base + code;
@@ -22,7 +22,7 @@ void report_error(Calc& c, CalcError error) {
 
 void report_overflow(Calc& c, const char* what, int number) {
     // The same words in every language.
-    report_in_box(c.fx, std::string(what) + "\r\nErrore Nr.: " + std::to_string(number));
+    report_in_box(c.fx.feedback, std::string(what) + "\r\nErrore Nr.: " + std::to_string(number));
 }
 
 void report_failure(Calc& c, int number, const std::string& description) {
@@ -31,7 +31,7 @@ void report_failure(Calc& c, int number, const std::string& description) {
     detail += plain_number_text(number);
     detail += ": ";
     detail += description;
-    report_unexpected(c.fx, s.settings.language, detail);
+    report_unexpected(c.fx.feedback, s.settings.language, detail);
     s.extras.error_code = 0;
 }
 

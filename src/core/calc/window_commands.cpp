@@ -20,7 +20,7 @@ void toggle_companion(Calc& c, Companion window, bool& open, int top) {
     key_sound(c);
     prefix_cancel(c.st);
     open = !open;
-    c.fx.show_companion(window, open, companion_place::left, top);
+    c.fx.windows.show_companion(window, open, companion_place::left, top);
 }
 
 void fold_main(Calc& c, int unfolded_height) {
@@ -51,7 +51,7 @@ void key_switch_register_view(Calc& c) {
 
 void key_complex(Calc& c) {
     key_sound(c);
-    c.fx.open_complex();
+    c.fx.complex.open_complex();
 }
 
 void key_compact(Calc& c) {
@@ -71,17 +71,18 @@ void key_fold_keymap(Calc& c) {
 
 void key_help(Calc& c) {
     // Italian has its own pages; every other language, known or not, the English ones.
-    c.fx.open_help(c.st.settings.lang_code == "it" ? HelpPages::italian : HelpPages::english);
+    c.fx.dialogs.open_help(c.st.settings.lang_code == "it" ? HelpPages::italian
+                                                           : HelpPages::english);
 }
 
 void key_off(Calc& c) {
     key_sound(c);
-    c.fx.close_program();
+    c.fx.windows.close_program();
 }
 
 void menu_always_on_top(Calc& c) {
     c.st.windows.always_on_top = !c.st.windows.always_on_top;
-    c.fx.apply_always_on_top();
+    c.fx.windows.apply_always_on_top();
 }
 
 void menu_keymap(Calc& c) {
@@ -89,13 +90,13 @@ void menu_keymap(Calc& c) {
     key_sound(c);
     s.windows.keymap_shown = !s.windows.keymap_shown;
     if (s.windows.keymap_shown) s.display.keymap_height_twips = keymap_opening_height;
-    c.fx.show_companion(Companion::keymap, s.windows.keymap_shown, keymap_left, keymap_top);
+    c.fx.windows.show_companion(Companion::keymap, s.windows.keymap_shown, keymap_left, keymap_top);
 }
 
 void key_close_keymap(Calc& c) {
     key_sound(c);
     c.st.windows.keymap_shown = false;
-    c.fx.show_companion(Companion::keymap, false, keymap_left, keymap_top);
+    c.fx.windows.show_companion(Companion::keymap, false, keymap_left, keymap_top);
 }
 
 void companion_closed(CalcState& s, Companion window) {
@@ -107,7 +108,8 @@ void companion_closed(CalcState& s, Companion window) {
 }
 
 void menu_about(Calc& c) {
-    c.fx.show_about();
+    // The box's O.K. button sounds as a key does.
+    if (c.fx.dialogs.show_about()) key_sound(c);
 }
 
 } // namespace zelto

@@ -87,7 +87,7 @@ void redraw(CalendarSession& s) {
     if (!month || !year) {
         if (!month) w.month_box = month_name(s, w.shown_month);
         if (!year) w.year_box = std::to_string(w.shown_year);
-        s.c.fx.play(Sound::error);
+        s.c.fx.feedback.play(Sound::error);
         return;
     }
     if (whole_number(w.month_box)) w.month_box = month_name(s, *month);

@@ -199,8 +199,8 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
 bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>& parsed,
                     int refusal) {
     if (const auto* error = std::get_if<CsvError>(&parsed)) {
-        report_in_box(c.fx, std::string(zelto::text(refusal, c.st.settings.language)) + "\r\n" +
-                                describe(*error, c.st.settings.language));
+        report_in_box(c.fx.feedback, std::string(zelto::text(refusal, c.st.settings.language)) +
+                                         "\r\n" + describe(*error, c.st.settings.language));
         return false;
     }
     const auto& movements = std::get<std::vector<Movement>>(parsed);

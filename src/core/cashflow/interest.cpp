@@ -153,9 +153,9 @@ void key_rate(Calc& c) {
 void key_run(Calc& c) {
     auto& s = c.st;
     if (s.settings.sound_mode == SoundMode::own)
-        c.fx.play(Sound::yes);
+        c.fx.feedback.play(Sound::yes);
     else if (s.settings.sound_mode == SoundMode::system)
-        c.fx.beep();
+        c.fx.feedback.beep();
     if (s.calc.entry.prefix_origin == PrefixOrigin::start &&
         s.calc.entry.entry_state == EntryState::recall) {
         s.calc.entry.entry_state = EntryState::start;

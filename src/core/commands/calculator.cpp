@@ -29,7 +29,7 @@ void start_up(Calc& c) {
 void press(Calc& c, Key key) {
     const KeyInfo& info = key_info(key);
     run_guarded(
-        c.fx, [&] { info.handler(c); },
+        c.fx.feedback, [&] { info.handler(c); },
         [&](const std::exception& failure) {
             const auto* known = dynamic_cast<const RuntimeFailure*>(&failure);
             report_failure(c, known != nullptr ? known->number() : failure_invalid_argument,

@@ -3,7 +3,7 @@
 namespace zelto {
 
 void menu_calendar(Calc& c) {
-    c.fx.open_calendar();
+    c.fx.views.open_calendar();
 }
 
 } // namespace zelto

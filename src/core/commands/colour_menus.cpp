@@ -8,7 +8,7 @@ namespace {
 
 void choose_into(Calc& c, float& colour) {
     c.st.settings.chosen_colour = colour;
-    c.st.settings.chosen_colour = c.fx.choose_colour(c.st.settings.chosen_colour);
+    c.st.settings.chosen_colour = c.fx.dialogs.choose_colour(c.st.settings.chosen_colour);
     colour = c.st.settings.chosen_colour;
 }
 

@@ -255,7 +255,7 @@ void move_level(Calc& c, CalcHistory& h, bool back) {
     UndoPoint current = undo_point(c.st);
     const auto label = back ? h.levels.undo(current) : h.levels.redo(current);
     if (!label) {
-        c.fx.play(Sound::error);
+        c.fx.feedback.play(Sound::error);
         return;
     }
     restore(c.st, std::move(current));
@@ -320,7 +320,7 @@ void move_complex_level(CplxSession& s, ComplexHistory& h, Tape& tape, bool back
     ComplexUndoPoint current = complex_point(s.w);
     const auto label = back ? h.levels.undo(current) : h.levels.redo(current);
     if (!label) {
-        s.fx.play(Sound::error);
+        s.fx.feedback.play(Sound::error);
         return;
     }
     restore_complex(s.w, std::move(current));

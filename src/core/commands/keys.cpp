@@ -9,6 +9,7 @@
 #include "core/cashflow/register.h"
 #include "core/commands/calendar_command.h"
 #include "core/commands/colour_menus.h"
+#include "core/commands/file_menu.h"
 #include "core/commands/menus.h"
 #include "core/commands/print_command.h"
 #include "core/commands/state_commands.h"
@@ -110,16 +111,18 @@ constexpr KeyInfo table[] = {
     {Key::menu_display_back_colour, "sfo", "&Sfondo", "menu:sfo", menu_display_back_colour},
     {Key::menu_display_fore_colour, "pri", "&Primopiano", "menu:pri", menu_display_fore_colour},
     {Key::menu_keypad_back_colour, "sfo_c", "&Sfondo", "menu:sfo_c", menu_keypad_back_colour},
+    {Key::menu_import_flows, "importa", "", "menu:importa", menu_import_flows},
+    {Key::menu_export_flows, "esporta", "", "menu:esporta", menu_export_flows},
+    {Key::menu_resume, "riprendi", "", "menu:riprendi", menu_resume},
     {Key::switch_register_view, "", "", "cambia", key_switch_register_view},
     {Key::close_keymap, "", "EXIT", "", key_close_keymap},
-    {Key::about_ok, "", "O.K.", "", key_sound},
 };
 
 constexpr bool table_in_key_order() {
     for (std::size_t i = 0; i < std::size(table); ++i)
         if (static_cast<std::size_t>(table[i].key) != i || table[i].handler == nullptr)
             return false;
-    return static_cast<std::size_t>(Key::about_ok) + 1 == std::size(table);
+    return static_cast<std::size_t>(Key::close_keymap) + 1 == std::size(table);
 }
 static_assert(table_in_key_order(),
               "the key table lists every key once, in the order of Key, each with its function");

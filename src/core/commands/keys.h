@@ -101,10 +101,12 @@ enum class Key {
     menu_display_back_colour,
     menu_display_fore_colour,
     menu_keypad_back_colour,
+    menu_import_flows,
+    menu_export_flows,
+    menu_resume,
     // Buttons of the companion windows.
     switch_register_view,
     close_keymap,
-    about_ok,
 };
 
 using KeyHandler = void (*)(Calc&);

@@ -11,7 +11,7 @@ namespace {
 
 void choose_language(Calc& c, const char* code) {
     c.st.settings.lang_code = code;
-    c.fx.store_setting(SettingRecord::language);
+    c.fx.settings.store_setting(SettingRecord::language);
     apply_language(c.st);
 }
 
@@ -22,11 +22,11 @@ void choose_date_order(Calc& c, bool us) {
         swap_date_fields(c);
     s.settings.us_date_format = us;
     s.display.captions["Command1_10"] = std::string(decimal_key_caption(s));
-    c.fx.store_setting(SettingRecord::date_order);
+    c.fx.settings.store_setting(SettingRecord::date_order);
 }
 
 void choose_sound(Calc& c, SoundMode mode) {
-    store_sound_mode(c.st.settings.sound_mode, mode, c.fx);
+    store_sound_mode(c.st.settings.sound_mode, mode, c.fx.settings);
     if (mode != SoundMode::none) key_sound(c);
 }
 

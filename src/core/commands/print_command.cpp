@@ -47,7 +47,7 @@ void PrintDialog::closed() {
 }
 
 void PrintDialog::by_date_clicked(bool checked) {
-    play_in_mode(c_.fx, c_.st.settings.sound_mode, Sound::yes);
+    play_in_mode(c_.fx.feedback, c_.st.settings.sound_mode, Sound::yes);
     c_.st.print.print_by_date = checked ? 1 : 0;
 }
 
@@ -57,7 +57,7 @@ void key_print(Calc& c) {
     prefix_cancel(s);
     s.print.print_cancelled = 0;
     PrintDialog dialog(c);
-    c.fx.show_print_dialog(dialog);
+    c.fx.views.show_print_dialog(dialog);
     if (s.print.print_cancelled == flag_true) return;
     // Only calendar dates are sorted; a register of day counts keeps its order.
     if (s.print.print_by_date == 1 &&
@@ -66,10 +66,10 @@ void key_print(Calc& c) {
     if (s.print.print_to_screen == flag_true) {
         s.print.preview_first = 1;
         s.print.preview_last = preview_first_rows;
-        c.fx.show_preview();
+        c.fx.views.show_preview();
         return;
     }
-    c.fx.print_listing(printed_listing(s, c.regional));
+    c.fx.views.print_listing(printed_listing(s, c.regional));
 }
 
 void preview_scrolled(Calc& c, int value) {

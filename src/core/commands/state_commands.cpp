@@ -45,14 +45,14 @@ bool slash_at(const std::string& s, std::size_t position) {
 }
 
 void show_cannot_open(Calc& c) {
-    c.fx.message_box(text(text_id::cannot_open_file, c.st.settings.language), Buttons::ok);
+    c.fx.feedback.message_box(text(text_id::cannot_open_file, c.st.settings.language), Buttons::ok);
 }
 
 // Runs a modal dialog with an always-on-top main window stepped down meanwhile.
 template <typename Dialog> void around_dialog(Calc& c, Dialog&& dialog) {
-    if (c.st.windows.always_on_top) c.fx.set_topmost(TopWindow::main, false);
+    if (c.st.windows.always_on_top) c.fx.windows.set_topmost(TopWindow::main, false);
     dialog();
-    if (c.st.windows.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+    if (c.st.windows.always_on_top) c.fx.windows.set_topmost(TopWindow::main, true);
 }
 
 // The cash-flow part of the main window as start-up leaves it.
@@ -97,7 +97,7 @@ void key_save(Calc& c) {
     const StateFileBytes file = write_state_file(c.st);
     around_dialog(c, [&] {
         if (file.ok())
-            c.fx.save_state_file(file.bytes);
+            c.fx.files.save_state_file(file.bytes);
         else
             show_cannot_open(c);
     });
@@ -116,14 +116,14 @@ void key_load(Calc& c) {
     key_sound(c);
     s.calc.entry.entry_sci_shown = false;
     prefix_cancel(s);
-    if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, false);
+    if (s.windows.always_on_top) c.fx.windows.set_topmost(TopWindow::main, false);
     bool taken = false;
-    c.fx.load_state_file([&](std::span<const std::uint8_t> bytes) {
+    c.fx.files.load_state_file([&](std::span<const std::uint8_t> bytes) {
         taken = take_state_file(c, bytes);
         return taken;
     });
     // always_on_top may have come with the file.
-    if (s.windows.always_on_top) c.fx.set_topmost(TopWindow::main, true);
+    if (s.windows.always_on_top) c.fx.windows.set_topmost(TopWindow::main, true);
     // A cancelled load leaves everything as it was, the display included: the
     // display texts are those of the last file loaded or saved, not of X.
     if (taken) restore_display(c);
@@ -135,16 +135,16 @@ void restore_display(Calc& c) {
     const auto& t = s.extras.display_texts;
     d.mantissa.text = t[mantissa];
     d.esponente.text = t[esponente];
-    c.fx.show_companion(Companion::registers, s.windows.reg_window_open, companion_place::left,
-                        companion_place::registers_top);
+    c.fx.windows.show_companion(Companion::registers, s.windows.reg_window_open,
+                                companion_place::left, companion_place::registers_top);
     if (s.windows.notes_window_open) {
-        const auto place = c.fx.screen_place();
-        c.fx.show_notes(place.main_left + notes_left, place.main_top + notes_top);
-    } else if (!c.fx.close_notes()) {
+        const auto place = c.fx.windows.screen_place();
+        c.fx.notes.show_notes(place.main_left + notes_left, place.main_top + notes_top);
+    } else if (!c.fx.notes.close_notes()) {
         s.windows.notes_window_open = true; // the user kept the pad and its text
     }
-    c.fx.show_companion(Companion::memories, s.windows.mem_window_open, companion_place::left,
-                        companion_place::memories_top_after_load);
+    c.fx.windows.show_companion(Companion::memories, s.windows.mem_window_open,
+                                companion_place::left, companion_place::memories_top_after_load);
     if (s.calc.reg.cashflow_keys) cashflow_layout(s);
     d.captions["eex"] = s.calc.sci_mode ? "NOR" : "SCI";
     d.finestra1.text = t[finestra1];
@@ -164,27 +164,27 @@ void key_notes(Calc& c) {
     key_sound(c);
     prefix_cancel(s);
     if (s.windows.notes_window_open) {
-        c.fx.hide_notes();
+        c.fx.notes.hide_notes();
         s.windows.notes_window_open = false;
         return;
     }
-    const auto place = c.fx.screen_place();
+    const auto place = c.fx.windows.screen_place();
     const NotesPlace at =
         notes_place(place.main_left, place.main_top, place.screen_width, place.screen_height);
-    c.fx.show_notes(at.left, at.top);
+    c.fx.notes.show_notes(at.left, at.top);
     s.windows.notes_window_open = true;
 }
 
 void notes_open_file(Calc& c) {
-    around_dialog(c, [&] { c.fx.open_notes_file(); });
+    around_dialog(c, [&] { c.fx.notes.open_notes_file(); });
 }
 
 void notes_save_file(Calc& c) {
-    around_dialog(c, [&] { c.fx.save_notes_file(); });
+    around_dialog(c, [&] { c.fx.notes.save_notes_file(); });
 }
 
 void notes_exit(Calc& c) {
-    if (c.fx.close_notes()) c.st.windows.notes_window_open = false;
+    if (c.fx.notes.close_notes()) c.st.windows.notes_window_open = false;
 }
 
 } // namespace zelto

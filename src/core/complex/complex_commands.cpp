@@ -7,7 +7,7 @@ namespace zelto {
 namespace {
 
 void key_sound(CplxSession& s) {
-    play_key_sound(s.fx, s.st.settings.sound_mode);
+    play_key_sound(s.fx.feedback, s.st.settings.sound_mode);
 }
 
 void refresh(CplxSession& s) {
@@ -168,12 +168,12 @@ void cplx_key_memory(CplxSession& s, int memory) {
 
 void cplx_key_copy(CplxSession& s, CplxPart part) {
     key_sound(s);
-    cplx_copy(s.w.calc, s.w.view, part, s.fx);
+    cplx_copy(s.w.calc, s.w.view, part, s.fx.clipboard);
 }
 
 void cplx_key_paste(CplxSession& s, CplxPart part) {
     key_sound(s);
-    cplx_paste(s.w.calc, s.w.view, part, s.fx);
+    cplx_paste(s.w.calc, s.w.view, part, s.fx.clipboard);
 }
 
 void cplx_key_function(CplxSession& s, CplxFunction f) {
@@ -225,28 +225,28 @@ void cplx_menu_always_on_top(CplxSession& s) {
     w.on_top_checked = !w.on_top_checked;
     const bool main_on_top = s.st.windows.always_on_top;
     if (w.on_top_checked) {
-        if (main_on_top) s.fx.set_topmost(TopWindow::main, true);
-        s.fx.set_topmost(TopWindow::complex, true);
+        if (main_on_top) s.fx.windows.set_topmost(TopWindow::main, true);
+        s.fx.windows.set_topmost(TopWindow::complex, true);
     } else {
-        s.fx.set_topmost(TopWindow::complex, false);
-        if (main_on_top) s.fx.set_topmost(TopWindow::main, true);
+        s.fx.windows.set_topmost(TopWindow::complex, false);
+        if (main_on_top) s.fx.windows.set_topmost(TopWindow::main, true);
     }
 }
 
 // The system item sounds in the mode it leaves.
 void cplx_menu_sound_system(CplxSession& s) {
     key_sound(s);
-    store_sound_mode(s.st.settings.sound_mode, SoundMode::system, s.fx);
+    store_sound_mode(s.st.settings.sound_mode, SoundMode::system, s.fx.settings);
 }
 
 // The own-sounds item sounds in the mode it chooses.
 void cplx_menu_sound_own(CplxSession& s) {
-    play_key_sound(s.fx, SoundMode::own);
-    store_sound_mode(s.st.settings.sound_mode, SoundMode::own, s.fx);
+    play_key_sound(s.fx.feedback, SoundMode::own);
+    store_sound_mode(s.st.settings.sound_mode, SoundMode::own, s.fx.settings);
 }
 
 void cplx_menu_sound_off(CplxSession& s) {
-    store_sound_mode(s.st.settings.sound_mode, SoundMode::none, s.fx);
+    store_sound_mode(s.st.settings.sound_mode, SoundMode::none, s.fx.settings);
 }
 
 void cplx_key_exit(CplxSession& s) {

@@ -43,19 +43,19 @@ void cplx_memory_key(ComplexCalc& c, ComplexView& v, int memory) {
     c.entry_edited = false;
 }
 
-void cplx_copy(const ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform) {
+void cplx_copy(const ComplexCalc& c, ComplexView& v, CplxPart part, Clipboard& clipboard) {
     switch (part) {
-    case CplxPart::modulus: platform.clipboard_set_text(cplx_text(c.cplx_modulus[0])); break;
-    case CplxPart::angle: platform.clipboard_set_text(cplx_text(c.cplx_angle[0])); break;
-    case CplxPart::real: platform.clipboard_set_text(c.text_real); break;
-    case CplxPart::imag: platform.clipboard_set_text(c.text_imag); break;
+    case CplxPart::modulus: clipboard.set_text(cplx_text(c.cplx_modulus[0])); break;
+    case CplxPart::angle: clipboard.set_text(cplx_text(c.cplx_angle[0])); break;
+    case CplxPart::real: clipboard.set_text(c.text_real); break;
+    case CplxPart::imag: clipboard.set_text(c.text_imag); break;
     }
     cplx_focus_entry(v);
 }
 
-void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform) {
+void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Clipboard& clipboard) {
     c.lift_armed = false;
-    if (const auto clip = platform.clipboard_text()) {
+    if (const auto clip = clipboard.text()) {
         auto& f = v.fields;
         OperandField field = OperandField::vettore;
         switch (part) {

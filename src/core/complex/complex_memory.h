@@ -17,10 +17,10 @@ void cplx_memory_key(ComplexCalc& c, ComplexView& v, int memory);
 // The parts of level 0 the copy and paste keys move.
 enum class CplxPart { modulus, angle, real, imag };
 
-void cplx_copy(const ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform);
+void cplx_copy(const ComplexCalc& c, ComplexView& v, CplxPart part, Clipboard& clipboard);
 
 // A paste counts as an edit of the field but never lifts; it arms the lift
 // even when the clipboard holds no text.
-void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Platform& platform);
+void cplx_paste(ComplexCalc& c, ComplexView& v, CplxPart part, Clipboard& clipboard);
 
 } // namespace zelto

@@ -64,10 +64,11 @@ void report_step_failure(CplxSession& s, const std::exception& failure, Stage st
         cplx_report_overflow(s);
     } else if (stage == Stage::loading) {
         // Names the window instead of the failure, without a sound.
-        s.fx.message_box(std::string(text(text_id::load_error, s.st.settings.language)) + " form31",
-                         Buttons::ok);
+        s.fx.feedback.message_box(std::string(text(text_id::load_error, s.st.settings.language)) +
+                                      " form31",
+                                  Buttons::ok);
     } else {
-        report_unexpected(s.fx, s.st.settings.language, failure.what());
+        report_unexpected(s.fx.feedback, s.st.settings.language, failure.what());
     }
 }
 
@@ -77,7 +78,7 @@ template <typename Step> void guarded(CplxSession& s, Step step, Stage stage = S
     const ComplexCalc before = s.w.calc;
     bool settled = false; // stays false only when even the report failed
     run_guarded(
-        s.fx,
+        s.fx.feedback,
         [&] {
             sync_display(s);
             step();
@@ -121,7 +122,7 @@ void cplx_report_overflow(CplxSession& s) {
     message += " Nr.: ";
     message += plain_number_text(overflow_number);
     message += ": Overflow";
-    report_in_box(s.fx, message);
+    report_in_box(s.fx.feedback, message);
 }
 
 void cplx_report_error(CplxSession& s, CplxError error) {
@@ -132,7 +133,7 @@ void cplx_report_error(CplxSession& s, CplxError error) {
     case CplxError::zero_base: id = text_id::zero_base; break;
     default: break;
     }
-    report_in_box(s.fx, text(id, s.st.settings.language));
+    report_in_box(s.fx.feedback, text(id, s.st.settings.language));
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
@@ -147,8 +148,8 @@ void cplx_load(CplxSession& s, bool compact_layout, bool minimized_size) {
 void cplx_activate(CplxSession& s) {
     guarded(s, [&] {
         const bool on_top = s.st.windows.always_on_top;
-        s.fx.set_topmost(TopWindow::main, on_top);
-        s.fx.set_topmost(TopWindow::complex, on_top);
+        s.fx.windows.set_topmost(TopWindow::main, on_top);
+        s.fx.windows.set_topmost(TopWindow::complex, on_top);
         s.w.on_top_checked = on_top;
         cplx_apply_language(s);
         cplx_focus_entry(s.w.view);

@@ -48,7 +48,7 @@ struct ComplexWindow {
 struct CplxSession {
     CalcState& st;
     ComplexWindow& w;
-    Platform& fx;
+    Platform fx;
     Regional regional;
 };
 

@@ -175,11 +175,8 @@ void MainWindow::build_menus() {
     add_action(date_format, Key::menu_us_dates, true);
     add_action(main_menu, Key::menu_always_on_top, true);
     add_action(main_menu, Key::menu_calendar);
-    for (const auto& [name, signal] : {std::pair{"importa", &MainWindow::import_requested},
-                                       std::pair{"esporta", &MainWindow::export_requested}}) {
-        const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
-        actions_.emplace(name, add_named_action(main_menu, name, false, ask_host));
-    }
+    add_action(main_menu, Key::menu_import_flows);
+    add_action(main_menu, Key::menu_export_flows);
     main_menu->addSeparator();
     for (const auto& [name, id, signal] :
          {std::tuple{"piano_amm", text_id::plan_menu, &MainWindow::plan_requested},
@@ -213,9 +210,9 @@ void MainWindow::build_menus() {
     }
     main_menu->setToolTipsVisible(true);
     main_menu->addSeparator();
-    auto* resume = add_named_action(main_menu, "riprendi", true, [] {});
-    connect(resume, &QAction::toggled, this, &MainWindow::resume_toggled);
-    actions_.emplace("riprendi", resume);
+    // Checked by the host from the stored wish; checking it presses the key
+    // that changes the wish.
+    add_action(main_menu, Key::menu_resume, true);
     add_action(main_menu, Key::menu_exit);
 
     auto* colours = add_menu(bar, nullptr, "M_colore");

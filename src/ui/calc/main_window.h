@@ -39,9 +39,6 @@ public:
 
 signals:
     void closing();
-    // The register's CSV menu items: the host asks for the file.
-    void import_requested();
-    void export_requested();
     // The amortization plan, a loan, and the register to and from spreadsheets.
     void plan_requested();
     void loan_requested();
@@ -49,8 +46,6 @@ signals:
     void paste_rows_requested();
     // Undo, redo or the tape window, by their MENU items or their keys.
     void history_requested(HistoryCommand command);
-    // The menu item that keeps the state between runs was checked or unchecked.
-    void resume_toggled(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,23 +1,18 @@
+// The complex window's frame and layout: the stack display, the key frame,
+// the keys and marks, and what render() shows in them.
 #include "ui/complex/complex_calculator_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-
-#include <memory>
 
 #include "core/complex/complex_tooltips.h"
 #include "core/complex/field_typing.h"
@@ -27,57 +22,12 @@
 #include "ui/base/twips.h"
 #include "ui/base/widgets.h"
 #include "ui/complex/complex_layout.h"
+#include "ui/complex/complex_window_parts.h"
 
 namespace zelto {
 
-namespace {
-
 namespace cl = complex_layout;
-
-// Colours of the window, as red, green, blue.
-const QColor stack_background(0x40, 0x00, 0x00);
-const QColor level0_text(0x00, 0xFF, 0x00);
-const QColor level0_background(0x56, 0x53, 0x57);
-const QColor level_background(0xE0, 0xE0, 0xE0);
-const QColor number_background(0x40, 0x40, 0x40);
-const QColor option_background(0xC0, 0xC0, 0xC0);
-const QColor small_label_text(0xC0, 0x00, 0x00);
-
-QString qt_text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string_view field_name(OperandField f) {
-    switch (f) {
-    case OperandField::vettore: return "vettore";
-    case OperandField::angolo: return "angolo";
-    case OperandField::reale: return "reale";
-    case OperandField::immaginario: return "immaginario";
-    case OperandField::gradi: return "gradi";
-    case OperandField::primi: return "primi";
-    case OperandField::secondi: return "secondi";
-    }
-    return "vettore";
-}
-
-constexpr OperandField all_fields[] = {
-    OperandField::vettore, OperandField::angolo, OperandField::reale,  OperandField::immaginario,
-    OperandField::gradi,   OperandField::primi,  OperandField::secondi};
-
-// Commands that leave the keyboard focus where it is.
-bool keeps_focus(CplxKey key) {
-    switch (key) {
-    case CplxKey::dms:
-    case CplxKey::always_on_top:
-    case CplxKey::sound_system:
-    case CplxKey::sound_own:
-    case CplxKey::sound_off:
-    case CplxKey::minimize: return true;
-    default: return false;
-    }
-}
-
-} // namespace
+using namespace complex_parts;
 
 ComplexCalculatorWindow::ComplexCalculatorWindow(CplxSession& session, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -167,39 +117,6 @@ void ComplexCalculatorWindow::build_keys(const QFont& small) {
     keys_.at("piccolo")->setFocusPolicy(Qt::NoFocus);
 }
 
-void ComplexCalculatorWindow::build_fields() {
-    for (const auto& p : cl::fields) {
-        auto* edit = new QLineEdit(key_frame_);
-        place(edit, p);
-        edit->setAlignment(Qt::AlignRight);
-        const OperandField which =
-            *std::find_if(std::begin(all_fields), std::end(all_fields),
-                          [&](OperandField f) { return field_name(f) == p.name; });
-        fields_.emplace(which, edit);
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            cplx_on_field_edited(session_, which, text.toStdString());
-            render();
-        });
-        // Enter in a field takes the field over and presses entra.
-        connect(edit, &QLineEdit::returnPressed, this, [this] { press(CplxKey::enter); });
-        // Pasting goes through the same rule as typing: only a number goes in.
-        edit->setAcceptDrops(false);
-        edit->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(edit, &QLineEdit::customContextMenuRequested, this,
-                [this, which, edit](const QPoint& at) { show_field_menu(which, edit, at); });
-    }
-    for (const auto& p : cl::twins) {
-        auto* twin = new QLabel(key_frame_);
-        place(twin, p);
-        twin->setFrameShape(QFrame::Box);
-        twin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        twin->setAutoFillBackground(true);
-        paint(twin, QPalette::Window, level_background);
-        labels_.emplace(std::string(p.name), twin);
-    }
-}
-
 void ComplexCalculatorWindow::build_marks() {
     for (const auto& p : cl::marks) {
         auto* label = new QLabel(key_frame_);
@@ -215,116 +132,6 @@ void ComplexCalculatorWindow::build_marks() {
     QFont underlined = labels_.at("Label2")->font();
     underlined.setUnderline(true);
     labels_.at("Label2")->setFont(underlined);
-}
-
-void ComplexCalculatorWindow::build_options() {
-    auto* options = new QFrame(key_frame_);
-    place(options, cl::option_frame);
-    options->setAutoFillBackground(true);
-    paint(options, QPalette::Window, option_background);
-    polar_ = new QRadioButton(options);
-    place(polar_, cl::polar_option);
-    cartesian_ = new QRadioButton(options);
-    place(cartesian_, cl::cartesian_option);
-    connect(polar_, &QRadioButton::clicked, this, [this] { press(CplxKey::polar); });
-    connect(cartesian_, &QRadioButton::clicked, this, [this] { press(CplxKey::cartesian); });
-    dms_ = new QCheckBox(key_frame_);
-    place(dms_, cl::dms_check);
-    connect(dms_, &QCheckBox::clicked, this, [this] { press(CplxKey::dms); });
-    const std::pair<const layout::Place*, QAbstractButton*> labelled[] = {
-        {&cl::polar_label, polar_}, {&cl::cartesian_label, cartesian_}, {&cl::dms_label, dms_}};
-    for (const auto& [p, button] : labelled) {
-        auto* label = new QLabel(key_frame_);
-        place(label, *p);
-        label->setAlignment(p == &cl::dms_label ? Qt::AlignHCenter | Qt::AlignTop
-                                                : Qt::AlignRight | Qt::AlignVCenter);
-        label->setBuddy(button);
-        option_labels_.emplace_back(label, button);
-    }
-}
-
-QAction* ComplexCalculatorWindow::add_action(QWidget* menu, CplxKey key, bool checkable) {
-    const auto& name = cplx_key_info(key).object_name;
-    auto* action = add_named_action(menu, name, checkable, [this, key] { press(key); });
-    actions_.emplace(std::string(name), action);
-    return action;
-}
-
-void ComplexCalculatorWindow::build_menus() {
-    auto* bar = menuBar();
-    QFont small = bar->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    bar->setFont(small);
-    auto add_menu = [this, bar](const char* name) {
-        auto* menu = bar->addMenu(QString());
-        menu->setObjectName(name);
-        menus_.emplace(name, menu);
-        return menu;
-    };
-    add_action(add_menu("piano"), CplxKey::always_on_top, true);
-    add_action(bar, CplxKey::minimize, false);
-    auto* sound = add_menu("suono");
-    for (CplxKey k : {CplxKey::sound_own, CplxKey::sound_system, CplxKey::sound_off})
-        add_action(sound, k, true);
-    // Undo and redo of the complex calculator's own keys, while this window is active.
-    for (const auto& [name, command] : {std::pair{"annulla_c", HistoryCommand::undo},
-                                        std::pair{"ripristina_c", HistoryCommand::redo}}) {
-        auto* action = new QAction(this);
-        action->setObjectName(name);
-        QList<QKeySequence> keys;
-        for (const auto& shortcut : history_shortcuts)
-            if (shortcut.command == command)
-                keys << QKeySequence(QString::fromLatin1(
-                    shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, c = command] {
-            leave_focused_field();
-            emit history_requested(c);
-        });
-        addAction(action);
-    }
-}
-
-QLineEdit* ComplexCalculatorWindow::field(OperandField which) const {
-    return fields_.at(which);
-}
-
-void ComplexCalculatorWindow::press(CplxKey key) {
-    leave_focused_field();
-    run_key(session_, key);
-    if (!session_.w.loaded) {
-        close();
-        return;
-    }
-    render();
-    if (!keeps_focus(key)) show_focus();
-    emit changed();
-}
-
-void ComplexCalculatorWindow::leave_focused_field() {
-    // A click normally moves the focus first; a key or a script may not have.
-    for (const auto& [which, edit] : fields_)
-        if (edit->hasFocus()) cplx_on_field_left(session_, which);
-}
-
-namespace {
-
-// The whole text selected with the cursor at its start, so that a number wider
-// than its field shows its first digits, not its last.
-void select_from_start(QLineEdit* edit) {
-    edit->setCursorPosition(static_cast<int>(edit->text().size()));
-    edit->cursorBackward(true, static_cast<int>(edit->text().size()));
-}
-
-} // namespace
-
-void ComplexCalculatorWindow::show_focus() {
-    QLineEdit* edit = fields_.at(session_.w.view.focus);
-    if (!edit->isVisibleTo(this)) return;
-    edit->setFocus(Qt::OtherFocusReason);
-    select_from_start(edit);
-    clicked_field_ = nullptr; // entered anew: a click selects, typing replaces
 }
 
 void ComplexCalculatorWindow::render() {
@@ -448,107 +255,6 @@ void ComplexCalculatorWindow::apply_size() {
         applied_height_ = height;
         setFixedSize(twips(cplx_size::width), height);
     }
-}
-
-bool ComplexCalculatorWindow::type_into(OperandField which, QKeyEvent* event) {
-    QLineEdit* edit = fields_.at(which);
-    if (event->matches(QKeySequence::Paste)) {
-        paste_into(which);
-        return true;
-    }
-    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    const QList<uint> typed = event->text().toUcs4();
-    // Control characters (Backspace, Enter, Tab ...) edit and move as usual.
-    if (typed.size() != 1 || typed[0] < 0x20 || typed[0] == 0x7f) return false;
-    const QString text = edit->text();
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const FieldRange range{static_cast<std::size_t>(text.left(start).toUtf8().size()),
-                           static_cast<std::size_t>(edit->selectedText().toUtf8().size())};
-    const FieldTyping typing =
-        cplx_field_typed(which, text.toStdString(), range, typed[0], session_.regional);
-    switch (typing.action) {
-    case FieldTyping::Action::insert: edit->insert(qt_text(typing.text)); break;
-    case FieldTyping::Action::press: press(typing.key); break;
-    case FieldTyping::Action::refuse: break;
-    }
-    return true;
-}
-
-void ComplexCalculatorWindow::show_field_menu(OperandField which, QLineEdit* edit,
-                                              const QPoint& at) {
-    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    // The paste item is known by the shortcut its text shows, whatever the language.
-    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions()) {
-        if (!action->text().endsWith('\t' + shortcut)) continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this, which] { paste_into(which); });
-    }
-    menu->exec(edit->mapToGlobal(at));
-}
-
-void ComplexCalculatorWindow::paste_into(OperandField which) {
-    const auto text = cplx_field_pasted(which, QApplication::clipboard()->text().toStdString(),
-                                        session_.regional);
-    if (text) fields_.at(which)->insert(qt_text(*text));
-}
-
-bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    // A field's own undo gives way to the calculator's.
-    const auto is_field = [this, watched] {
-        for (const auto& [which, edit] : fields_)
-            if (edit == watched) return true;
-        return false;
-    };
-    if (type == QEvent::ShortcutOverride && is_field()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (const auto& shortcut : history_shortcuts)
-            if (shortcut.command != HistoryCommand::show_tape &&
-                pressed ==
-                    QKeySequence(QString::fromLatin1(
-                        shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())))) {
-                event->ignore();
-                return true;
-            }
-    }
-    if (type == QEvent::KeyPress) {
-        for (const auto& [which, edit] : fields_)
-            if (edit == watched) return type_into(which, static_cast<QKeyEvent*>(event));
-    }
-    if (type == QEvent::MouseButtonPress) {
-        for (const auto& [which, edit] : fields_) {
-            if (edit != watched || edit == clicked_field_) continue;
-            // The first click into a field selects its whole text, even when the
-            // field had the focus already (after entra): typing replaces it.
-            clicked_field_ = edit;
-            QLineEdit* field = edit;
-            QTimer::singleShot(0, field, [field] { select_from_start(field); });
-        }
-    }
-    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-        for (const auto& [which, edit] : fields_) {
-            if (edit != watched) continue;
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            // Switching to another window or opening a menu does not leave the field.
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-            if (type == QEvent::FocusIn) {
-                if (reason != Qt::MouseFocusReason) clicked_field_ = nullptr;
-                cplx_on_field_entered(session_, which);
-                // After the click that gave the focus has placed the cursor.
-                QLineEdit* field = edit; // a structured binding cannot be captured by clang 14
-                QTimer::singleShot(0, field, [field] { select_from_start(field); });
-            } else if (!rendering_) {
-                cplx_on_field_left(session_, which);
-                render();
-                emit changed();
-            }
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void ComplexCalculatorWindow::changeEvent(QEvent* event) {

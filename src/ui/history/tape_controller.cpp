@@ -70,7 +70,7 @@ void TapeController::write_new_lines() {
 void TapeController::tell(int id, const QString& after) {
     std::string message(zelto::text(id, calc_.st.settings.language));
     if (!after.isEmpty()) message += "\n" + after.toStdString();
-    calc_.fx.message_box(message, Buttons::ok);
+    calc_.fx.feedback.message_box(message, Buttons::ok);
 }
 
 void TapeController::show_tape() {
@@ -109,7 +109,7 @@ void TapeController::render() {
 }
 
 void TapeController::clear_tape() {
-    const auto answer = calc_.fx.message_box(
+    const auto answer = calc_.fx.feedback.message_box(
         zelto::text(text_id::tape::clear_question, calc_.st.settings.language), Buttons::yes_no);
     if (answer != Answer::yes) return;
     history_.tape.clear();

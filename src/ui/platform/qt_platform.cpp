@@ -31,7 +31,7 @@ Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
     // calculator's, a dialog's): it opens over that window, and the focus goes
     // back there when it closes.
     QWidget* owner = QApplication::activeWindow();
-    if (!owner || !owner->isVisible()) owner = main_widget();
+    if (!owner || !owner->isVisible()) owner = window_();
     return message_box_over(owner, text, buttons);
 }
 
@@ -60,11 +60,11 @@ Answer QtPlatform::message_box_over(QWidget* parent, std::string_view text, Butt
     }
 }
 
-void QtPlatform::clipboard_set_text(std::string_view text) {
+void QtPlatform::set_text(std::string_view text) {
     QApplication::clipboard()->setText(qt_text(text));
 }
 
-std::optional<std::string> QtPlatform::clipboard_text() {
+std::optional<std::string> QtPlatform::text() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return std::nullopt;
     return data->text().toStdString();
@@ -74,8 +74,8 @@ void QtPlatform::store_setting(SettingRecord record) {
     // The choice holds for this run either way; the user learns that the next
     // start will not have it.
     if (const auto error = store_setting_record(record, state_))
-        message_box(std::string(text(text_id::cannot_open_file, state_.settings.language)) + "\n" +
-                        QDir::toNativeSeparators(settings_path()).toStdString() + ": " +
+        message_box(std::string(zelto::text(text_id::cannot_open_file, state_.settings.language)) +
+                        "\n" + QDir::toNativeSeparators(settings_path()).toStdString() + ": " +
                         file_reason(error, state_.settings.language),
                     Buttons::ok);
     // The sound module is loaded only for the program's own sounds.

@@ -1,6 +1,8 @@
 #pragma once
-// The core's effects on a Qt desktop: sounds, message boxes, the clipboard and
-// the settings file.
+// The desktop's roles for the core: sounds and message boxes, the clipboard
+// and the settings file.
+
+#include <functional>
 
 #include "core/calc/calc_state.h"
 #include "core/platform.h"
@@ -10,32 +12,30 @@ class QWidget;
 
 namespace zelto {
 
-// The desktop's share of the core's effects. The windows' effects belong to
-// the program that owns the windows, which derives from this class.
-class QtPlatform : public Platform {
+class QtPlatform : public Feedback, public Clipboard, public SettingsStore {
 public:
     // state is read only when an effect runs, so it may still be under
-    // construction here.
-    explicit QtPlatform(const CalcState& state) : state_(state) {}
+    // construction here; window gives the window message boxes belong to,
+    // when there is one.
+    QtPlatform(const CalcState& state, std::function<QWidget*()> window)
+        : state_(state), window_(std::move(window)) {}
 
     SoundPlayer& sounds() { return sounds_; }
 
     void play(Sound sound) override { sounds_.play(sound); }
     void beep() override;
     Answer message_box(std::string_view text, Buttons buttons) override;
-    void clipboard_set_text(std::string_view text) override;
-    std::optional<std::string> clipboard_text() override;
+    void set_text(std::string_view text) override;
+    std::optional<std::string> text() override;
     void store_setting(SettingRecord record) override;
 
-protected:
-    // The window message boxes belong to.
-    virtual QWidget* main_widget() = 0;
     // A message box above parent, the dialog whose action it answers: it stays
     // above that dialog even when the dialog stays above every window.
     Answer message_box_over(QWidget* parent, std::string_view text, Buttons buttons);
 
 private:
     const CalcState& state_;
+    std::function<QWidget*()> window_;
     SoundPlayer sounds_;
 };
 

@@ -1,4 +1,4 @@
-#include "cli/recording_platform.h"
+#include "scripted/recording_platform.h"
 
 #include "core/colour/colour_chooser.h"
 
@@ -28,10 +28,10 @@ Answer RecordingPlatform::message_box(std::string_view text, Buttons) {
     return answer;
 }
 
-void RecordingPlatform::clipboard_set_text(std::string_view text) {
+void RecordingPlatform::set_text(std::string_view text) {
     clipboard = std::string(text);
 }
-std::optional<std::string> RecordingPlatform::clipboard_text() {
+std::optional<std::string> RecordingPlatform::text() {
     return clipboard;
 }
 
@@ -62,8 +62,9 @@ void RecordingPlatform::set_topmost(TopWindow window, bool topmost) {
 void RecordingPlatform::open_complex() {
     events.push_back({"open_complex", ""});
 }
-void RecordingPlatform::show_about() {
+bool RecordingPlatform::show_about() {
     events.push_back({"about", ""});
+    return about_ok;
 }
 void RecordingPlatform::close_program() {
     events.push_back({"close", ""});
@@ -108,8 +109,37 @@ void RecordingPlatform::load_state_file(
     const bool taken = take(*state_to_load);
     events.push_back({"load_state", taken ? "taken" : "refused"});
 }
-Platform::ScreenPlace RecordingPlatform::screen_place() {
+Windows::ScreenPlace RecordingPlatform::screen_place() {
     return place;
+}
+
+std::optional<std::string> RecordingPlatform::choose_flows_to_import() {
+    events.push_back({"import_flows", flows_to_import ? "chosen" : "cancelled"});
+    return flows_to_import;
+}
+void RecordingPlatform::export_flows(std::string_view text) {
+    events.push_back({"export_flows", std::to_string(text.size()) + " bytes"});
+    exported_flows = std::string(text);
+}
+
+bool RecordingPlatform::resume_wanted() {
+    return resume;
+}
+void RecordingPlatform::set_resume_wanted(bool wanted) {
+    events.push_back({"resume", wanted ? "on" : "off"});
+    resume = wanted;
+}
+Files::KeptState RecordingPlatform::kept_state() {
+    return kept;
+}
+void RecordingPlatform::keep_state(std::span<const std::uint8_t> bytes) {
+    events.push_back({"keep_state", std::to_string(bytes.size()) + " bytes"});
+    kept = {.found = true, .bytes = {bytes.begin(), bytes.end()}, .read = true};
+}
+std::string RecordingPlatform::set_kept_state_aside() {
+    events.push_back({"kept_state_aside", kept_aside_name});
+    kept = {};
+    return kept_aside_name;
 }
 void RecordingPlatform::show_notes(int left, int top) {
     events.push_back({"show", "notes " + std::to_string(left) + "," + std::to_string(top)});

@@ -1,7 +1,8 @@
 #pragma once
-// A Platform that plays nothing and shows nothing: it records every effect in
-// order, answers message boxes with a preset answer and keeps the clipboard in
-// memory. zelto-cli and the tests use it.
+// A platform that plays nothing and shows nothing: it plays every role,
+// records every effect in order, answers message boxes and dialogs as its
+// script says and keeps the clipboard in memory. zelto-cli, the tests and the
+// fuzzers run the core on it.
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,8 @@ struct Event {
                         // "always_on_top", "topmost", "not_topmost",
                         // "open_complex", "about", "close", "colour_chooser", "print_dialog",
                         // "print", "preview", "open_calendar", "save_state", "load_state",
-                        // "notes_open_file", "notes_save_file"
+                        // "notes_open_file", "notes_save_file", "import_flows", "export_flows",
+                        // "resume", "keep_state", "kept_state_aside"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
 };
 
@@ -32,7 +34,7 @@ struct PrintDialogScript {
     Button button = Button::print;
 };
 
-class RecordingPlatform : public Platform {
+class RecordingPlatform : public EveryRole {
 public:
     std::vector<Event> events;
     std::optional<std::string> clipboard;
@@ -41,15 +43,17 @@ public:
     void play(Sound sound) override;
     void beep() override;
     Answer message_box(std::string_view text, Buttons buttons) override;
-    void clipboard_set_text(std::string_view text) override;
-    std::optional<std::string> clipboard_text() override;
+    void set_text(std::string_view text) override;
+    std::optional<std::string> text() override;
     void show_companion(Companion window, bool shown, int left_twips, int top_twips) override;
     void store_setting(SettingRecord record) override;
     void open_help(HelpPages pages) override;
     void apply_always_on_top() override;
     void set_topmost(TopWindow window, bool topmost) override;
     void open_complex() override;
-    void show_about() override;
+    bool show_about() override;
+    // Whether the About box is closed with its OK button.
+    bool about_ok = false;
     void close_program() override;
     void show_print_dialog(PrintDialogEvents& dialog) override;
     void print_listing(const Listing& listing) override;
@@ -64,6 +68,13 @@ public:
     void save_state_file(std::span<const std::uint8_t> bytes) override;
     void load_state_file(const std::function<bool(std::span<const std::uint8_t>)>& take) override;
     ScreenPlace screen_place() override;
+    std::optional<std::string> choose_flows_to_import() override;
+    void export_flows(std::string_view text) override;
+    bool resume_wanted() override;
+    void set_resume_wanted(bool wanted) override;
+    KeptState kept_state() override;
+    void keep_state(std::span<const std::uint8_t> bytes) override;
+    std::string set_kept_state_aside() override;
     void show_notes(int left_twips, int top_twips) override;
     void hide_notes() override;
     bool close_notes() override;
@@ -76,6 +87,15 @@ public:
     std::optional<std::vector<std::uint8_t>> state_to_load;
     // The main window's place and the screen, in twips.
     ScreenPlace place{30, 30, 19200, 14400};
+    // The text of the CSV file the import dialog picks; without one the
+    // dialog is cancelled.
+    std::optional<std::string> flows_to_import;
+    // The text the last export was given.
+    std::optional<std::string> exported_flows;
+    // The wish to resume, the kept state and where an unreadable one is moved.
+    bool resume = false;
+    KeptState kept;
+    std::string kept_aside_name = "riprendi.95d.bad";
     // Whether the notes pad closes when asked; false is the user keeping it.
     bool notes_close = true;
 
