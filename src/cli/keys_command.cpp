@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/cashflow/calendar_window.h"
 #include "core/commands/calculator.h"
 #include "core/commands/file_menu.h"
+#include "core/commands/history_commands.h"
 #include "core/commands/keyboard_map.h"
 #include "core/commands/state_commands.h"
 #include "core/shell/state_file.h"
@@ -56,8 +58,13 @@ struct CalendarStep {
     std::array<int, 3> fields;
 };
 
+// undo or redo: take back the last key that changed the calculation, or put it back.
+struct HistoryStep {
+    bool back;
+};
+
 struct Step {
-    using Input = std::variant<Key, KeyCode, char32_t, PrintStep, CalendarStep>;
+    using Input = std::variant<Key, KeyCode, char32_t, PrintStep, CalendarStep, HistoryStep>;
     Step(std::string token, Input input) : token(std::move(token)), input(input) {}
 
     std::string token;
@@ -179,6 +186,8 @@ bool add_steps(std::string_view token, std::vector<Step>& steps) {
         const auto step = calendar_step(token.substr(4));
         if (!step) return false;
         steps.push_back({name, *step});
+    } else if (token == "undo" || token == "redo") {
+        steps.push_back({name, HistoryStep{token == "undo"}});
     } else if (auto key = key_by_token(token)) {
         steps.push_back({name, *key});
     } else {
@@ -195,7 +204,7 @@ nlohmann::json label_json(const Label& label) {
     return {{"text", label.text}, {"visible", label.visible}};
 }
 
-nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform) {
+nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform, const Tape& tape) {
     using nlohmann::json;
     const auto& d = s.display;
     json j;
@@ -246,6 +255,10 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform)
     for (const auto& e : platform.events)
         events.push_back({{"kind", e.kind}, {"detail", e.detail}});
     j["events"] = events;
+    json lines = json::array();
+    for (const auto& line : tape.lines())
+        lines.push_back(line.text);
+    j["tape"] = lines;
     return j;
 }
 
@@ -374,12 +387,18 @@ void double_click_day(Calc& calc, CalendarOfRun& calendar, const CalendarStep& s
     err << "zelto-cli: " << token << ": the calendar shows no such day\n";
 }
 
-void run_step(Calc& calc, RecordingPlatform& platform, CalendarOfRun& calendar, const Step& step,
-              std::ostream& err) {
+void run_step(Calc& calc, CalcHistory& history, RecordingPlatform& platform,
+              CalendarOfRun& calendar, const Step& step, std::ostream& err) {
+    const auto press = [&](Calc& c, Key key) { press_recorded(c, history, key); };
     if (const auto* print = std::get_if<PrintStep>(&step.input)) {
         platform.print_dialog = print->dialog;
         press(calc, Key::print);
         platform.print_dialog = {};
+    } else if (const auto* move = std::get_if<HistoryStep>(&step.input)) {
+        if (move->back)
+            undo(calc, history);
+        else
+            redo(calc, history);
     } else if (const auto* day = std::get_if<CalendarStep>(&step.input)) {
         double_click_day(calc, calendar, *day, err, step.token);
     } else if (const auto* key = std::get_if<Key>(&step.input)) {
@@ -398,7 +417,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     RecordingPlatform platform;
     Regional regional = system_separators();
     bool json_output = false;
-    std::optional<std::string> load_path, save_path, import_path, export_path, kept_path;
+    std::optional<std::string> load_path, save_path, import_path, export_path, kept_path, tape_path;
 
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
@@ -416,6 +435,8 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
             export_path = std::string(args[++i]);
         } else if (option == "--kept" && has_value) {
             kept_path = std::string(args[++i]);
+        } else if (option == "--tape" && has_value) {
+            tape_path = std::string(args[++i]);
         } else if (option == "--us-dates") {
             state.settings.us_date_format = true;
         } else if (option == "--lang" && has_value) {
@@ -451,10 +472,29 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         resume_at_start(calc);
     }
     if (load_path && !load_state(calc, *load_path, err)) return 1;
+    // The tape file takes each line as its key runs, as the window's journal does.
+    std::ofstream tape_file;
+    if (tape_path) {
+        tape_file.open(*tape_path, std::ios::binary | std::ios::app);
+        if (!tape_file) {
+            err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language)
+                << " " << *tape_path << '\n';
+            return 1;
+        }
+    }
+    CalcHistory history;
     CalendarOfRun calendar;
     for (const auto& step : steps) {
         platform.colour_answer = step.colour_answer;
-        run_step(calc, platform, calendar, step, err);
+        run_step(calc, history, platform, calendar, step, err);
+        const auto lines = history.tape.take_new();
+        if (!tape_path) continue;
+        for (const auto& line : lines)
+            tape_file << tape_record(line) << '\n';
+        if (!tape_file.flush()) {
+            err << "zelto-cli: " << *tape_path << ": the tape could not be written\n";
+            return 1;
+        }
     }
     if (save_path && !save_state(calc, *save_path, err)) return 1;
     if (kept_path) {
@@ -466,7 +506,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         return 1;
 
     if (json_output)
-        out << state_json(state, platform)
+        out << state_json(state, platform, history.tape)
                    .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
             << '\n';
     else

@@ -123,9 +123,11 @@ void expect_json_holds(const json& j, const Reached& reached) {
               (std::set<std::string>{"display", "stack", "last_x", "memories", "decimals",
                                      "sci_mode", "entry_state", "entry_text", "lang_code", "labels",
                                      "captions", "flows", "flow_index", "flow_half", "daily_rate",
-                                     "colours", "clipboard", "events"}));
+                                     "colours", "clipboard", "events", "tape"}));
 
     EXPECT_EQ(j.at("display"), d.visualizzatore.text);
+    // The tape's lines are pinned by the golden tapes of tape_cli_test.
+    EXPECT_TRUE(j.at("tape").is_array());
     const std::pair<const char*, double> levels[] = {
         {"X", s.calc.stack.reg_x}, {"Y", s.calc.stack.reg_y}, {"Z", s.calc.stack.reg_z},
         {"T", s.calc.stack.reg_t}, {"R", s.calc.stack.reg_r}, {"S", s.calc.stack.reg_s},

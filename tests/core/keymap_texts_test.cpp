@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/commands/keyboard_map.h"
+#include "core/history/history_keys.h"
 #include "utf8_check.h"
 
 #include <gtest/gtest.h>
@@ -44,12 +45,14 @@ TEST(KeymapTexts, AreLinesOfWholeUtf8) {
 }
 
 // The keyboard event a map's line names before its dots ("m.....Mem",
-// "F2.........Save"); nothing for headings and for the access keys (Alt+…),
-// which the windows' captions give.
+// "F2.........Save"); nothing for headings, for the access keys (Alt+…), which
+// the windows' captions give, and for the tape's and undo's keys, which the
+// main window's menu items take.
 std::optional<KeyEvent> event_named(const std::string& line) {
     const auto dots = line.find("..");
     if (dots == std::string::npos || dots == 0) return std::nullopt;
     const std::string name = line.substr(0, dots);
+    if (history_command_of(name)) return std::nullopt;
     if (name.size() == 1) return KeyEvent{KeyCode::other, static_cast<char32_t>(name[0])};
     const std::pair<const char*, KeyEvent> named[] = {
         {"F1", {KeyCode::f1}},   {"F2", {KeyCode::f2}},       {"F3", {KeyCode::f3}},
@@ -82,6 +85,20 @@ TEST(KeymapTexts, EveryKeyAMapTellsOfPressesACommand) {
                 << m.lang << ": " << line;
         }
         EXPECT_GT(told, 20) << m.lang;
+    }
+}
+
+// Both maps tell of the tape's key, undo and redo.
+TEST(KeymapTexts, TellOfTheTapeAndUndoKeys) {
+    for (const std::string_view map : {keymap_text_english(), keymap_text_italian()}) {
+        std::vector<HistoryCommand> told;
+        for (const std::string& line : lines_of(map))
+            if (const auto dots = line.find(".."); dots != std::string::npos)
+                if (const auto command = history_command_of(line.substr(0, dots)))
+                    told.push_back(*command);
+        EXPECT_EQ(told, (std::vector{HistoryCommand::show_tape, HistoryCommand::undo,
+                                     HistoryCommand::redo}))
+            << map;
     }
 }
 

@@ -174,10 +174,12 @@ private slots:
         };
         QCOMPARE(menu_outline(window.menuBar()),
                  QString("menu> M_colore> suono> tastiera> info aiuto"));
-        // The register's plan, loan and spreadsheet items sit between separators.
+        // The register's plan, loan and spreadsheet items, and undo, redo and
+        // the tape, sit between separators.
         QCOMPARE(outline("menu"),
                  QString("ling> gui formato> piano* cal importa esporta  piano_amm "
-                         "prestito copia_registro incolla_righe  riprendi* fine"));
+                         "prestito copia_registro incolla_righe  annulla_tasto "
+                         "ripristina_tasto nastro  riprendi* fine"));
         QCOMPARE(outline("ling"), QString("ita* eng* deu* spa*"));
         QCOMPARE(outline("formato"), QString("eur* usa*"));
         QCOMPARE(outline("M_colore"), QString("disp> calc>"));

@@ -47,6 +47,8 @@ struct ComplexCalc {
     bool compact_layout = false;
     bool minimized_size = false;
     bool more_functions = false; // the reciprocal keys are shown
+
+    bool operator==(const ComplexCalc&) const = default;
 };
 
 // The entry form the operand is keyed in.

@@ -32,6 +32,8 @@ std::string cplx_format(double v, const CplxDisplaySettings& s);
 struct CplxStackLabels {
     std::array<std::string, ComplexCalc::levels> x;
     std::array<std::string, ComplexCalc::levels> y;
+
+    bool operator==(const CplxStackLabels&) const = default;
 };
 
 // Modulus and angle of every level in polar form, real and imaginary part in

@@ -29,6 +29,8 @@ struct OperandFields {
     std::string ips; // twin of immaginario
     EntryForm form = EntryForm::polar;
     bool dms = false; // the angle is shown as degrees, minutes, seconds
+
+    bool operator==(const OperandFields&) const = default;
 };
 
 // Everything the complex window shows, as the entry handlers leave it.

@@ -54,7 +54,12 @@ constexpr std::string_view english_map = "MINIMIZE\r\n"
                                          "F7.........Plan\r\n"
                                          "\r\n"
                                          "COMPLEX\r\n"
-                                         "Alt+q....minimize\r\n";
+                                         "Alt+q....minimize\r\n"
+                                         "\r\n"
+                                         "TAPE\r\n"
+                                         "F9.........Tape\r\n"
+                                         "Ctrl+Z....Undo\r\n"
+                                         "Ctrl+Y....Redo\r\n";
 
 constexpr std::string_view italian_map = "RIDIMENSIONARE\r\n"
                                          "q........calcolatrice\r\n"
@@ -104,7 +109,12 @@ constexpr std::string_view italian_map = "RIDIMENSIONARE\r\n"
                                          "F7.........Piano\r\n"
                                          "\r\n"
                                          "N.COMPLESSI\r\n"
-                                         "Alt+q....minimizza\r\n";
+                                         "Alt+q....minimizza\r\n"
+                                         "\r\n"
+                                         "NASTRO\r\n"
+                                         "F9.........Nastro\r\n"
+                                         "Ctrl+Z....Annulla\r\n"
+                                         "Ctrl+Y....Ripristina\r\n";
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
+#include "ui/history/tape_controller.h"
 #include "ui/shell/notes_window.h"
 
 namespace zelto {
@@ -55,6 +56,22 @@ App::App(Regional regional)
     views_.build();
     auto& main = main_.window();
     connect(&main, &MainWindow::closing, this, &App::on_main_closing);
+    // The tape and undo: every key of the main and the complex window goes through it.
+    tape_ = std::make_unique<TapeController>(calc_, &main, [this] { render(); });
+    connect(&main, &MainWindow::history_requested, this, [this](HistoryCommand command) {
+        switch (command) {
+        case HistoryCommand::undo: tape_->undo(); break;
+        case HistoryCommand::redo: tape_->redo(); break;
+        case HistoryCommand::show_tape: tape_->show_tape(); break;
+        }
+    });
+    complex_.run_key = [this](CplxSession& session, CplxKey key) {
+        tape_->press_complex(session, key);
+    };
+    complex_.take_back = [this](CplxSession& session, HistoryCommand command) {
+        if (command == HistoryCommand::undo) tape_->undo_complex(session);
+        if (command == HistoryCommand::redo) tape_->redo_complex(session);
+    };
     // Changed notes are not dropped at exit without a word.
     main.may_close = [this] { return closed_ || files_.close_notes(); };
     // Before the store is read for the resume wish and the main window's place.
@@ -78,6 +95,7 @@ void App::show() {
     auto& main = main_.window();
     main.show();
     main.entra()->setFocus();
+    tape_->open_file();
     files_.resume_once_shown();
     // Sounds are not needed for the first frame: load them after it, and only
     // when the keys play the program's own sounds.
@@ -89,7 +107,7 @@ void App::press(Key key) {
     // The rate search can take a moment: show the hourglass meanwhile.
     const bool busy = key == Key::run;
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    zelto::press(calc_, key);
+    tape_->press(key);
     if (busy) QApplication::restoreOverrideCursor();
     if (closed_) return;
     render();
@@ -102,6 +120,7 @@ void App::render() {
     main_.render();
     complex_.render();
     views_.render();
+    if (tape_) tape_->render();
 }
 
 void App::terminate() {

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 #include "core/commands/calculator.h"
 #include "ui/app/complex_controller.h"
 #include "ui/app/files_controller.h"
@@ -18,6 +20,7 @@
 namespace zelto {
 
 class ExitWrites;
+class TapeController;
 
 class App : public QObject {
     Q_OBJECT
@@ -54,6 +57,7 @@ public:
     RegisterViewsController& register_views() { return views_; }
     FilesController& files() { return files_; }
     PlanController& plan_controller() { return views_.plan(); }
+    TapeController& tape_controller() { return *tape_; }
 
 private:
     AppShell shell();
@@ -71,6 +75,7 @@ private:
     ComplexController complex_;
     RegisterViewsController views_;
     FilesController files_;
+    std::unique_ptr<TapeController> tape_; // every key goes through it
     bool closed_ = false;
     bool terminating_ = false;
 };

@@ -34,6 +34,15 @@ void ComplexController::open_complex() {
     if (!window_) {
         window_ = new ComplexCalculatorWindow(session_, &main);
         connect(window_, &ComplexCalculatorWindow::changed, this, [this] { shell_.render(); });
+        if (run_key) window_->run_key = run_key;
+        connect(window_, &ComplexCalculatorWindow::history_requested, this,
+                [this](HistoryCommand command) {
+                    if (!take_back) return;
+                    take_back(session_, command);
+                    window_->render();
+                    window_->show_focus();
+                    shell_.render();
+                });
         connect(window_, &ComplexCalculatorWindow::closing, this, &ComplexController::store_place);
         connect(window_, &ComplexCalculatorWindow::activated, this, [this] {
             cplx_activate(session_);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/complex/complex_window.h"
+#include "core/history/history_keys.h"
 #include "core/platform.h"
 #include "ui/app/app_shell.h"
 
@@ -29,6 +30,11 @@ public:
     void close();
 
     void open_complex() override;
+
+    // How the window's keys run, and its undo and redo: the host records them
+    // on the tape. Without them the keys run as they are and undo does nothing.
+    std::function<void(CplxSession&, CplxKey)> run_key;
+    std::function<void(CplxSession&, HistoryCommand)> take_back;
 
 private:
     void store_place();

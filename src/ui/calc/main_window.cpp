@@ -16,6 +16,7 @@
 #include "core/calc/display.h"
 #include "core/commands/key_tooltips.h"
 #include "core/commands/keyboard_map.h"
+#include "core/history/tape_texts.h"
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
@@ -188,6 +189,27 @@ void MainWindow::build_menus() {
         text_actions_.emplace(add_named_action(main_menu, name, false, ask_host), id);
     }
     main_menu->addSeparator();
+    for (const auto& [name, id, tip, command] :
+         {std::tuple{"annulla_tasto", text_id::tape::undo_menu, text_id::tape::tip_undo,
+                     HistoryCommand::undo},
+          std::tuple{"ripristina_tasto", text_id::tape::redo_menu, text_id::tape::tip_redo,
+                     HistoryCommand::redo},
+          std::tuple{"nastro", text_id::tape::tape_menu, text_id::tape::tip_tape,
+                     HistoryCommand::show_tape}}) {
+        auto* action = add_named_action(main_menu, name, false,
+                                        [this, c = command] { emit history_requested(c); });
+        QList<QKeySequence> keys;
+        for (const auto& shortcut : history_shortcuts)
+            if (shortcut.command == command)
+                keys << QKeySequence(QString::fromLatin1(
+                    shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        text_actions_.emplace(action, id);
+        tip_actions_.emplace(action, tip);
+    }
+    main_menu->setToolTipsVisible(true);
+    main_menu->addSeparator();
     // Checked by the host from the stored wish; checking it presses the key
     // that changes the wish.
     add_action(main_menu, Key::menu_resume, true);
@@ -258,6 +280,14 @@ void MainWindow::render() {
         // the key itself is read by the window's keyboard map.
         if (action->objectName() == "piano_amm") shown += "\tF7";
         action->setText(shown);
+    }
+    for (const auto& [action, id] : tip_actions_) {
+        const auto tip = zelto::text(id, state_.settings.language);
+        QStringList keys;
+        for (const QKeySequence& shortcut : action->shortcuts())
+            keys << shortcut.toString(QKeySequence::NativeText);
+        action->setToolTip(QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())) +
+                           " (" + keys.join(", ") + ")");
     }
     const std::pair<const char*, const char*> menu_captions[] = {
         {"menu", "MENU"},

@@ -11,6 +11,7 @@
 
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
+#include "core/history/history_keys.h"
 #include "core/text/regional.h"
 #include "ui/accessibility/accessibility.h"
 
@@ -43,6 +44,8 @@ signals:
     void loan_requested();
     void copy_register_requested();
     void paste_rows_requested();
+    // Undo, redo or the tape window, by their MENU items or their keys.
+    void history_requested(HistoryCommand command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +73,8 @@ private:
     std::map<std::string, QAction*, std::less<>> actions_;
     // Menu items whose captions come from the string table by id.
     std::map<QAction*, int> text_actions_;
+    // Their tooltips' texts, which the items' keys follow.
+    std::map<QAction*, int> tip_actions_;
     std::map<std::string, class QMenu*, std::less<>> menus_;
     QFrame* frame_ = nullptr;
     QPushButton* entra_ = nullptr;

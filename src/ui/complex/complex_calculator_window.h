@@ -5,12 +5,14 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/complex/complex_window.h"
+#include "core/history/history_keys.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/base/main_layout.h"
 
@@ -41,10 +43,15 @@ public:
     // The keyboard focus to the field the core names, its text selected.
     void show_focus();
 
+    // How a key runs: cplx_press unless the host records it too.
+    std::function<void(CplxSession&, CplxKey)> run_key = cplx_press;
+
 signals:
     // After every event, so that the other windows show the shared settings.
     void changed();
     void activated();
+    // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z: the host takes a key back or puts it back.
+    void history_requested(HistoryCommand command);
     // The window is closing: its place and size flags are to be stored.
     void closing();
 

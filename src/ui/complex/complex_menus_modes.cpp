@@ -87,11 +87,29 @@ void ComplexCalculatorWindow::build_menus() {
     auto* sound = add_menu("suono");
     for (CplxKey k : {CplxKey::sound_own, CplxKey::sound_system, CplxKey::sound_off})
         add_action(sound, k, true);
+    // Undo and redo of the complex calculator's own keys, while this window is active.
+    for (const auto& [name, command] : {std::pair{"annulla_c", HistoryCommand::undo},
+                                        std::pair{"ripristina_c", HistoryCommand::redo}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        QList<QKeySequence> keys;
+        for (const auto& shortcut : history_shortcuts)
+            if (shortcut.command == command)
+                keys << QKeySequence(QString::fromLatin1(
+                    shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, c = command] {
+            leave_focused_field();
+            emit history_requested(c);
+        });
+        addAction(action);
+    }
 }
 
 void ComplexCalculatorWindow::press(CplxKey key) {
     leave_focused_field();
-    cplx_press(session_, key);
+    run_key(session_, key);
     if (!session_.w.loaded) {
         close();
         return;

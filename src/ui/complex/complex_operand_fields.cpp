@@ -134,6 +134,24 @@ void ComplexCalculatorWindow::paste_into(OperandField which) {
 
 bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    const auto is_field = [this, watched] {
+        for (const auto& [which, edit] : fields_)
+            if (edit == watched) return true;
+        return false;
+    };
+    // A field's own undo gives way to the calculator's.
+    if (type == QEvent::ShortcutOverride && is_field()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const auto& shortcut : history_shortcuts)
+            if (shortcut.command != HistoryCommand::show_tape &&
+                pressed ==
+                    QKeySequence(QString::fromLatin1(
+                        shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())))) {
+                event->ignore();
+                return true;
+            }
+    }
     if (type == QEvent::KeyPress) {
         for (const auto& [which, edit] : fields_)
             if (edit == watched) return type_into(which, static_cast<QKeyEvent*>(event));

@@ -1,0 +1,72 @@
+#pragma once
+// The tape and undo of the main calculator. press_recorded() runs a command as
+// press() does, then writes its tape lines and keeps the calculation as it was
+// before, so that undo() can take the command back and redo() put it back.
+// Language, date order, colours, sounds and windows are outside the calculation
+// and are neither recorded nor undone.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "core/calc/calc.h"
+#include "core/commands/keys.h"
+#include "core/complex/complex_window.h"
+#include "core/history/tape.h"
+#include "core/history/undo_levels.h"
+
+namespace zelto {
+
+// The calculation and what the display showed of it: an undo level.
+struct UndoPoint {
+    Calculation calc;
+    // The labels of the display, the register captions, and the captions of
+    // the keys that follow the state (esp, eex).
+    std::array<std::pair<std::string, bool>, 10> labels; // text, visible
+    std::array<std::string, 2> captions;
+
+    bool operator==(const UndoPoint&) const = default;
+};
+
+struct CalcHistory {
+    static constexpr std::size_t undo_capacity = 100;
+
+    Tape tape;
+    UndoLevels<UndoPoint> levels{undo_capacity};
+    bool keying = false; // a number is being keyed; its line is written by the key that takes it
+};
+
+// Runs a command, then records its tape lines and its undo level.
+void press_recorded(Calc& c, CalcHistory& h, Key key);
+
+// Takes back the last command that changed the calculation: the calculation and
+// the display return to what they were, and the tape says what was undone.
+// Does nothing (but the refusal sound) when there is nothing to take back.
+void undo(Calc& c, CalcHistory& h);
+// Puts back the command undo took back last.
+void redo(Calc& c, CalcHistory& h);
+
+// The complex calculator's own undo: its stack, last value, memories and
+// operand fields, while its window is active. Its window's size, menus and
+// sounds are outside a level.
+struct ComplexUndoPoint {
+    ComplexCalc calc; // with the layout flags left out
+    OperandFields fields;
+    CplxStackLabels stack;
+
+    bool operator==(const ComplexUndoPoint&) const = default;
+};
+
+struct ComplexHistory {
+    UndoLevels<ComplexUndoPoint> levels{CalcHistory::undo_capacity};
+};
+
+// Runs a key of the complex calculator, keeps its undo level and writes its
+// line on the tape: the key and level 0 as the window shows it, in the form of
+// the window (modulus and angle, or real and imaginary part).
+void cplx_press_recorded(CplxSession& s, ComplexHistory& h, Tape& tape, CplxKey key);
+void cplx_undo(CplxSession& s, ComplexHistory& h, Tape& tape);
+void cplx_redo(CplxSession& s, ComplexHistory& h, Tape& tape);
+
+} // namespace zelto
