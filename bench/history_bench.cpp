@@ -3,29 +3,12 @@
 // most 5 µs more per key than without, and 100 levels under 4 MiB.
 #include <benchmark/benchmark.h>
 
-#include "bench/quiet_platform.h"
-#include "core/commands/calculator.h"
+#include "bench/full_register.h"
 #include "core/commands/history_commands.h"
 
 namespace {
 
 using namespace zelto;
-
-struct FullRegister {
-    CalcState state;
-    QuietPlatform platform;
-    Calc calc{state, platform, italian_separators()};
-
-    FullRegister() {
-        start_up(calc);
-        auto& reg = state.calc.reg;
-        for (int k = 1; k < flow_cells; ++k) {
-            reg.flow_amount[k] = k == 1 ? 100000 : -(150 + k % 90);
-            reg.flow_days[k] = 20 + k % 17;
-        }
-        reg.flow_index = 600;
-    }
-};
 
 // Each round changes the calculation: X goes up and is exchanged back.
 constexpr std::initializer_list<Key> round = {Key::enter, Key::add, Key::swap_xy, Key::last_x};

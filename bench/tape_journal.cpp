@@ -10,8 +10,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "bench/quiet_platform.h"
-#include "core/commands/calculator.h"
+#include "bench/full_register.h"
 #include "core/commands/history_commands.h"
 #include "ui/history/tape_journal.h"
 
@@ -25,22 +24,6 @@ using namespace zelto;
 long long heap_bytes() {
     return static_cast<long long>(mallinfo2().uordblks);
 }
-
-struct FullRegister {
-    CalcState state;
-    QuietPlatform platform;
-    Calc calc{state, platform, italian_separators()};
-
-    FullRegister() {
-        start_up(calc);
-        auto& reg = state.calc.reg;
-        for (int k = 1; k < flow_cells; ++k) {
-            reg.flow_amount[k] = k == 1 ? 100000 : -(150 + k % 90);
-            reg.flow_days[k] = 20 + k % 17;
-        }
-        reg.flow_index = 600;
-    }
-};
 
 // Each round changes the calculation and writes lines: X goes up and back.
 constexpr std::initializer_list<Key> round = {Key::enter, Key::add, Key::swap_xy, Key::last_x};

@@ -36,6 +36,16 @@ QAction* add_named_action(QWidget* menu, std::string_view name, bool checkable,
     return action;
 }
 
+void set_history_shortcuts(QAction* action, HistoryCommand command) {
+    QList<QKeySequence> keys;
+    for (const auto& shortcut : history_shortcuts)
+        if (shortcut.command == command)
+            keys << QKeySequence(QString::fromLatin1(shortcut.keys.data(),
+                                                     static_cast<qsizetype>(shortcut.keys.size())));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+}
+
 QFont key_face(qreal point_size) {
     QFont face;
     face.setFamilies({"Liberation Sans Narrow", "Nimbus Sans Narrow", "DejaVu Sans Condensed"});

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/history/history_keys.h"
 #include "ui/base/main_layout.h"
 
 class QAbstractButton;
@@ -32,6 +33,10 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 // Captions usually come from render(), hence the empty default.
 QAction* add_named_action(QWidget* menu, std::string_view name, bool checkable,
                           std::function<void()> on_triggered, const QString& caption = {});
+
+// Gives action the shortcuts of the tape's and undo's command, for the window
+// it belongs to.
+void set_history_shortcuts(QAction* action, HistoryCommand command);
 
 // The size the keys were designed with, in points.
 constexpr qreal design_key_points = 8.25;

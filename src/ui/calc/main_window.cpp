@@ -198,13 +198,7 @@ void MainWindow::build_menus() {
                      HistoryCommand::show_tape}}) {
         auto* action = add_named_action(main_menu, name, false,
                                         [this, c = command] { emit history_requested(c); });
-        QList<QKeySequence> keys;
-        for (const auto& shortcut : history_shortcuts)
-            if (shortcut.command == command)
-                keys << QKeySequence(QString::fromLatin1(
-                    shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
+        set_history_shortcuts(action, command);
         text_actions_.emplace(action, id);
         tip_actions_.emplace(action, tip);
     }

@@ -92,13 +92,7 @@ void ComplexCalculatorWindow::build_menus() {
                                         std::pair{"ripristina_c", HistoryCommand::redo}}) {
         auto* action = new QAction(this);
         action->setObjectName(name);
-        QList<QKeySequence> keys;
-        for (const auto& shortcut : history_shortcuts)
-            if (shortcut.command == command)
-                keys << QKeySequence(QString::fromLatin1(
-                    shortcut.keys.data(), static_cast<qsizetype>(shortcut.keys.size())));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
+        set_history_shortcuts(action, command);
         connect(action, &QAction::triggered, this, [this, c = command] {
             leave_focused_field();
             emit history_requested(c);
