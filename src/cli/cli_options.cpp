@@ -100,6 +100,15 @@ std::optional<double> finite_number(std::string_view text) {
     return v;
 }
 
+std::optional<int> decimals_value(std::string_view text) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
+    return text[0] - '0';
+}
+
+bool is_language_code(std::string_view text) {
+    return text == "it" || text == "en" || text == "de" || text == "es";
+}
+
 std::optional<std::vector<Movement>> read_register(std::string_view input, bool us_order,
                                                    std::ostream& err) {
     std::string text;

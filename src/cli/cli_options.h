@@ -43,6 +43,12 @@ fileio::FileError read_input(std::string_view name, std::string& text);
 // The whole text as a finite number, or nothing.
 std::optional<double> finite_number(std::string_view text);
 
+// The value of --decimals: one digit, 0 to 9, or nothing.
+std::optional<int> decimals_value(std::string_view text);
+
+// Whether text is one of the interface languages --lang takes: it, en, de, es.
+bool is_language_code(std::string_view text);
+
 // The movements of a CSV register read from input ("-" for standard input),
 // or nothing after a message on err naming what is wrong.
 std::optional<std::vector<Movement>> read_register(std::string_view input, bool us_order,

@@ -130,12 +130,12 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
         } else if (option == "--sci") {
             state.calc.sci_mode = true;
         } else if (option == "--decimals" && has_value) {
-            const auto v = args[++i];
-            if (v.size() != 1 || v[0] < '0' || v[0] > '9') {
+            const auto value = decimals_value(args[++i]);
+            if (!value) {
                 err << "zelto-cli: --decimals takes 0 to 9\n";
                 return 2;
             }
-            state.calc.decimals = static_cast<Int16>(v[0] - '0');
+            state.calc.decimals = static_cast<Int16>(*value);
         } else if (const auto shared =
                        read_shared_option(args, i, regional, platform.clipboard, err);
                    shared != SharedOption::not_shared) {

@@ -67,12 +67,12 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
                 return 2;
             }
         } else if (a == "--decimals" && has_value) {
-            const auto v = args[++i];
-            if (v.size() != 1 || v[0] < '0' || v[0] > '9') {
+            const auto value = decimals_value(args[++i]);
+            if (!value) {
                 err << "zelto-cli: --decimals takes 0 to 9\n";
                 return 2;
             }
-            decimals = v[0] - '0';
+            decimals = *value;
         } else if (!input && (a == "-" || !a.starts_with("--"))) {
             input = a;
         } else {

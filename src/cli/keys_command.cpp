@@ -441,7 +441,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
             state.settings.us_date_format = true;
         } else if (option == "--lang" && has_value) {
             const auto lang = args[++i];
-            if (lang != "it" && lang != "en" && lang != "de" && lang != "es") {
+            if (!is_language_code(lang)) {
                 err << "zelto-cli: --lang takes it, en, de or es\n";
                 return 2;
             }

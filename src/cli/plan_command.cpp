@@ -32,10 +32,6 @@ constexpr std::string_view loan_usage =
     "                      --start DATE [--first DATE] [--balloon B] [--us-dates]\n"
     "       DATE is dd/mm/yyyy (mm/dd/yyyy with --us-dates) or yyyy-mm-dd\n";
 
-bool language_code(std::string_view lang) {
-    return lang == "it" || lang == "en" || lang == "de" || lang == "es";
-}
-
 nlohmann::json plan_json(const Plan& plan, double percent) {
     nlohmann::json rows = nlohmann::json::array();
     for (const PlanRow& row : plan.rows) {
@@ -101,7 +97,7 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
             form = a == "--json" ? Form::json : Form::csv;
         } else if (a == "--lang" && has_value) {
             const auto lang = args[++i];
-            if (!language_code(lang)) {
+            if (!is_language_code(lang)) {
                 err << "zelto-cli: --lang takes it, en, de or es\n";
                 return 2;
             }
@@ -113,12 +109,12 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
                 return 2;
             }
         } else if (a == "--decimals" && has_value) {
-            const auto v = args[++i];
-            if (v.size() != 1 || v[0] < '0' || v[0] > '9') {
+            const auto value = decimals_value(args[++i]);
+            if (!value) {
                 err << "zelto-cli: --decimals takes 0 to 9\n";
                 return 2;
             }
-            decimals = v[0] - '0';
+            decimals = *value;
         } else if (a == "--separators") {
             if (read_shared_option(args, i, regional, unused_clipboard, err) != SharedOption::taken)
                 return 2;

@@ -39,7 +39,7 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
             platform.print_dialog.heading = std::string(args[++i]);
         } else if (a == "--lang" && has_value) {
             const auto lang = args[++i];
-            if (lang != "it" && lang != "en" && lang != "de" && lang != "es") {
+            if (!is_language_code(lang)) {
                 err << "zelto-cli: --lang takes it, en, de or es\n";
                 return 2;
             }
