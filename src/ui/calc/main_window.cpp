@@ -68,7 +68,7 @@ QString caption_of(const CalcState& state, std::string_view name, std::string_vi
 
 MainWindow::MainWindow(const CalcState& state, Regional regional, std::function<void(Key)> on_key,
                        QWidget* parent)
-    : QMainWindow(parent), state_(state), regional_(std::move(regional)),
+    : MenuWindow(parent), state_(state), regional_(std::move(regional)),
       on_key_(std::move(on_key)) {
     setObjectName("Form1");
     install_accessibility();
@@ -371,11 +371,11 @@ bool MainWindow::handle_key(QKeyEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == entra_ || watched == piccolo_) && event->type() == QEvent::KeyPress)
         return handle_key(static_cast<QKeyEvent*>(event));
-    return QMainWindow::eventFilter(watched, event);
+    return MenuWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (!handle_key(event)) QMainWindow::keyPressEvent(event);
+    if (!handle_key(event)) MenuWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

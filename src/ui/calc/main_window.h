@@ -3,7 +3,7 @@
 // menus. It forwards every click, menu command and key to the core through
 // on_key and shows the core's state in render().
 
-#include <QMainWindow>
+#include "ui/base/menu_window.h"
 
 #include <functional>
 #include <map>
@@ -22,7 +22,7 @@ class QPushButton;
 
 namespace zelto {
 
-class MainWindow : public QMainWindow {
+class MainWindow : public MenuWindow {
     Q_OBJECT
 public:
     MainWindow(const CalcState& state, Regional regional, std::function<void(Key)> on_key,

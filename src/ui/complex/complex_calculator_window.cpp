@@ -30,8 +30,8 @@ namespace cl = complex_layout;
 using namespace complex_parts;
 
 ComplexCalculatorWindow::ComplexCalculatorWindow(CplxSession& session, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : MenuWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(session) {
     setObjectName("Form31");
     auto* central = new QWidget(this);
@@ -259,7 +259,7 @@ void ComplexCalculatorWindow::apply_size() {
 
 void ComplexCalculatorWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
-    QMainWindow::changeEvent(event);
+    MenuWindow::changeEvent(event);
 }
 
 void ComplexCalculatorWindow::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,7 @@
 // fields, the keys and the menus. Every click, menu command and field event
 // goes to the core; render() shows the state afterwards.
 
-#include <QMainWindow>
+#include "ui/base/menu_window.h"
 
 #include <functional>
 #include <map>
@@ -31,7 +31,7 @@ class QPoint;
 
 namespace zelto {
 
-class ComplexCalculatorWindow : public QMainWindow {
+class ComplexCalculatorWindow : public MenuWindow {
     Q_OBJECT
 public:
     ComplexCalculatorWindow(CplxSession& session, QWidget* parent = nullptr);

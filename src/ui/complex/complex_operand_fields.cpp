@@ -186,7 +186,7 @@ bool ComplexCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return MenuWindow::eventFilter(watched, event);
 }
 
 } // namespace zelto

@@ -28,7 +28,7 @@ constexpr MenuItem menu_items[] = {{"apri", 12},    {"salva", 10},   {"copia", 5
 } // namespace
 
 NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), on_command_(std::move(on_command)) {
+    : MenuWindow(parent, Qt::Window), on_command_(std::move(on_command)) {
     setObjectName("Form3");
     setWindowTitle("Note");
     note_ = new QPlainTextEdit(this);
@@ -85,7 +85,7 @@ void NotesWindow::mark_saved() {
 
 bool NotesWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) emit activated();
-    return QMainWindow::event(event);
+    return MenuWindow::event(event);
 }
 
 void NotesWindow::closeEvent(QCloseEvent* event) {

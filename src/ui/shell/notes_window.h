@@ -3,7 +3,7 @@
 // menu items that the core runs (open, save, exit) and closing the window go
 // to the host through on_command; copy, cut and paste are the text box's own.
 
-#include <QMainWindow>
+#include "ui/base/menu_window.h"
 
 #include <functional>
 #include <map>
@@ -16,7 +16,7 @@ class QAction;
 
 namespace zelto {
 
-class NotesWindow : public QMainWindow {
+class NotesWindow : public MenuWindow {
     Q_OBJECT
 public:
     enum class Command { open, save, exit };
