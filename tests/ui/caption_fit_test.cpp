@@ -289,6 +289,37 @@ private slots:
         QVERIFY(metrics.horizontalAdvance(text) <= room.width());
         QVERIFY(metrics.height() <= room.height());
     }
+
+    // The size chosen is the one a scan down from the designed size in
+    // quarter points finds: the largest that fits, or the smallest when none does.
+    void fitting_takes_the_largest_size_that_fits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("room");
+        QTest::newRow("fits as designed") << "7" << QSize(40, 13);
+        QTest::newRow("a little wide") << "Vers/prel" << QSize(36, 13);
+        QTest::newRow("much too wide") << "Sacar/Depósito largo" << QSize(40, 13);
+        QTest::newRow("too tall") << "Data" << QSize(60, 8);
+        QTest::newRow("two lines") << "Vers/\nprel" << QSize(30, 20);
+        QTest::newRow("nothing fits") << "WWWW" << QSize(1, 1);
+    }
+    void fitting_takes_the_largest_size_that_fits() {
+        QFETCH(QString, text);
+        QFETCH(QSize, room);
+        const QStringList lines = text.split('\n');
+        const auto fits = [&](qreal size) {
+            QFont font = key_face();
+            font.setPointSizeF(size);
+            const QFontMetrics metrics(font);
+            if (metrics.height() * lines.size() > room.height()) return false;
+            for (const QString& line : lines)
+                if (metrics.horizontalAdvance(line) > room.width()) return false;
+            return true;
+        };
+        qreal expected = design_key_points;
+        while (!fits(expected) && expected - 0.25 >= 1.0)
+            expected -= 0.25;
+        QCOMPARE(fitted_font(key_face(), text, room).pointSizeF(), expected);
+    }
 };
 
 QTEST_MAIN(CaptionFitTest)

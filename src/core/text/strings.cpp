@@ -67,6 +67,9 @@ std::vector<TextEntry> parse_string_table(std::string_view data) {
     if (next_line(rest) != header) fail(line_number, "header is not the expected columns");
 
     std::vector<TextEntry> entries;
+    // One entry a language on every line: the table is kept for the whole run.
+    entries.reserve(language_offsets.size() *
+                    static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n') + 1));
     while (!rest.empty()) {
         ++line_number;
         const std::string_view line = next_line(rest);
