@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's X11 platform plugin and its Wayland one (for a session where Wayland is
-# chosen over XWayland), Qt's SVG icon engine for the window icon, Qt's translations of its own dialogs, the fonts of the
+# chosen over XWayland), Qt's SVG library for drawing the window icon, Qt's translations of its own dialogs, the fonts of the
 # windows and of the printed listing.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-wayland, libqt6svg6, qt6-translations-l10n, fonts-dejavu-core, fonts-liberation")

@@ -3,13 +3,16 @@
 // has at 1, in device-independent pixels, and is drawn with that many more
 // device pixels. Each scaled run is a second start of this program, which
 // prints what it laid out. The
-// window icon is drawn from its SVG at any size.
+// window icon is drawn from its SVG at the sizes of every screen.
 #include <QtTest>
 
+#include <QLibrary>
 #include <QProcess>
 
 #include "ui/app/program_icon.h"
+#include "ui/base/data_files.h"
 #include "ui/calc/main_window.h"
+#include "ui/icon/draw_icon.h"
 
 #include "app_test.h"
 
@@ -90,14 +93,39 @@ private slots:
         QCOMPARE(at_scale, at_1);
     }
 
-    // Drawn from the SVG, the icon is as sharp at 1024 pixels as at 16; a
-    // bitmap icon would stop at its own size.
-    void the_icon_is_drawn_at_every_size() {
-        set_program_icon();
-        const QIcon icon = QApplication::windowIcon();
-        QVERIFY(!icon.isNull());
-        for (const int side : {16, 48, 256, 1024})
-            QCOMPARE(icon.pixmap(side, side).size(), QSize(side, side));
+    // The sizes window managers ask for, and for a scaled screen the same
+    // sizes in its device pixels.
+    void the_icon_sizes_follow_the_largest_scale() {
+        QCOMPARE(program_icon_sizes(1), (QList<int>{16, 32, 64, 128}));
+        QCOMPARE(program_icon_sizes(2), (QList<int>{16, 32, 64, 128, 256}));
+        QCOMPARE(program_icon_sizes(1.25), (QList<int>{16, 20, 32, 40, 64, 80, 128, 160}));
+    }
+
+    // The module draws the SVG into one sharp pixmap a size; a file that is
+    // not a picture draws nothing.
+    void the_icon_module_draws_the_svg_at_each_size() {
+        QLibrary module(ZELTO_ICON_MODULE);
+        const auto draw = reinterpret_cast<DrawIcon>(module.resolve(draw_icon_symbol));
+        QVERIFY2(draw, qPrintable(module.errorString()));
+        const QString svg = data_file("../icons/hicolor/scalable/apps/zelto.svg");
+        QVERIFY(!svg.isEmpty());
+        QIcon icon;
+        QVERIFY(!draw(QCoreApplication::applicationFilePath(), {16}, icon));
+        QVERIFY(icon.isNull());
+
+        const QList<int> sizes = program_icon_sizes(2);
+        QVERIFY(draw(svg, sizes, icon));
+        QCOMPARE(icon.availableSizes().size(), sizes.size());
+        for (const int side : sizes) {
+            const QImage image = icon.pixmap(side, side).toImage();
+            QCOMPARE(image.size(), QSize(side, side));
+            // Drawn, not scaled from another size: the middle is painted.
+            QVERIFY2(qAlpha(image.pixel(side / 2, side / 2)) > 0,
+                     qPrintable(QString::number(side)));
+        }
+        QVERIFY(module.unload());
+        // The pixmaps are the program's own: they outlive the module.
+        QCOMPARE(icon.pixmap(256, 256).size(), QSize(256, 256));
     }
 };
 

@@ -74,7 +74,8 @@ class TapeWindowTest : public AppTest {
     TapeWindow* open_tape() {
         keys(Qt::Key_F9);
         auto* window = app->tape_controller().tape_window();
-        if (window) QTest::qWaitForWindowExposed(window);
+        // Not shown on the screen counts as not opened.
+        if (window && !QTest::qWaitForWindowExposed(window)) return nullptr;
         return window;
     }
 

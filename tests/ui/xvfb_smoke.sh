@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts zelto on a real X server, waits for its main window, keeps a
 # screenshot as a test artifact, then ends it the way a session does and
-# checks that the settings were written.
+# checks that the settings were written. The window has its icon, drawn from
+# the SVG by the icon module, and Qt's SVG library is gone once it has drawn.
 set -euo pipefail
 zelto=$1
 artifacts=$2
@@ -21,13 +22,24 @@ export XDG_RUNTIME_DIR=$config/run
 
 "$zelto" &
 pid=$!
+# The tree can change while it is read (the splash, of the same name, goes): ask again.
+main_window() { xwininfo -root -tree 2>/dev/null | awk '/"Zelto": \("zelto"/ {print $1; exit}' || true; }
+window=""
 for _ in $(seq 1 100); do
-    xwininfo -root -tree 2>/dev/null | grep -q '"Zelto"' && break
+    window=$(main_window)
+    [ -n "$window" ] && break
     sleep 0.1
 done
-xwininfo -root -tree | grep -q '"Zelto"' || { echo "no Zelto window"; kill $pid; exit 1; }
+[ -n "$window" ] || { echo "no Zelto window"; kill $pid; exit 1; }
 sleep 0.5
 import -window root "$artifacts/zelto.png"
+# Found again: the first may have been the splash, gone by now.
+window=$(main_window)
+xprop -id "$window" _NET_WM_ICON >"$config/icon"
+grep -q "Icon (" "$config/icon" || { echo "the window has no icon:"; head -c 300 "$config/icon"; kill $pid; exit 1; }
+if grep -q libQt6Svg "/proc/$pid/maps"; then
+    echo "Qt's SVG library stayed loaded after the icon was drawn"; kill $pid; exit 1
+fi
 kill -TERM $pid
 wait $pid
 

@@ -3,6 +3,7 @@
 #include "ui/app/app.h"
 #include "ui/app/platform_choice.h"
 #include "ui/app/program_icon.h"
+#include "ui/app/program_style.h"
 #include "ui/app/run_program.h"
 #include "ui/app/single_instance.h"
 #include "ui/calc/main_window.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(ZELTO_VERSION);
     // The installed desktop entry, by which the desktop knows the windows.
     QGuiApplication::setDesktopFileName("io.github.zelto.Zelto");
+    zelto::set_program_style();
     zelto::set_program_icon();
 
     // A second start brings the running program to the front and leaves.
