@@ -38,7 +38,8 @@ void BM_KeyWithUndoAndTape(benchmark::State& bench) {
 BENCHMARK(BM_KeyWithUndoAndTape)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The weight of the levels: each keeps one UndoPoint, whose strings are short
-// enough to live inside it; the counter is the size of 100 levels in bytes
+// enough to live inside it, and the levels share the register while the keys
+// leave it alone, as these do; the counter is the size of 100 levels in bytes
 // (tape_journal_bench counts what the allocator holds for them). Each key of
 // the loop changes the calculation (a digit, then +: X grows), so each adds a level.
 void BM_HundredLevels(benchmark::State& bench) {
@@ -53,7 +54,8 @@ void BM_HundredLevels(benchmark::State& bench) {
         benchmark::DoNotOptimize(levels);
     }
     bench.counters["levels"] = static_cast<double>(levels);
-    bench.counters["bytes_100_levels"] = static_cast<double>(levels * sizeof(UndoPoint));
+    bench.counters["bytes_100_levels"] =
+        static_cast<double>(levels * sizeof(UndoPoint) + sizeof(Register));
 }
 BENCHMARK(BM_HundredLevels)->Iterations(3);
 

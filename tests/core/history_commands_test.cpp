@@ -41,6 +41,30 @@ TEST(HistoryCommands, AKeyThatChangedNothingAddsNoLevel) {
     EXPECT_EQ(f.history.levels.undo_count(), 1U);
 }
 
+// A level keeps a copy of the register only when a key changed it: the
+// levels of keys that leave it alone share one, and undo still gives it back.
+TEST(HistoryCommands, LevelsShareTheRegisterWhileKeysLeaveItAlone) {
+    HistoryFixture f;
+    f.type("12");
+    f.keys({Key::enter});
+    f.type("3");
+    f.keys({Key::add});
+    const auto levels = f.history.levels.undo_count();
+    ASSERT_GE(levels, 3U);
+    EXPECT_EQ(f.history.kept_register.use_count(), static_cast<long>(levels) + 1);
+
+    const Register before = f.st.calc.reg;
+    f.keys({Key::payment});
+    ASSERT_FALSE(f.st.calc.reg == before);
+    f.type("5");
+    EXPECT_EQ(f.history.kept_register.use_count(), 2); // the newest level and the history
+    undo(f.calc, f.history);
+    undo(f.calc, f.history);
+    EXPECT_TRUE(f.st.calc.reg == before);
+    redo(f.calc, f.history);
+    EXPECT_FALSE(f.st.calc.reg == before);
+}
+
 TEST(HistoryCommands, UndoShowsTheDisplayAsItWasAndSaysWhatItTookBack) {
     HistoryFixture f;
     f.type("12");

@@ -157,18 +157,26 @@ struct TimeValueRows {
     bool operator==(const TimeValueRows&) const = default;
 };
 
-// Everything a calculation changes, as one value: copied whole, it is the
-// calculator at that moment, and two copies compare field by field.
-struct Calculation {
+// What a calculation changes beside the register: small, and changed by
+// almost every key.
+struct CalcFigures {
     Entry entry;
     Stack stack;
     double last_x = 0;
     Memories memories{};
     DateEntry dates;
-    Register reg;
     TimeValueRows tvm;
     Int16 decimals = 2;    // decimals shown in fixed form
     bool sci_mode = false; // the display shows numbers in scientific form
+
+    bool operator==(const CalcFigures&) const = default;
+};
+
+// Everything a calculation changes, as one value: copied whole, it is the
+// calculator at that moment, and two copies compare field by field. The
+// register, the largest part by far, is apart so that a copy may share it.
+struct Calculation : CalcFigures {
+    Register reg;
 
     bool operator==(const Calculation&) const = default;
 };

@@ -28,8 +28,16 @@ std::string_view kept_caption(const CalcState& s, std::size_t i) {
     return it == s.display.captions.end() ? std::string_view() : std::string_view(it->second);
 }
 
-void fill_undo_point(UndoPoint& point, const CalcState& s) {
-    point.calc = s.calc;
+// The register as it is now, shared with the levels before when they kept the same.
+std::shared_ptr<const Register> kept_register(CalcHistory& h, const Register& now) {
+    if (!h.kept_register || !(*h.kept_register == now))
+        h.kept_register = std::make_shared<const Register>(now);
+    return h.kept_register;
+}
+
+void fill_undo_point(UndoPoint& point, const CalcState& s, CalcHistory& h) {
+    point.figures = s.calc;
+    point.reg = kept_register(h, s.calc.reg);
     for (std::size_t i = 0; i < kept_labels.size(); ++i) {
         const Label& label = s.display.*kept_labels[i];
         point.labels[i] = {label.text, label.visible};
@@ -38,9 +46,9 @@ void fill_undo_point(UndoPoint& point, const CalcState& s) {
         point.captions[i] = kept_caption(s, i);
 }
 
-UndoPoint undo_point(const CalcState& s) {
+UndoPoint undo_point(const CalcState& s, CalcHistory& h) {
     UndoPoint point;
-    fill_undo_point(point, s);
+    fill_undo_point(point, s, h);
     return point;
 }
 
@@ -53,11 +61,12 @@ bool still_at(const UndoPoint& point, const CalcState& s) {
     }
     for (std::size_t i = 0; i < kept_captions.size(); ++i)
         if (point.captions[i] != kept_caption(s, i)) return false;
-    return point.calc == s.calc;
+    return point.figures == static_cast<const CalcFigures&>(s.calc) && *point.reg == s.calc.reg;
 }
 
 void restore(CalcState& s, UndoPoint point) {
-    s.calc = std::move(point.calc);
+    static_cast<CalcFigures&>(s.calc) = std::move(point.figures);
+    s.calc.reg = *point.reg;
     for (std::size_t i = 0; i < kept_labels.size(); ++i) {
         Label& label = s.display.*kept_labels[i];
         label.text = std::move(point.labels[i].first);
@@ -242,7 +251,7 @@ void record_steps(Calc& c, CalcHistory& h, Key key, const Before& was) {
 void press_recorded(Calc& c, CalcHistory& h, Key key) {
     // The level is filled in place: one copy of the calculation a key.
     UndoPoint& before = h.levels.open_step();
-    fill_undo_point(before, c.st);
+    fill_undo_point(before, c.st, h);
     const Before was = before_key(c.st, key);
     press(c, key);
     record_steps(c, h, key, was);
@@ -252,7 +261,7 @@ void press_recorded(Calc& c, CalcHistory& h, Key key) {
 namespace {
 
 void move_level(Calc& c, CalcHistory& h, bool back) {
-    UndoPoint current = undo_point(c.st);
+    UndoPoint current = undo_point(c.st, h);
     const auto label = back ? h.levels.undo(current) : h.levels.redo(current);
     if (!label) {
         c.fx.feedback.play(Sound::error);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -18,15 +19,20 @@
 
 namespace zelto {
 
-// The calculation and what the display showed of it: an undo level.
+// The calculation and what the display showed of it: an undo level. Levels
+// share one copy of the register for as long as steps leave it as it is.
 struct UndoPoint {
-    Calculation calc;
+    CalcFigures figures;
+    std::shared_ptr<const Register> reg;
     // The labels of the display, the register captions, and the captions of
     // the keys that follow the state (esp, eex).
     std::array<std::pair<std::string, bool>, 10> labels; // text, visible
     std::array<std::string, 2> captions;
 
-    bool operator==(const UndoPoint&) const = default;
+    bool operator==(const UndoPoint& other) const {
+        return figures == other.figures && labels == other.labels && captions == other.captions &&
+               (reg == other.reg || (reg && other.reg && *reg == *other.reg));
+    }
 };
 
 struct CalcHistory {
@@ -34,6 +40,7 @@ struct CalcHistory {
 
     Tape tape;
     UndoLevels<UndoPoint> levels{undo_capacity};
+    std::shared_ptr<const Register> kept_register; // the copy the newest levels share
     bool keying = false; // a number is being keyed; its line is written by the key that takes it
 };
 
