@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 
 namespace zelto {
 
 namespace {
+
+constexpr int drawn_pictures_kib = 96;
 
 // A standard icon of the style, read at its first use.
 class DeferredIcon : public QIconEngine {
@@ -61,6 +64,10 @@ public:
 
 void set_program_style() {
     QApplication::setStyle(new ProgramStyle);
+    // The style keeps a drawn picture of every key it paints, one a key since
+    // each has colours of its own, in a cache of 10 MiB: the keys draw in
+    // microseconds, so a small cache spares the memory at no visible cost.
+    QPixmapCache::setCacheLimit(drawn_pictures_kib);
 }
 
 } // namespace zelto

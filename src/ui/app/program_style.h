@@ -4,6 +4,7 @@
 // icon's picture through every image format plugin it has, and a menu bar asks
 // for that icon when it is made, so every start would load plugins (and their
 // libraries) that a calculator's menu bar, which always fits, never shows.
+// Its pictures of drawn controls are kept in a small cache.
 
 namespace zelto {
 

@@ -2,6 +2,7 @@
 // the sizes a desktop asks for. It is loaded once at the start and unloaded
 // right after, so Qt's SVG library does not stay in memory for one picture.
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -14,12 +15,13 @@ extern "C" Q_DECL_EXPORT bool zelto_draw_icon(const QString& svg, const QList<in
     if (!renderer.isValid()) return false;
     QIcon drawn;
     for (const int size : sizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
+        // Drawn on an image, whose painter goes with it, not on the pixmap kept.
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        drawn.addPixmap(pixmap);
+        drawn.addPixmap(QPixmap::fromImage(image));
     }
     icon = drawn;
     return true;
