@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of zelto beside the smallest Qt Widgets window, on a real X server:
 # the time from starting the program until its window is mapped, and the
-# resident memory once it is shown. Median of several runs each.
+# resident memory once it is shown. Median of several runs each, the two
+# programs started in turns.
 #   bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 build=${1:-build/default}
@@ -45,20 +46,26 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-report() {
-    local name=$1 program=$2 title=$3 results
-    measure "$program" "$title" >/dev/null # warm the file cache
-    results=$(for _ in $(seq 1 "$runs"); do measure "$program" "$title"; done)
-    echo "$name $(echo "$results" | cut -d' ' -f1 | median) $(echo "$results" | cut -d' ' -f2 | median)" \
-        "$(echo "$results" | cut -d' ' -f3 | median)"
-}
+# The two programs start in turns, so that a busy moment of the machine falls
+# on both; the time ratio is the median of the ratios of each pair.
+minimal="$build/bench/minimal_window"
+zelto="$build/src/ui/zelto"
+measure "$minimal" Minimal >/dev/null # warm the file cache
+measure "$zelto" Zelto >/dev/null
+: >"$config/minimal"
+: >"$config/zelto"
+for _ in $(seq 1 "$runs"); do
+    measure "$minimal" Minimal >>"$config/minimal"
+    measure "$zelto" Zelto >>"$config/zelto"
+done
 
-floor=$(report minimal "$build/bench/minimal_window" Minimal)
-zelto=$(report zelto "$build/src/ui/zelto" Zelto)
+column() { cut -d' ' -f"$2" "$config/$1" | median; }
+ratio=$(paste -d' ' "$config/minimal" "$config/zelto" | awk '{print $4 / $1}' | median)
 printf '%-8s %8s %10s %14s\n' program "ms" "RSS KiB" "at 1.5 s KiB"
-printf '%-8s %8s %10s %14s\n' $floor
-printf '%-8s %8s %10s %14s\n' $zelto
-awk -v f="$floor" -v z="$zelto" 'BEGIN {
-    split(f, a, " "); split(z, b, " ");
-    printf "zelto/minimal time: %.2fx, zelto RSS: %.1f MiB (+%.1f), at 1.5 s %.1f MiB (+%.1f)\n",
-        b[2] / a[2], b[3] / 1024, (b[3] - a[3]) / 1024, b[4] / 1024, (b[4] - a[4]) / 1024 }'
+for name in minimal zelto; do
+    printf '%-8s %8s %10s %14s\n' $name "$(column $name 1)" "$(column $name 2)" "$(column $name 3)"
+done
+awk -v r="$ratio" -v m2="$(column minimal 2)" -v z2="$(column zelto 2)" \
+    -v m3="$(column minimal 3)" -v z3="$(column zelto 3)" 'BEGIN {
+    printf "zelto/minimal time: %.2fx (median of %s pairs), zelto RSS: %.1f MiB (+%.1f), at 1.5 s %.1f MiB (+%.1f)\n",
+        r, "'"$runs"'", z2 / 1024, (z2 - m2) / 1024, z3 / 1024, (z3 - m3) / 1024 }'
