@@ -54,7 +54,8 @@ void BM_KeyWithUndoTapeAndFile(benchmark::State& bench) {
 BENCHMARK(BM_KeyWithUndoTapeAndFile)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // 100 levels, each a key that changed the register's calculator (a digit, then
-// + : X grows every time), with the 600 movements in every level.
+// + : X grows every time), the 600 movements shared by the levels that leave
+// them alone.
 void BM_HundredLevelsOnTheHeap(benchmark::State& bench) {
     long long held = 0;
     std::size_t levels = 0;

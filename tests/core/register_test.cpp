@@ -31,6 +31,21 @@ void key_amount(CalcFixture& f, const char* amount) {
     f.press({Key::payment});
 }
 
+// Two registers are equal when their cells hold the same values, whatever
+// their bytes: 0 and -0 are the same amount.
+TEST(Register, RegistersCompareCellByCellValue) {
+    Register a, b;
+    EXPECT_TRUE(a == b);
+    b.flow_amount[3] = -0.0;
+    EXPECT_TRUE(a == b);
+    b.flow_days[600] = 1;
+    EXPECT_FALSE(a == b);
+    a.flow_days[600] = 1;
+    EXPECT_TRUE(a == b);
+    a.flow_date[1] = 45000;
+    EXPECT_FALSE(a == b);
+}
+
 TEST(Register, PairsInEitherOrderMakeTheSameMovement) {
     CalcFixture date_first, amount_first;
     key_date(date_first, "30");

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -137,9 +138,19 @@ struct DateEntry {
 
 // The cash-flow register: movements 1..600 (amount, packed date, days from the
 // first), the current movement, and the daily rate found for them.
+// A column of the register. Equal columns compare byte for byte, which is
+// all it takes in the usual case (undo compares the register at every key);
+// columns whose bytes differ still compare value by value (0 and -0 are equal).
+struct FlowCells : std::array<double, flow_cells> {
+    bool operator==(const FlowCells& other) const {
+        return std::memcmp(data(), other.data(), sizeof(double) * size()) == 0 ||
+               static_cast<const std::array<double, flow_cells>&>(*this) == other;
+    }
+};
+
 struct Register {
     bool cashflow_keys = true; // the keys of the register are in place (always, since start-up)
-    std::array<double, flow_cells> flow_amount{}, flow_date{}, flow_days{};
+    FlowCells flow_amount{}, flow_date{}, flow_days{};
     Int16 flow_index = 0;
     Int16 flow_half = 0;       // 1 after a movement's date, until its amount is keyed
     Int16 flow_capacity = 600; // the most movements the register takes
