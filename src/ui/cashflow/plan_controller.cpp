@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 
 #include "core/cashflow/amortization.h"
 #include "core/cashflow/flows_csv.h"
@@ -45,10 +44,7 @@ void PlanController::load_loan(const std::vector<Movement>& movements) {
         held.size() > 1 || (held.size() == 1 && (held[0].date != 0 || held[0].amount != 0));
     if (holds_movements) {
         const auto question = zelto::text(text_id::loan_replace, calc_.st.settings.language);
-        const auto answer = QMessageBox::question(
-            owner_, QString(),
-            QString::fromUtf8(question.data(), static_cast<qsizetype>(question.size())));
-        if (answer != QMessageBox::Yes) return;
+        if (calc_.fx.feedback.message_box(question, Buttons::yes_no) != Answer::yes) return;
     }
     load_movements(calc_.st, movements);
     auto& d = calc_.st.display;
@@ -60,6 +56,8 @@ void PlanController::load_loan(const std::vector<Movement>& movements) {
     render();
 }
 
+// The rows go on the clipboard as spreadsheets write them, with CR LF line
+// ends; the clipboard role gives texts the desktop's own line ends instead.
 void PlanController::copy_register() {
     QApplication::clipboard()->setText(
         QString::fromStdString(register_tsv(calc_.st, calc_.regional)));
