@@ -8,9 +8,6 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 #include "ui/base/twips.h"
 
 namespace zelto {
@@ -68,45 +65,16 @@ QString drawn_text(const QString& caption) {
 QFont fitted_font(QFont face, const QString& text, QSize room) {
     constexpr qreal step = 0.25;
     constexpr qreal smallest = 1.0;
-    const QStringList lines = text.split('\n');
-    // The text's widest line and its height at a size, in whole pixels as drawn.
-    const auto extent = [&](qreal size) {
-        QFont font = face;
-        font.setPointSizeF(size);
+    const auto fits = [&](const QFont& font) {
         const QFontMetrics metrics(font);
-        int width = 0;
+        const QStringList lines = text.split('\n');
+        if (metrics.height() * lines.size() > room.height()) return false;
         for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        return QSize(width, metrics.height() * static_cast<int>(lines.size()));
+            if (metrics.horizontalAdvance(line) > room.width()) return false;
+        return true;
     };
-    const auto fits = [&](qreal size) {
-        const QSize needed = extent(size);
-        return needed.width() <= room.width() && needed.height() <= room.height();
-    };
-    const qreal designed = face.pointSizeF();
-    const QSize needed = extent(designed);
-    if (needed.width() <= room.width() && needed.height() <= room.height()) return face;
-
-    // The toolkit keeps a font for every size measured: rather than every
-    // quarter point from the top, guess from the text's proportions and step
-    // from the guess to the largest size that fits.
-    const auto steps_down_to = [&](qreal size) {
-        return std::floor((designed - size) / step + 1e-9);
-    };
-    qreal ratio = 1;
-    if (needed.width() > 0) ratio = std::min(ratio, qreal(room.width()) / needed.width());
-    if (needed.height() > 0) ratio = std::min(ratio, qreal(room.height()) / needed.height());
-    qreal size = designed - step * std::min(std::max(1.0, steps_down_to(designed * ratio)),
-                                            steps_down_to(smallest));
-    if (fits(size)) {
-        while (size + step < designed && fits(size + step))
-            size += step;
-    } else {
-        while (size - step >= smallest && !fits(size - step))
-            size -= step;
-        if (size - step >= smallest) size -= step;
-    }
-    face.setPointSizeF(size);
+    while (!fits(face) && face.pointSizeF() - step >= smallest)
+        face.setPointSizeF(face.pointSizeF() - step);
     return face;
 }
 
