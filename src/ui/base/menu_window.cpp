@@ -13,10 +13,7 @@ MenuWindow::MenuWindow(QWidget* parent, Qt::WindowFlags flags)
 }
 
 void MenuWindow::setCentralWidget(QWidget* content) {
-    if (content_) {
-        layout_->removeWidget(content_);
-        delete content_;
-    }
+    delete content_; // the layout lets a deleted widget go by itself
     content_ = content;
     if (content_) layout_->addWidget(content_);
 }

@@ -17,9 +17,8 @@ public:
     explicit MenuWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
 
     QMenuBar* menuBar() const { return menu_bar_; }
-    // The content below the menu bar; the window owns it.
+    // The content below the menu bar, in place of any before; the window owns it.
     void setCentralWidget(QWidget* content);
-    QWidget* centralWidget() const { return content_; }
 
 private:
     QVBoxLayout* layout_;
