@@ -1,15 +1,15 @@
-// How soon a key sound is heard: the sound module plays each of the four
+// How soon a key sound is heard: the program's sound player plays each of the four
 // sounds in turn while this program records what the default sink plays,
 // through its monitor, and times from play() to the first sample that is not
 // silence. Run it against a sound server whose default sink is a null sink
 // (bench/sound_memory.sh starts one), so that nothing else is heard.
-//   sound_latency <module> <sounds-dir> [rounds]
+//   sound_latency <server-socket> <sounds-dir> [rounds]
 // Prints the median and the largest time in milliseconds.
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <array>
@@ -18,10 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <vector>
 
-#include "ui/platform/sound_backend.h"
+#include "ui/platform/server_sounds.h"
 
 namespace {
 
@@ -82,23 +81,19 @@ double time_one(zelto::SoundBackend& sounds, pa_simple* monitor, int index) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: sound_latency <module> <sounds-dir> [rounds]\n");
+        std::fprintf(stderr, "usage: sound_latency <server-socket> <sounds-dir> [rounds]\n");
         return 2;
     }
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
-    QLibrary module(QString::fromLocal8Bit(argv[1]));
-    const auto create = reinterpret_cast<zelto::CreateSoundBackend>(
-        module.resolve(zelto::create_sound_backend_symbol));
-    if (!create) {
-        std::fprintf(stderr, "%s\n", qPrintable(module.errorString()));
-        return 1;
-    }
-    std::unique_ptr<zelto::SoundBackend> sounds(create());
+    auto sounds = std::make_unique<zelto::ServerSounds>(argv[1]);
     for (std::size_t i = 0; i < files.size(); ++i)
         sounds->load(static_cast<int>(i), QString::fromLocal8Bit(argv[2]) + "/" + files[i]);
     pa_simple* monitor = record_monitor();
     if (!monitor) return 1;
-    std::this_thread::sleep_for(1s); // the sounds reach the server
+    QElapsedTimer upload; // the sounds reach the server
+    upload.start();
+    while (upload.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round)
         for (int index = 0; index < static_cast<int>(files.size()); ++index)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Resident memory of zelto beside the smallest Qt Widgets window while its key
-# sounds play: VmRSS 1.5 s after the start (the sound module is loaded by then)
+# sounds play: VmRSS 1.5 s after the start (the sounds are uploaded by then)
 # and again after a few keys have sounded; the median of several rounds, each
 # with a configuration of its own, so each is a first start (the program's own
 # sounds on). Two conditions in one run: a sound server of our own with a null
@@ -91,8 +91,8 @@ run_condition() {
 
 if start_server; then
     run_condition "sound server with a null sink:"
-    if [ -x "$build/bench/sound_latency" ] && [ -e "$build/src/ui/zelto_sound.so" ]; then
-        "$build/bench/sound_latency" "$build/src/ui/zelto_sound" "$build/share/zelto/sounds" \
+    if [ -x "$build/bench/sound_latency" ]; then
+        "$build/bench/sound_latency" "$XDG_RUNTIME_DIR/pulse/native" "$build/share/zelto/sounds" \
             "$rounds" 2>>"$work/stderr"
     fi
     stop_server

@@ -28,7 +28,7 @@ deb="$work/out/zelto_${version}_${arch}.deb"
 # The files, each where the program looks for it.
 dpkg-deb -c "$deb" >"$work/listing"
 awk '{print $6}' "$work/listing" | sed 's|^\./|/|; s|/$||' >"$work/paths"
-for path in /usr/bin/zelto /usr/bin/zelto-cli /usr/lib/zelto/zelto_sound.so /usr/lib/zelto/zelto_print.so /usr/lib/zelto/zelto_icon.so \
+for path in /usr/bin/zelto /usr/bin/zelto-cli /usr/lib/zelto/zelto_print.so /usr/lib/zelto/zelto_icon.so \
     /usr/share/zelto/sounds/numero.wav /usr/share/zelto/sounds/tasto.wav \
     /usr/share/zelto/sounds/yes.wav /usr/share/zelto/sounds/ahi.wav \
     /usr/share/zelto/help/it/index.html /usr/share/zelto/help/en/index.html \

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -22,7 +21,7 @@
 #include "ui/app/app.h"
 #include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
-#include "ui/platform/sound_backend.h"
+#include "ui/platform/server_sounds.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/notes_window.h"
 
@@ -396,13 +395,9 @@ private slots:
         QFile::remove(home.filePath("filler"));
     }
 
-    // A key sound that is no file: the sound module returns at once.
+    // A key sound that is no file: the sound player returns at once.
     void every_key_sound_that_is_no_file_is_refused_at_once() {
-        QLibrary module(ZELTO_SOUND_MODULE);
-        auto create =
-            reinterpret_cast<CreateSoundBackend>(module.resolve(create_sound_backend_symbol));
-        QVERIFY2(create, qPrintable(module.errorString()));
-        std::unique_ptr<SoundBackend> sounds(create());
+        auto sounds = std::make_unique<ServerSounds>(files->file("no-server"));
         for (const Kind kind : unreadable) {
             const std::string path =
                 ts::make_kind(*files, std::string("numero-") + ts::kind_name(kind) + ".wav", kind);

@@ -24,7 +24,7 @@
 using namespace zelto;
 using namespace zelto::testing;
 
-// Stands in for the sound module: keeps what it was given.
+// Stands in for the sound server: keeps what it was given.
 class RecordingSounds : public SoundBackend {
 public:
     RecordingSounds(QStringList& loaded, std::vector<int>& played)
@@ -84,8 +84,8 @@ private slots:
     }
 
     // With the program's own sounds chosen, each key hands its sound to the
-    // sound module, which was given the four files first.
-    void key_sounds_reach_the_sound_module() {
+    // sounds' player, which was given the four files first.
+    void key_sounds_reach_the_player() {
         QStringList loaded;
         std::vector<int> played;
         app->sounds().start(std::make_unique<RecordingSounds>(loaded, played));

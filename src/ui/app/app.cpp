@@ -20,7 +20,7 @@ namespace zelto {
 
 namespace {
 
-// The sound module is loaded once the first frame is up and settled.
+// The sound server is asked once the first frame is up and settled.
 constexpr int sound_preload_delay_ms = 400;
 
 Regional system_regional() {

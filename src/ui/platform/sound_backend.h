@@ -1,7 +1,6 @@
 #pragma once
-// The interface of the sound module. The sound server's client library is
-// loaded with that module once the first window is on screen, so it costs the
-// start-up nothing, and a system without it runs the program silently.
+// How the key sounds are played: through the desktop's sound server
+// (ServerSounds), or whatever a test or a measurement puts in its place.
 
 #include <QString>
 
@@ -15,9 +14,5 @@ public:
     // Plays it without waiting, if it is ready; never blocks.
     virtual void play(int index) = 0;
 };
-
-// The module's one entry point.
-using CreateSoundBackend = SoundBackend* (*)();
-inline constexpr const char* create_sound_backend_symbol = "zelto_create_sound_backend";
 
 } // namespace zelto

@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 
+#include "core/shell/sound_server_protocol.h"
+#include "fileio/read_file.h"
 #include "ui/base/data_files.h"
-#include "ui/base/modules.h"
 #include "ui/base/settings_store.h"
+#include "ui/platform/server_sounds.h"
 
 namespace zelto {
 
@@ -18,14 +20,15 @@ QString sound_path(const char* name) {
     return data_file(QString("sounds/") + name);
 }
 
-// Whether a sound server (PulseAudio, or PipeWire speaking its protocol) is
-// there to be asked: the one named by PULSE_SERVER, or a socket where the
-// servers put theirs. Without one the sound library is not worth its memory.
-bool sound_server_present() {
-    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return (!runtime.isEmpty() && QFileInfo::exists(runtime + "/pulse/native")) ||
-           QFileInfo::exists("/run/pulse/native");
+// The local socket of the sound server (PulseAudio, or PipeWire speaking its
+// protocol): the one PULSE_SERVER names, the user's own, or the system's.
+// Empty when there is none to ask.
+std::string sound_server_socket() {
+    const QByteArray named = qgetenv("PULSE_SERVER");
+    std::string socket =
+        sound_server::local_socket(named.toStdString(), qgetenv("XDG_RUNTIME_DIR").toStdString());
+    if (named.trimmed().isEmpty() && !fileio::exists(socket)) socket = "/run/pulse/native";
+    return fileio::exists(socket) ? socket : std::string();
 }
 
 } // namespace
@@ -40,10 +43,8 @@ void SoundPlayer::preload() {
     const auto now = std::chrono::steady_clock::now();
     if (now < next_look_) return;
     next_look_ = now + std::chrono::seconds(3);
-    if (!sound_server_present()) return;
-    if (const auto create = reinterpret_cast<CreateSoundBackend>(
-            module_function("zelto_sound", create_sound_backend_symbol)))
-        start(std::unique_ptr<SoundBackend>(create()));
+    const std::string socket = sound_server_socket();
+    if (!socket.empty()) start(std::make_unique<ServerSounds>(socket));
 }
 
 void SoundPlayer::start(std::unique_ptr<SoundBackend> backend) {

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the four key and error sounds without waiting. The user's own WAV
 // files in the configuration directory come first, then the program's. No
-// sound module or no audio device: silence.
+// sound server: silence.
 
 #include <array>
 #include <chrono>
@@ -16,7 +16,7 @@ class SoundPlayer {
 public:
     SoundPlayer();
     ~SoundPlayer();
-    // Loads the sound module and the sounds once a sound server is there;
+    // Connects to the sound server and loads the sounds once one is there;
     // called once the first window is on screen, and again by a key played
     // while there was none.
     void preload();
