@@ -78,7 +78,7 @@ report() {
     awk -v n="$name" -v s="$(echo "$results" | cut -d' ' -f1 | median)" \
         -v k="$(echo "$results" | cut -d' ' -f2 | median)" \
         -v p="$(grep -c "'new' on sink-input" "$events" || true)" -v r="$rounds" \
-        'BEGIN { printf "%-8s %10.1f %12.1f %8.1f\n", n, s / 1024, k / 1024, p / r }'
+        'BEGIN { printf "%-8s %10.2f %12.2f %8.1f\n", n, s / 1024, k / 1024, p / r }'
 }
 
 run_condition() {

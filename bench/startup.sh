@@ -17,7 +17,8 @@ fi
 for _ in $(seq 1 200); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
 config=$(mktemp -d)
-trap 'cat "$config/stderr" 2>/dev/null | grep -v -e XDG_RUNTIME -e "no sound server" >&2; rm -rf "$config"' EXIT
+trap '{ grep -v -e XDG_RUNTIME -e "no sound server" "$config/stderr" >&2 || true; } 2>/dev/null
+      rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
 # A runtime folder of its own: a Zelto already running elsewhere would
 # otherwise take each start as a second one.

@@ -86,19 +86,16 @@ TEST(SoundServerProtocol, SamplesTravelInFramesOfTheirChannel) {
     Bytes samples(data_frame_limit + 10);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<std::uint8_t>(i * 7);
-    Bytes out = bytes("aa");
-    append_samples(out, 5, samples);
+    const std::vector<SampleFrame> frames = sample_frames(5, samples);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].header, bytes("00010000 00000005 00000000 00000000 00000000"));
+    EXPECT_EQ(frames[0].samples.data(), samples.data());
+    EXPECT_EQ(frames[0].samples.size(), data_frame_limit);
+    EXPECT_EQ(frames[1].header, bytes("0000000a 00000005 00000000 00000000 00000000"));
+    EXPECT_EQ(frames[1].samples.data(), samples.data() + data_frame_limit);
+    EXPECT_EQ(frames[1].samples.size(), 10u);
 
-    Bytes expected = bytes("aa  00010000 00000005 00000000 00000000 00000000");
-    expected.insert(expected.end(), samples.begin(), samples.begin() + data_frame_limit);
-    const Bytes second = bytes("0000000a 00000005 00000000 00000000 00000000");
-    expected.insert(expected.end(), second.begin(), second.end());
-    expected.insert(expected.end(), samples.end() - 10, samples.end());
-    EXPECT_EQ(out, expected);
-
-    Bytes none;
-    append_samples(none, 5, {});
-    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(sample_frames(5, {}).empty());
 }
 
 TEST(SoundServerProtocol, MessagesAreReadWhateverTheyAreCutInto) {

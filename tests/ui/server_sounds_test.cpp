@@ -265,12 +265,14 @@ private slots:
         welcome(server);
         QVERIFY(contains(server.frames[1].payload, std::string("application.name\0\x4c", 18)));
 
-        QVERIFY(received(server, 6));
-        QCOMPARE(server.frames.size(), std::size_t{6}); // nothing for the early key
+        // One sound at a time: the next is asked for once the last is in.
+        // The server takes three sounds and refuses the last.
         const std::array<std::string, 4> names = {"zelto-digit", "zelto-key", "zelto-yes",
                                                   "zelto-error"};
-        for (std::size_t i = 0; i < 4; ++i) {
-            const Frame& create = server.frames[2 + i];
+        std::size_t next = 2;
+        for (std::uint32_t i = 0; i < 4; ++i) {
+            QVERIFY(received(server, next + 1));
+            const Frame create = server.frames[next];
             QCOMPARE(FakeServer::command(create), 15u);
             QVERIFY(contains(create.payload, names[i] + '\0'));
             // The sound names itself, as a server files it by these.
@@ -280,29 +282,29 @@ private slots:
                                                      std::string(3, '\0') +
                                                      char(names[i].size() + 1) + names[i] + '\0'));
             QVERIFY(contains(create.payload, std::string("media.role\0", 11)));
-        }
-        // The server takes three sounds and refuses the last.
-        for (std::uint32_t i = 0; i < 3; ++i)
-            server.reply(server.frames[2 + i],
-                         {10 + i, static_cast<std::uint32_t>(samples[i].size())});
-        QTest::ignoreMessage(QtWarningMsg, "zelto: the sound server did not take the sound "
-                                           "zelto-error: too large");
-        server.answer(0, FakeServer::tag(server.frames[5]), {18});
-        QVERIFY(received(server, 12)); // three sounds' samples, each finished
-        for (std::uint32_t i = 0; i < 3; ++i) {
-            const Frame& data = server.frames[6 + 2 * i];
+            if (i == 3) {
+                QTest::ignoreMessage(QtWarningMsg, "zelto: the sound server did not take the "
+                                                   "sound zelto-error: too large");
+                server.answer(0, FakeServer::tag(create), {18});
+                ++next;
+                break;
+            }
+            server.reply(create, {10 + i, static_cast<std::uint32_t>(samples[i].size())});
+            QVERIFY(received(server, next + 3)); // the samples, then the end of them
+            const Frame data = server.frames[next + 1];
             QCOMPARE(data.channel, 10 + i);
             QVERIFY(data.payload == samples[i]);
-            const Frame& finish = server.frames[7 + 2 * i];
+            const Frame finish = server.frames[next + 2];
             QCOMPARE(FakeServer::command(finish), 17u);
             QCOMPARE(FakeServer::number(finish, 0), 10 + i);
+            if (i == 1) sounds.play(1); // sent, not yet taken: silence
+            server.reply(finish);
+            next += 3;
         }
-        sounds.play(1); // uploaded, not yet finished: silence
-        for (std::size_t i = 0; i < 3; ++i)
-            server.reply(server.frames[7 + 2 * i]);
         QTest::qWait(50);
         server.pump();
-        QCOMPARE(server.frames.size(), std::size_t{12});
+        QCOMPARE(server.frames.size(), next); // nothing for the early keys
+        QCOMPARE(next, std::size_t{12});
 
         sounds.play(1);
         sounds.play(3); // refused: silence
@@ -345,30 +347,43 @@ private slots:
     }
 
     // The server going away, or answering nonsense, ends the connection; the
-    // next attempt uploads the sounds again.
+    // next attempt uploads the sounds again, read again from their files.
     void a_server_that_goes_or_talks_nonsense_is_left() {
         FakeServer server(socket);
         ServerSounds sounds(socket, 100ms);
         sounds.load(2, files[2]);
-        welcome(server);
-        QVERIFY(received(server, 3));
-        QTest::ignoreMessage(QtWarningMsg, "zelto: no sound server, the keys are silent: "
-                                           "the server closed the connection");
-        server.drop_client();
-        server.frames.clear();
-        QTest::qWait(150);
-        QTest::failOnWarning(QRegularExpression("no sound server"));
-        sounds.play(2);
-        welcome(server);
+        for (int round = 0; round < 2; ++round) {
+            welcome(server);
+            QVERIFY(received(server, 3));
+            QCOMPARE(FakeServer::command(server.frames[2]), 15u);
+            server.reply(server.frames[2], {7, static_cast<std::uint32_t>(samples[2].size())});
+            QVERIFY(received(server, 5));
+            QCOMPARE(server.frames[3].channel, 7u);
+            QVERIFY(server.frames[3].payload == samples[2]);
+            server.reply(server.frames[4]);
+            if (round == 1) break;
+            QTest::ignoreMessage(QtWarningMsg, "zelto: no sound server, the keys are silent: "
+                                               "the server closed the connection");
+            QTest::qWait(20);
+            server.drop_client();
+            server.frames.clear();
+            QTest::qWait(150);
+            QTest::failOnWarning(QRegularExpression("no sound server"));
+            sounds.play(2);
+        }
         QCOMPARE(server.clients, 2);
-        QVERIFY(received(server, 3));
-        QCOMPARE(FakeServer::command(server.frames[2]), 15u);
+        QTest::qWait(20); // the last reply arrives
+        sounds.play(2);
+        QVERIFY(received(server, 6));
+        QCOMPARE(FakeServer::command(server.frames[5]), 18u);
 
         // A frame no server sends: the player hangs up, without a second word.
         server.send(
             Bytes{0x7F, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         QVERIFY(QTest::qWaitFor([&] { return !server.pump() && !server.connected(); }, 3000));
         sounds.play(2); // before the pause: nothing
+        QTest::qWait(20);
+        QVERIFY(!server.pump());
     }
 
     // No server at the socket: said once with the reason, and keys are silent.

@@ -168,14 +168,17 @@ Bytes play_sample(std::uint32_t tag, std::string_view name, const Properties& pl
     return std::move(command).done();
 }
 
-void append_samples(Bytes& out, std::uint32_t channel, std::span<const std::uint8_t> samples) {
+std::vector<SampleFrame> sample_frames(std::uint32_t channel,
+                                       std::span<const std::uint8_t> samples) {
+    std::vector<SampleFrame> frames;
     while (!samples.empty()) {
         const std::size_t length = std::min(samples.size(), data_frame_limit);
-        put_frame_header(out, static_cast<std::uint32_t>(length), channel);
-        out.insert(out.end(), samples.begin(),
-                   samples.begin() + static_cast<std::ptrdiff_t>(length));
+        SampleFrame& frame = frames.emplace_back();
+        put_frame_header(frame.header, static_cast<std::uint32_t>(length), channel);
+        frame.samples = samples.first(length);
         samples = samples.subspan(length);
     }
+    return frames;
 }
 
 bool FrameReader::feed(std::span<const std::uint8_t> bytes) {

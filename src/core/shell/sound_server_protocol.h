@@ -59,8 +59,14 @@ Bytes create_upload_stream(std::uint32_t tag, std::string_view name, const WaveS
 Bytes finish_upload_stream(std::uint32_t tag, std::uint32_t channel);
 // Plays a cached sound on the default sink at the server's own event volume.
 Bytes play_sample(std::uint32_t tag, std::string_view name, const Properties& playback);
-// Appends the frames that carry samples on channel.
-void append_samples(Bytes& out, std::uint32_t channel, std::span<const std::uint8_t> samples);
+// The frames that carry samples on channel: each a header and its part of
+// the samples, which are not copied.
+struct SampleFrame {
+    Bytes header;
+    std::span<const std::uint8_t> samples;
+};
+std::vector<SampleFrame> sample_frames(std::uint32_t channel,
+                                       std::span<const std::uint8_t> samples);
 
 // A command, reply or error from the server: its command, its tag and the
 // 32-bit numbers that follow them (the server's version, an upload's channel,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include <sys/socket.h>
@@ -92,6 +93,24 @@ ssize_t send_with_credentials(int fd, const protocol::Bytes& bytes) {
     return written;
 }
 
+// A key sound's file, read and checked; why not is said on the error output.
+std::optional<WaveSound> read_sound(const QString& path) {
+    // Only a regular file, and no more of it than a key sound can be: a
+    // device's size says nothing of what it would give.
+    const fileio::FileRead file = fileio::read_file(path.toLocal8Bit().toStdString(), file_limit);
+    if (!file.ok()) {
+        qWarning("zelto: the sound %s cannot be read: %s", qPrintable(path),
+                 fileio::describe(file.error).c_str());
+        return std::nullopt;
+    }
+    WaveRead read = read_wave_file(file.bytes);
+    if (!read.ok()) {
+        qWarning("zelto: the sound %s is not played: %s", qPrintable(path), read.error.c_str());
+        return std::nullopt;
+    }
+    return std::move(read.sound);
+}
+
 } // namespace
 
 ServerSounds::ServerSounds(std::string socket, std::chrono::milliseconds retry)
@@ -104,32 +123,23 @@ ServerSounds::~ServerSounds() {
 }
 
 void ServerSounds::load(int index, const QString& path) {
-    if (index < 0 || index >= static_cast<int>(sounds_.size())) return;
-    // Only a regular file, and no more of it than a key sound can be: a
-    // device's size says nothing of what it would give.
-    const fileio::FileRead file = fileio::read_file(path.toLocal8Bit().toStdString(), file_limit);
-    if (!file.ok()) {
-        qWarning("zelto: the sound %s cannot be read: %s", qPrintable(path),
-                 fileio::describe(file.error).c_str());
-        return;
-    }
-    WaveRead read = read_wave_file(file.bytes);
-    if (!read.ok()) {
-        qWarning("zelto: the sound %s is not played: %s", qPrintable(path), read.error.c_str());
-        return;
-    }
+    if (index < 0 || index >= static_cast<int>(paths_.size())) return;
+    // Read now to say at once what is wrong with a file; the samples are read
+    // again when the server is to have them, and not kept.
+    const std::optional<WaveSound> sound = read_sound(path);
+    if (!sound) return;
     const auto at = static_cast<std::size_t>(index);
-    sounds_[at] = std::move(read.sound);
-    cached_[at] = false;
-    if (sounds_[at].samples.empty()) return;
+    paths_[at] = sound->samples.empty() ? QString() : path;
+    cached_[at] = refused_[at] = false;
+    if (paths_[at].isEmpty()) return;
     if (link_ == Link::ready)
-        upload(at);
+        upload_next();
     else if (link_ == Link::closed)
         connect_now();
 }
 
 void ServerSounds::play(int index) {
-    if (index < 0 || index >= static_cast<int>(sounds_.size())) return;
+    if (index < 0 || index >= static_cast<int>(paths_.size())) return;
     const auto at = static_cast<std::size_t>(index);
     if (link_ == Link::ready && cached_[at]) {
         if (out_.size() - sent_ < queue_limit)
@@ -163,22 +173,45 @@ void ServerSounds::connect_now() {
     const protocol::Bytes request = protocol::auth(tag, read_cookie());
     const ssize_t written = send_with_credentials(fd_, request);
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return fail(std::strerror(errno));
-    send(protocol::Bytes(request.begin() + std::max<ssize_t>(written, 0), request.end()));
+    send(std::span(request).subspan(static_cast<std::size_t>(std::max<ssize_t>(written, 0))));
 }
 
-void ServerSounds::upload(std::size_t index) {
-    const WaveSound& sound = sounds_[index];
-    if (sound.samples.empty() || uploading_[index] || cached_[index]) return;
-    uploading_[index] = true;
-    const std::uint32_t tag = next_tag();
-    awaited_.push_back({tag, protocol::Command::create_upload_stream, index});
-    send(protocol::create_upload_stream(tag, sample_names[index], sound,
-                                        static_cast<std::uint32_t>(sound.samples.size()),
-                                        sample_properties(sample_names[index])));
+void ServerSounds::upload_next() {
+    if (link_ != Link::ready || uploading_) return;
+    for (std::size_t index = 0; index < paths_.size(); ++index) {
+        if (paths_[index].isEmpty() || cached_[index] || refused_[index]) continue;
+        std::optional<WaveSound> sound = read_sound(paths_[index]);
+        if (!sound || sound->samples.empty()) {
+            refused_[index] = true;
+            continue;
+        }
+        upload_ = std::move(*sound);
+        uploading_ = index;
+        const std::uint32_t tag = next_tag();
+        awaited_.push_back({tag, protocol::Command::create_upload_stream, index});
+        send(protocol::create_upload_stream(tag, sample_names[index], upload_,
+                                            static_cast<std::uint32_t>(upload_.samples.size()),
+                                            sample_properties(sample_names[index])));
+        return;
+    }
 }
 
-void ServerSounds::send(protocol::Bytes bytes) {
+void ServerSounds::send(std::span<const std::uint8_t> bytes) {
     if (fd_ < 0) return;
+    if (out_.empty()) {
+        // Nothing waits: straight to the socket, without a copy.
+        while (!bytes.empty()) {
+            const ssize_t written =
+                ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (written >= 0)
+                bytes = bytes.subspan(static_cast<std::size_t>(written));
+            else if (errno == EAGAIN || errno == EWOULDBLOCK)
+                break;
+            else if (errno != EINTR)
+                return fail(std::strerror(errno));
+        }
+        if (bytes.empty()) return;
+    }
     out_.insert(out_.end(), bytes.begin(), bytes.end());
     flush();
 }
@@ -196,7 +229,8 @@ void ServerSounds::flush() {
             return fail(std::strerror(errno));
         }
     }
-    out_.clear();
+    // A queue that once held sounds gives its room back.
+    protocol::Bytes().swap(out_);
     sent_ = 0;
     if (writer_) writer_->setEnabled(false);
 }
@@ -241,10 +275,12 @@ void ServerSounds::answer(const protocol::Message& message) {
             request.command == protocol::Command::set_client_name)
             return fail(why);
         // One sound the server would not take; the others play.
-        uploading_[request.index] = false;
         qWarning("zelto: the sound server did not take the sound %s: %s",
                  sample_names[request.index], why.c_str());
-        return;
+        refused_[request.index] = true;
+        uploading_.reset();
+        upload_ = {};
+        return upload_next();
     }
     switch (request.command) {
     case protocol::Command::auth: {
@@ -258,24 +294,27 @@ void ServerSounds::answer(const protocol::Message& message) {
     }
     case protocol::Command::set_client_name:
         link_ = Link::ready;
-        for (std::size_t i = 0; i < sounds_.size(); ++i)
-            upload(i);
+        upload_next();
         break;
     case protocol::Command::create_upload_stream: {
         if (message.numbers.empty()) return fail("the server's answer is not understood");
         const std::uint32_t channel = message.numbers[0];
-        protocol::Bytes data;
-        protocol::append_samples(data, channel, sounds_[request.index].samples);
+        for (const protocol::SampleFrame& frame :
+             protocol::sample_frames(channel, upload_.samples)) {
+            send(frame.header);
+            send(frame.samples);
+        }
+        if (fd_ < 0) return;
+        upload_ = {}; // the server has the samples, or the queue does
         const std::uint32_t tag = next_tag();
         awaited_.push_back({tag, protocol::Command::finish_upload_stream, request.index});
-        const protocol::Bytes finish = protocol::finish_upload_stream(tag, channel);
-        data.insert(data.end(), finish.begin(), finish.end());
-        send(std::move(data));
+        send(protocol::finish_upload_stream(tag, channel));
         break;
     }
     case protocol::Command::finish_upload_stream: // the server holds the sound now
-        uploading_[request.index] = false;
         cached_[request.index] = true;
+        uploading_.reset();
+        upload_next();
         break;
     default: break;
     }
@@ -302,10 +341,12 @@ void ServerSounds::drop_connection() {
     link_ = Link::closed;
     awaited_.clear();
     frames_ = {};
-    out_.clear();
+    protocol::Bytes().swap(out_);
     sent_ = 0;
-    uploading_.fill(false);
+    uploading_.reset();
+    upload_ = {};
     cached_.fill(false);
+    refused_.fill(false);
 }
 
 std::uint32_t ServerSounds::next_tag() {

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,8 +50,10 @@ private:
     };
 
     void connect_now();
-    void upload(std::size_t index);
-    void send(sound_server::Bytes bytes);
+    // Uploads the next sound the server lacks, one at a time.
+    void upload_next();
+    // Writes what the socket takes now and queues the rest.
+    void send(std::span<const std::uint8_t> bytes);
     void flush();
     void receive();
     void answer(const sound_server::Message& message);
@@ -68,9 +72,13 @@ private:
     sound_server::FrameReader frames_;
     sound_server::Bytes out_;
     std::size_t sent_ = 0;
-    std::array<WaveSound, 4> sounds_;
-    std::array<bool, 4> uploading_{};
+    // The files, read when the server is to have them.
+    std::array<QString, 4> paths_;
     std::array<bool, 4> cached_{};
+    std::array<bool, 4> refused_{};
+    // The sound on its way to the server, and its samples until they are sent.
+    std::optional<std::size_t> uploading_;
+    WaveSound upload_;
     std::chrono::steady_clock::time_point next_attempt_{};
     bool reported_ = false;
 };
