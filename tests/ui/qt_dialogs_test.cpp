@@ -11,6 +11,9 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -120,9 +123,26 @@ private slots:
         QDir(home.filePath("elsewhere")).removeRecursively();
     }
 
+    // The standard buttons of the import dialog, the first of Qt's dialogs opened.
+    QStringList import_dialog_texts() {
+        auto texts = std::make_shared<QStringList>();
+        on_next_modal<QFileDialog>([texts](QFileDialog* dialog) {
+            for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+                texts->append(button->text().remove('&'));
+            dialog->reject();
+        });
+        trigger("importa");
+        texts->sort();
+        return *texts;
+    }
+
+    // Qt's texts are loaded when a dialog of Qt's is first made, not at the
+    // start; from then on the language menu switches them at once.
     void standard_buttons_follow_the_language_menu() {
         store_language("it");
         start();
+        QCOMPARE(standard_texts(), QStringList({"Cancel", "Yes"})); // nothing of Qt's shown yet
+        QCOMPARE(import_dialog_texts(), QStringList({"Annulla", "Apri"}));
         QCOMPARE(standard_texts(), QStringList({"Annulla", "Sì"}));
         const struct {
             const char* item;
@@ -137,13 +157,51 @@ private slots:
         }
     }
 
-    // The stored language holds from the start; the program gone, Qt's English is back.
+    // The stored language holds from the first dialog; the program gone, Qt's
+    // English is back.
     void standard_buttons_start_in_the_stored_language() {
         store_language("de");
         start();
+        QCOMPARE(import_dialog_texts(), QStringList({"Abbrechen", "Öffnen"}));
         QCOMPARE(standard_texts(), QStringList({"Abbrechen", "Ja"}));
         app.reset();
         QCOMPARE(standard_texts(), QStringList({"Cancel", "Yes"}));
+    }
+
+    // A menu opened from the menu bar (its key names are Qt's), a context
+    // menu asked for and a message box load them too.
+    void menus_and_message_boxes_load_them() {
+        store_language("it");
+        for (int way = 0; way < 3; ++way) {
+            start();
+            QCOMPARE(standard_texts(), QStringList({"Cancel", "Yes"}));
+            if (way == 0) {
+                auto* bar = app->main_window().findChild<QMenuBar*>();
+                QVERIFY(bar);
+                QTest::mouseClick(bar, Qt::LeftButton, {},
+                                  bar->actionGeometry(bar->actions().constFirst()).center());
+                QVERIFY(QApplication::activePopupWidget());
+                QApplication::activePopupWidget()->close();
+            } else if (way == 1) {
+                QLineEdit field;
+                QContextMenuEvent ask(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
+                QCoreApplication::sendEvent(&field, &ask);
+                QVERIFY(QApplication::activePopupWidget());
+                QApplication::activePopupWidget()->close();
+            } else {
+                auto texts = std::make_shared<QStringList>();
+                on_next_modal<QMessageBox>([texts](QMessageBox* box) {
+                    for (const QAbstractButton* button : box->buttons())
+                        texts->append(button->text().remove('&'));
+                    box->accept();
+                });
+                app->feedback().message_box("?", Buttons::yes_no);
+                texts->sort();
+                QCOMPARE(*texts, QStringList({"No", "Sì"}));
+            }
+            QCOMPARE(standard_texts(), QStringList({"Annulla", "Sì"}));
+            stop();
+        }
     }
 
     void a_new_user_starts_in_the_documents_folder() {

@@ -78,6 +78,8 @@ App::App(Regional regional)
     files_.check_own_files(settings_error);
     main.findChild<QAction*>("riprendi")->setChecked(files_.resume_wanted());
     main_.take_stored_place();
+    // The menus' tips name keys as Qt does, in the language it is given.
+    toolkit_texts_.on_first_load([this] { render(); });
 }
 
 App::~App() = default;

@@ -14,8 +14,8 @@
 #include "ui/app/main_controller.h"
 #include "ui/app/register_views_controller.h"
 #include "ui/base/settings_store.h"
+#include "ui/base/toolkit_translations.h"
 #include "ui/platform/qt_platform.h"
-#include "ui/shell/toolkit_translations.h"
 
 namespace zelto {
 

@@ -134,6 +134,7 @@ void FilesController::report_unreadable(const QString& path, const fileio::FileE
 
 void FilesController::save_state_file(std::span<const std::uint8_t> bytes) {
     const FileDialogSetup setup = save_setup(".95d");
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     FileDialog dialog(&main_.window(), setup, [&](const QString& path) {
         const auto error = save_file(path, view_of(bytes));
         if (!error) return true;
@@ -147,6 +148,7 @@ void FilesController::save_state_file(std::span<const std::uint8_t> bytes) {
 void FilesController::load_state_file(
     const std::function<bool(std::span<const std::uint8_t>)>& take) {
     const FileDialogSetup setup = load_setup(".95d");
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     FileDialog dialog(&main_.window(), setup, [&](const QString& path) {
         const FileBytes file = read_file(path, largest_state_file);
         if (!file.ok()) {
@@ -163,6 +165,7 @@ void FilesController::load_state_file(
 }
 
 std::optional<std::string> FilesController::choose_flows_to_import() {
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     QFileDialog dialog(&main_.window(), QString(), FileDialog::last_folder(),
                        "CSV (*.csv *.txt);;* (*)");
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -180,6 +183,7 @@ std::optional<std::string> FilesController::choose_flows_to_import() {
 }
 
 void FilesController::export_flows(std::string_view text) {
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     QFileDialog dialog(&main_.window(), QString(),
                        QDir(FileDialog::last_folder()).filePath("zelto.csv"), "CSV (*.csv)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -277,6 +281,7 @@ void FilesController::hide_notes() {
 bool FilesController::close_notes() {
     if (!notes_) return true;
     if (notes_->changed()) {
+        ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
         QMessageBox box(notes_->isVisible() ? static_cast<QWidget*>(notes_) : &main_.window());
         box.setWindowTitle(QString::fromStdString(shell_.state.display.window_title));
         box.setText(text(text_id::notes_changed));
@@ -301,6 +306,7 @@ bool FilesController::close_notes() {
 void FilesController::open_notes_file() {
     if (!notes_) return;
     const FileDialogSetup setup = load_setup(".txt");
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     FileDialog dialog(notes_, setup, [&](const QString& path) {
         const FileBytes file = read_file(path, largest_notes_file);
         if (!file.ok()) {
@@ -324,6 +330,7 @@ void FilesController::save_notes_file() {
 bool FilesController::save_notes_dialog() {
     if (!notes_) return false;
     const FileDialogSetup setup = save_setup(".txt");
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     FileDialog dialog(notes_, setup, [&](const QString& path) {
         const std::string bytes = notes_file_bytes(notes_->text().toStdString());
         const auto error =

@@ -11,8 +11,8 @@
 #include "core/platform.h"
 #include "fileio/file_fault.h"
 #include "ui/app/app_shell.h"
+#include "ui/base/toolkit_translations.h"
 #include "ui/shell/file_dialog.h"
-#include "ui/shell/toolkit_translations.h"
 
 namespace zelto {
 

@@ -18,6 +18,7 @@
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
+#include "ui/base/toolkit_translations.h"
 #include "ui/printing/listing_painter.h"
 #include "ui/printing/print_support.h"
 #include "ui/shell/file_dialog.h"
@@ -116,6 +117,7 @@ void PlanWindow::print() {
 }
 
 void PlanWindow::export_csv() {
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     const QString path = QFileDialog::getSaveFileName(
         this, QString(), QDir(FileDialog::last_folder()).filePath("piano.csv"), "CSV (*.csv)");
     if (path.isEmpty()) return;

@@ -16,6 +16,7 @@
 #include "core/history/tape_texts.h"
 #include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
+#include "ui/base/toolkit_translations.h"
 #include "ui/printing/print_support.h"
 #include "ui/shell/file_dialog.h"
 
@@ -172,6 +173,7 @@ void TapeWindow::print() {
 
 void TapeWindow::export_file(bool csv) {
     const QString name = csv ? "nastro.csv" : "nastro.txt";
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     QFileDialog dialog(this, QString(), QDir(FileDialog::last_folder()).filePath(name),
                        csv ? "CSV (*.csv)" : "Text (*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -11,6 +11,7 @@
 #include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
 #include "ui/base/settings_store.h"
+#include "ui/base/toolkit_translations.h"
 
 namespace zelto {
 
@@ -36,6 +37,7 @@ Answer QtPlatform::message_box(std::string_view text, Buttons buttons) {
 }
 
 Answer QtPlatform::message_box_over(QWidget* parent, std::string_view text, Buttons buttons) {
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     QMessageBox box(parent);
     // While the windows (or the dialog that caused it) stay on top, the
     // message stays above them.

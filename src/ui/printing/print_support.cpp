@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "ui/base/modules.h"
+#include "ui/base/toolkit_translations.h"
 
 namespace zelto {
 
@@ -14,6 +15,7 @@ bool print_with_dialog(QWidget* parent, const Listing& listing,
         qWarning("zelto: the print module zelto_print cannot be loaded; nothing is printed");
         return false;
     }
+    ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     return print(parent, listing, prepare);
 }
 
