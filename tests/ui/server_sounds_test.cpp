@@ -320,6 +320,33 @@ private slots:
         QCOMPARE(server.clients, 1);
     }
 
+    // A sound bigger than the socket takes at once waits in the queue and
+    // arrives whole, in frames of at most 64 KiB, before the end of it.
+    void a_big_sound_arrives_whole() {
+        std::vector<std::int16_t> sound(1 << 19);
+        for (std::size_t n = 0; n < sound.size(); ++n)
+            sound[n] = static_cast<std::int16_t>(n * 7);
+        const Bytes file = wave(sound);
+        const Bytes big(file.begin() + 44, file.end());
+        FakeServer server(socket);
+        ServerSounds sounds(socket);
+        sounds.load(0, write("big.wav", file));
+        welcome(server);
+        QVERIFY(received(server, 3));
+        server.reply(server.frames[2], {5, static_cast<std::uint32_t>(big.size())});
+        const std::size_t parts = big.size() / protocol::data_frame_limit;
+        QVERIFY(received(server, 3 + parts + 1));
+        Bytes arrived;
+        for (std::size_t i = 0; i < parts; ++i) {
+            QCOMPARE(server.frames[3 + i].channel, 5u);
+            QVERIFY(server.frames[3 + i].payload.size() <= protocol::data_frame_limit);
+            arrived.insert(arrived.end(), server.frames[3 + i].payload.begin(),
+                           server.frames[3 + i].payload.end());
+        }
+        QVERIFY(arrived == big);
+        QCOMPARE(FakeServer::command(server.frames[3 + parts]), 17u);
+    }
+
     // A server that refuses the user: said once, the connection closed, and
     // asked again at a key after the pause, not before.
     void a_refusal_is_said_once_and_tried_again_later() {

@@ -113,18 +113,11 @@ private:
 
 // Reads a command payload: its command, tag and leading numbers.
 std::optional<Message> read_message(std::span<const std::uint8_t> payload) {
-    Message message;
-    std::size_t at = 0;
     std::vector<std::uint32_t> numbers;
-    while (at + 5 <= payload.size() && payload[at] == tag_number) {
+    for (std::size_t at = 0; at + 5 <= payload.size() && payload[at] == tag_number; at += 5)
         numbers.push_back(get_u32(payload, at + 1));
-        at += 5;
-    }
     if (numbers.size() < 2) return std::nullopt;
-    message.command = numbers[0];
-    message.tag = numbers[1];
-    message.numbers.assign(numbers.begin() + 2, numbers.end());
-    return message;
+    return Message{numbers[0], numbers[1], {numbers.begin() + 2, numbers.end()}};
 }
 
 } // namespace
@@ -184,8 +177,9 @@ std::vector<SampleFrame> sample_frames(std::uint32_t channel,
 bool FrameReader::feed(std::span<const std::uint8_t> bytes) {
     if (broken_) return false;
     pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    std::size_t read = 0;
     for (;;) {
-        const std::span<const std::uint8_t> left(pending_.data() + read_, pending_.size() - read_);
+        const std::span<const std::uint8_t> left(pending_.data() + read, pending_.size() - read);
         if (left.size() < frame_header_length) break;
         const std::uint32_t length = get_u32(left, 0);
         if (length > frame_limit) {
@@ -202,21 +196,18 @@ bool FrameReader::feed(std::span<const std::uint8_t> bytes) {
             }
             messages_.push_back(std::move(*message));
         }
-        read_ += frame_header_length + length;
+        read += frame_header_length + length;
     }
     // Keep only what is not read yet.
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(read_));
-    read_ = 0;
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(read));
     return true;
 }
 
 std::optional<Message> FrameReader::next() {
-    if (taken_ == messages_.size()) {
-        messages_.clear();
-        taken_ = 0;
-        return std::nullopt;
-    }
-    return std::move(messages_[taken_++]);
+    if (messages_.empty()) return std::nullopt;
+    Message message = std::move(messages_.front());
+    messages_.pop_front();
+    return message;
 }
 
 std::string error_text(std::uint32_t code) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -89,9 +90,7 @@ public:
 
 private:
     Bytes pending_;
-    std::size_t read_ = 0;
-    std::vector<Message> messages_;
-    std::size_t taken_ = 0;
+    std::deque<Message> messages_;
     bool broken_ = false;
 };
 

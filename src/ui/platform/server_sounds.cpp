@@ -196,43 +196,38 @@ void ServerSounds::upload_next() {
     }
 }
 
-void ServerSounds::send(std::span<const std::uint8_t> bytes) {
-    if (fd_ < 0) return;
-    if (out_.empty()) {
-        // Nothing waits: straight to the socket, without a copy.
-        while (!bytes.empty()) {
-            const ssize_t written =
-                ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (written >= 0)
-                bytes = bytes.subspan(static_cast<std::size_t>(written));
-            else if (errno == EAGAIN || errno == EWOULDBLOCK)
-                break;
-            else if (errno != EINTR)
-                return fail(std::strerror(errno));
-        }
-        if (bytes.empty()) return;
+std::size_t ServerSounds::write_now(std::span<const std::uint8_t> bytes) {
+    std::size_t written = 0;
+    while (fd_ >= 0 && written < bytes.size()) {
+        const ssize_t n = ::send(fd_, bytes.data() + written, bytes.size() - written,
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0)
+            written += static_cast<std::size_t>(n);
+        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            break;
+        else if (errno != EINTR)
+            fail(std::strerror(errno));
     }
+    return written;
+}
+
+void ServerSounds::send(std::span<const std::uint8_t> bytes) {
+    // Nothing waits: straight to the socket, without a copy.
+    if (out_.empty()) bytes = bytes.subspan(write_now(bytes));
+    if (fd_ < 0 || bytes.empty()) return;
     out_.insert(out_.end(), bytes.begin(), bytes.end());
-    flush();
+    writer_->setEnabled(true); // the rest when the socket takes it
 }
 
 void ServerSounds::flush() {
-    while (fd_ >= 0 && sent_ < out_.size()) {
-        const ssize_t written =
-            ::send(fd_, out_.data() + sent_, out_.size() - sent_, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (written >= 0) {
-            sent_ += static_cast<std::size_t>(written);
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            writer_->setEnabled(true); // the rest when the socket takes it
-            return;
-        } else if (errno != EINTR) {
-            return fail(std::strerror(errno));
-        }
-    }
+    const std::size_t written = write_now(std::span(out_).subspan(sent_));
+    if (fd_ < 0) return;
+    sent_ += written;
+    if (sent_ < out_.size()) return;
     // A queue that once held sounds gives its room back.
     protocol::Bytes().swap(out_);
     sent_ = 0;
-    if (writer_) writer_->setEnabled(false);
+    writer_->setEnabled(false);
 }
 
 void ServerSounds::receive() {

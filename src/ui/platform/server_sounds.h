@@ -54,7 +54,11 @@ private:
     void upload_next();
     // Writes what the socket takes now and queues the rest.
     void send(std::span<const std::uint8_t> bytes);
+    // Writes what the queue holds, as far as the socket takes it.
     void flush();
+    // Writes as much of bytes as the socket takes now, and says how much; a
+    // socket that fails ends the connection.
+    std::size_t write_now(std::span<const std::uint8_t> bytes);
     void receive();
     void answer(const sound_server::Message& message);
     void fail(const std::string& why);
