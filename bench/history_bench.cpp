@@ -1,6 +1,7 @@
-// What the tape and undo add to a key of the main calculator with a full
-// 600-movement register, and what 100 undo levels of it weigh. The target: at
-// most 5 µs more per key than without, and 100 levels under 4 MiB.
+// What the step record, its tape lines and the undo level add to a key of the
+// main calculator with a full 600-movement register, and what 100 undo levels
+// of it weigh. The target: at most 3 µs more per key than the bare key, and 100
+// levels under 4 MiB.
 #include <benchmark/benchmark.h>
 
 #include "bench/full_register.h"

@@ -25,6 +25,12 @@ namespace zelto {
 
 enum class Sound { digit, key, yes, error };
 
+// A movement of the register as a dialog or a file hands it over.
+struct Movement {
+    double date;   // packed day-first (day + month / 100 + year / 1000000) or whole days
+    double amount; // deposits positive, withdrawals negative
+};
+
 enum class Buttons { ok, ok_cancel, yes_no };
 
 // The help pages there are: Italian ones, and English ones for every other language.
@@ -62,6 +68,9 @@ public:
     virtual void set_text(std::string_view text) = 0;
     // The clipboard's text, or nothing when it holds no text.
     virtual std::optional<std::string> text() = 0;
+    // Puts rows for a spreadsheet on the clipboard with their CR LF line ends
+    // as they are, where set_text gives a text the desktop's own line ends.
+    virtual void set_rows(std::string_view rows) { set_text(rows); }
 
 protected:
     ~Clipboard() = default;
@@ -146,6 +155,9 @@ public:
     virtual void show_preview() = 0;
     // Opens the calendar at its stored place, loading it when it is not loaded.
     virtual void open_calendar() = 0;
+    // Asks for a loan modally; its payments as movements, or nothing when the
+    // user cancelled.
+    virtual std::optional<std::vector<Movement>> ask_loan() { return std::nullopt; }
     // Opens the amortization plan of the register beside the main window, or
     // brings it to the front, drawn as the register is now.
     virtual void show_plan() = 0;

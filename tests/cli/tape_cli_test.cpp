@@ -78,7 +78,7 @@ TEST(TapeCli, TheTapeFileTakesTheRunsOneAfterAnother) {
     EXPECT_EQ(read_file(path), "                2,00 ENT\t2\n"
                                "                3,00 +\t3\n"
                                "                5,00 *\t5\n"
-                               "                4,00 sqrt\t4\n"
+                               "                4,00 /\u00afx\t4\n"
                                "                2,00 *\t2\n");
     std::filesystem::remove(path);
 }

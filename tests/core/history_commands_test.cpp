@@ -5,31 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "calc_fixture.h"
 #include "core/commands/history_commands.h"
+#include "history_fixture.h"
 #include "scripted/recording_platform.h"
 
 namespace zelto {
 namespace {
 
-using testing_support::CalcFixture;
-using testing_support::number_keys;
-
-struct HistoryFixture : CalcFixture {
-    CalcHistory history;
-
-    void keys(const std::vector<Key>& keys) {
-        for (Key k : keys)
-            press_recorded(calc, history, k);
-    }
-    void type(std::string_view text) { keys(number_keys(text)); }
-    std::vector<std::string> tape() const {
-        std::vector<std::string> out;
-        for (const auto& line : history.tape.lines())
-            out.push_back(line.text);
-        return out;
-    }
-};
+using testing_support::HistoryFixture;
 
 TEST(HistoryCommands, AKeyThatChangedNothingAddsNoLevel) {
     HistoryFixture f;
@@ -107,7 +90,7 @@ TEST(HistoryCommands, TheTapeShowsEntriesOperationsAndResults) {
                             "               12,00 ENT",
                             "                3,00 +",
                             "               15,00 *",
-                            "               15,00 sqrt",
+                            "               15,00 /\u00afx",
                             "                3,87 *",
                             "                3,87 M2=",
                             "Decimali 4",
@@ -142,8 +125,14 @@ TEST_P(RandomRun, UndoingEveryStepGivesTheStartAndRedoingEveryStepTheEnd) {
     const Calculation end = f.st.calc;
     const std::string end_display = f.display();
 
-    while (f.history.levels.can_undo())
+    // Every level takes something back: no undo leaves the calculation and the display as they
+    // were.
+    while (f.history.levels.can_undo()) {
+        const Calculation before = f.st.calc;
+        const MainDisplay shown = f.st.display;
         undo(f.calc, f.history);
+        EXPECT_FALSE(f.st.calc == before && f.st.display == shown);
+    }
     EXPECT_TRUE(f.st.calc.entry == start.entry);
     EXPECT_TRUE(f.st.calc.stack == start.stack);
     EXPECT_TRUE(f.st.calc.memories == start.memories);
@@ -215,6 +204,7 @@ TEST_P(RandomComplexRun, UndoingEveryStepGivesTheStartAndRedoingEveryStepTheEnd)
     std::uniform_int_distribution<std::size_t> pick(0, random_complex_keys.size() - 1);
     std::uniform_int_distribution<int> number(-99, 99);
     const ComplexWindow start = w;
+    std::size_t taped = 0, levels = 0;
     for (int i = 0; i < 2000; ++i) {
         // A number typed into the main field of the form shown, now and then.
         if (i > 0 && random() % 3 == 0) {
@@ -225,11 +215,15 @@ TEST_P(RandomComplexRun, UndoingEveryStepGivesTheStartAndRedoingEveryStepTheEnd)
             cplx_on_field_edited(s, field, std::to_string(number(random)));
             cplx_on_field_left(s, field);
         }
-        cplx_press_recorded(s, history, tape, random_complex_keys[pick(random)]);
+        const Step step = cplx_press_recorded(s, history, tape, random_complex_keys[pick(random)]);
+        // A key that changed the calculator writes one line; a refused key writes its refusal.
+        taped += step.refused() || step.changed ? 1U : 0U;
+        levels += step.changed ? 1U : 0U;
     }
     const ComplexWindow end = w;
     EXPECT_GT(history.levels.undo_count(), 1000U);
-    EXPECT_EQ(tape.lines().size(), history.levels.undo_count());
+    EXPECT_EQ(history.levels.undo_count(), levels);
+    EXPECT_EQ(tape.lines().size(), taped);
 
     while (history.levels.can_undo())
         cplx_undo(s, history, tape);

@@ -15,60 +15,131 @@ namespace {
 
 struct LineCase {
     const char* name;
-    TapeStep step;
+    Step step;
+    TapeContext context;
     Language language;
-    std::string expected;
+    std::vector<std::string> expected;
 };
 
-class TapeTextTest : public ::testing::TestWithParam<LineCase> {};
+class TapeLinesTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(TapeTextTest, ShowsTheStepAsThePaperWould) {
+TEST_P(TapeLinesTest, ShowTheStepAsThePaperWould) {
     const auto& c = GetParam();
-    EXPECT_EQ(tape_text(c.step, italian_separators(), c.language), c.expected);
+    std::vector<std::string> texts;
+    for (const auto& line : tape_lines(c.step, c.context, italian_separators(), c.language))
+        texts.push_back(line.text);
+    EXPECT_EQ(texts, c.expected);
 }
 
-TapeStep value_step(StepKind kind, double v, std::string symbol, int index = 0, int decimals = 2) {
-    TapeStep step{kind, std::move(symbol), v, index, {}};
-    step.decimals = decimals;
-    return step;
+TapeContext named(std::string_view key, std::optional<double> keyed = std::nullopt,
+                  int decimals = 2) {
+    return {key, keyed, decimals, false};
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, TapeTextTest,
-    ::testing::Values(LineCase{"number_with_enter", value_step(StepKind::number, 1234.5, "ENT"),
-                               Language::italian, "            1.234,50 ENT"},
-                      LineCase{"number_alone", value_step(StepKind::number, 3, ""),
-                               Language::italian, "                3,00"},
-                      LineCase{"result", value_step(StepKind::result, -15, ""), Language::english,
-                               "              -15,00 *"},
-                      LineCase{"four_decimals", value_step(StepKind::result, 0.125, "", 0, 4),
-                               Language::italian, "              0,1250 *"},
-                      LineCase{"memory_add", value_step(StepKind::memory_store, 7, "+", 3),
-                               Language::italian, "                7,00 M3+"},
-                      LineCase{"memory_recall", value_step(StepKind::memory_recall, 7, "", 3),
-                               Language::italian, "                7,00 \u2190M3"},
-                      LineCase{"movement_it",
-                               TapeStep{StepKind::movement, {}, -1000.0, 2, "15/01/2026"},
-                               Language::italian, "Mov. 2  15/01/2026 -1.000,00"},
-                      LineCase{"movement_de", TapeStep{StepKind::movement, {}, 500.0, 12, "30"},
-                               Language::german, "Bew. 12  30   500,00"},
-                      LineCase{"rate_en", TapeStep{StepKind::rate_found, {}, {}, 0, "5,1234"},
-                               Language::english, "Rate found: 5,1234"},
-                      LineCase{"rate_es", TapeStep{StepKind::rate_found, {}, {}, 0, "5,1234"},
-                               Language::spanish, "Tasa hallada: 5,1234"},
-                      LineCase{"cleared_de", TapeStep{StepKind::register_cleared, {}, {}, 0, {}},
-                               Language::german, "Register gelöscht"},
-                      LineCase{"decimals_it", TapeStep{StepKind::decimals, {}, {}, 4, {}},
-                               Language::italian, "Decimali 4"},
-                      LineCase{"sci", TapeStep{StepKind::display_mode, {}, {}, 0, "SCI"},
-                               Language::italian, "                 SCI"},
-                      LineCase{"refusal", TapeStep{StepKind::shown, "/", {}, 0, "Errore 0"},
-                               Language::italian, "            Errore 0 /"},
-                      LineCase{"undone_en", TapeStep{StepKind::undone, "+", {}, 0, {}},
-                               Language::english, "Undone: +"},
-                      LineCase{"redone_es", TapeStep{StepKind::redone, "+", {}, 0, {}},
-                               Language::spanish, "Rehecho: +"}),
+    Lines, TapeLinesTest,
+    ::testing::Values(
+        LineCase{"enter",
+                 {.kind = StepKind::entered, .operand = 1234.5},
+                 named("ENT"),
+                 Language::italian,
+                 {"            1.234,50 ENT"}},
+        LineCase{"operation",
+                 {.kind = StepKind::operation, .operand = 3, .result = -15},
+                 named("+"),
+                 Language::english,
+                 {"                3,00 +", "              -15,00 *"}},
+        LineCase{"four_decimals",
+                 {.kind = StepKind::operation, .operand = 8, .result = 0.125},
+                 named("1/x", std::nullopt, 4),
+                 Language::italian,
+                 {"              8,0000 1/x", "              0,1250 *"}},
+        LineCase{"stack_move_after_keying",
+                 {.kind = StepKind::stack_move, .result = 4},
+                 named("x-y", 9),
+                 Language::italian,
+                 {"                9,00", "                4,00 x-y"}},
+        // The number added to the memory, not the memory's new value.
+        LineCase{
+            "memory_add",
+            {.kind = StepKind::memory_store, .operand = 2, .result = 6, .index = 3, .symbol = "+"},
+            named("3", 2),
+            Language::italian,
+            {"                2,00 M3+"}},
+        LineCase{"memory_recall",
+                 {.kind = StepKind::memory_recall, .result = 7, .index = 3},
+                 named("3"),
+                 Language::italian,
+                 {"                7,00 \u2190M3"}},
+        LineCase{
+            "movement_amount",
+            {.kind = StepKind::movement_amount, .result = -1000, .index = 2, .text = "15/01/2026"},
+            named("Vers/prel"),
+            Language::italian,
+            {"Mov. 2  15/01/2026 -1.000,00 Vers/prel"}},
+        LineCase{"movement_date_de",
+                 {.kind = StepKind::movement_date, .index = 12, .text = "30"},
+                 named("Datum/Tage"),
+                 Language::german,
+                 {"Bew. 12  30 Datum/Tage"}},
+        LineCase{"day_count_zero",
+                 {.kind = StepKind::movement_date, .index = 1},
+                 named("Data/gg"),
+                 Language::italian,
+                 {"Mov. 1  0 Data/gg"}},
+        LineCase{"rate_set",
+                 {.kind = StepKind::rate_set, .operand = 7},
+                 named("i", 7),
+                 Language::italian,
+                 {"              7,00 % i"}},
+        LineCase{"rate_found_en",
+                 {.kind = StepKind::rate_found, .result = 5.1234},
+                 named("run", std::nullopt, 4),
+                 Language::english,
+                 {"Rate found: 5,1234 %"}},
+        LineCase{"cleared_de",
+                 {.kind = StepKind::register_cleared},
+                 named("C/T"),
+                 Language::german,
+                 {"Register gelöscht"}},
+        LineCase{"decimals_it",
+                 {.kind = StepKind::decimals, .index = 4},
+                 named("4"),
+                 Language::italian,
+                 {"Decimali 4"}},
+        LineCase{"sci",
+                 {.kind = StepKind::display_mode, .text = "SCI"},
+                 named("SCI"),
+                 Language::italian,
+                 {"                 SCI"}},
+        // A refusal writes the number that was keyed, then the refusal: never a result.
+        LineCase{"refusal",
+                 {.kind = StepKind::refused, .message = "Numeri troppo grandi.\r\nErrore Nr.: 6"},
+                 named("y^x", 0.5),
+                 Language::italian,
+                 {"                0,50", "Numeri troppo grandi. Errore Nr.: 6  y^x"}},
+        LineCase{
+            "keying_writes_nothing", {.kind = StepKind::keying}, named("5"), Language::italian, {}},
+        LineCase{"prefix_writes_nothing",
+                 {.kind = StepKind::prefix},
+                 named("Mem", 3),
+                 Language::italian,
+                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HistoryLine, SaysWhatWasTakenBackOrPutBack) {
+    EXPECT_EQ(history_line(true, "+", Language::english).text, "Undone: +");
+    EXPECT_EQ(history_line(false, "+", Language::spanish).text, "Rehecho: +");
+}
+
+TEST(TapeLines, ARateFoundKeepsItsValueForTheExport) {
+    const auto lines = tape_lines({.kind = StepKind::rate_found, .result = 9.97}, named("run"),
+                                  italian_separators(), Language::italian);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].value, 9.97);
+    EXPECT_NE(tape_csv({lines[0]}, Language::italian).find("\"Tasso trovato: 9,97 %\",9.97"),
+              std::string::npos);
+}
 
 TEST(TapeTexts, EveryIdHasItsFourLanguages) {
     for (const int id : text_id::tape::all)
@@ -78,11 +149,14 @@ TEST(TapeTexts, EveryIdHasItsFourLanguages) {
 }
 
 TEST(TapeRecord, ReadsBackWhatItWrites) {
-    const std::vector<TapeLine> lines = {{"            1.234,50 ENT", 1234.5},
-                                         {"Registro azzerato", std::nullopt},
-                                         {"  -0,10 *", -0.1},
-                                         {"", std::nullopt},
-                                         {"x", 1e300}};
+    const std::vector<TapeLine> lines = {
+        {"            1.234,50 ENT", 1234.5},
+        {"Registro azzerato", std::nullopt},
+        {"  -0,10 *", -0.1},
+        {"", std::nullopt},
+        {"x", 1e300},
+        {"   7,00 ENT", 7.0, "2026-12-14 09:30:05"},
+        {"Sessione del 2026-12-14 09:30", std::nullopt, "2026-12-14 09:30"}};
     for (const auto& line : lines) {
         const auto back = read_tape_record(tape_record(line));
         ASSERT_TRUE(back.has_value()) << line.text;
@@ -91,15 +165,30 @@ TEST(TapeRecord, ReadsBackWhatItWrites) {
 }
 
 TEST(TapeRecord, RefusesWhatIsNoRecord) {
-    for (const std::string_view bad : {"no tab", "a\tb\tc", "a\t1x", "a\t1\r", "\t--1"})
+    for (const std::string_view bad :
+         {"no tab", "a\tb\tc", "a\t1x", "a\t1\r", "\t--1", "a\t1\t", "a\t1\tt\tu"})
         EXPECT_FALSE(read_tape_record(bad).has_value()) << bad;
 }
 
 TEST(TapeCsv, OneRowPerLineWithTheValueAsANumber) {
-    const std::vector<TapeLine> lines = {{"     1.234,50 ENT", 1234.5},
+    const std::vector<TapeLine> lines = {{"     1.234,50 ENT", 1234.5, "2026-12-14 09:30:05"},
                                          {"Registro \"A\"", std::nullopt}};
     EXPECT_EQ(tape_csv(lines, Language::english),
-              "\"Step\",\"Value\"\r\n\"1.234,50 ENT\",1234.5\r\n\"Registro \"\"A\"\"\",\r\n");
+              "\"Step\",\"Value\",\"Time\"\r\n\"1.234,50 ENT\",1234.5,\"2026-12-14 "
+              "09:30:05\"\r\n\"Registro \"\"A\"\"\",,\r\n");
+}
+
+TEST(TapeLines, AreStampedByTheHostsClockAndASessionOpensWithItsTime) {
+    Tape tape;
+    tape.add({"before the clock", std::nullopt});
+    tape.set_clock([] { return std::string("2026-12-14 09:30:05"); });
+    tape.add(session_line("2026-12-14 09:30", Language::german));
+    tape.add({"   7,00 ENT", 7.0});
+    ASSERT_EQ(tape.lines().size(), 3U);
+    EXPECT_EQ(tape.lines()[0].time, "");
+    EXPECT_EQ(tape.lines()[1].text, "Sitzung vom 2026-12-14 09:30");
+    EXPECT_EQ(tape.lines()[1].time, "2026-12-14 09:30");
+    EXPECT_EQ(tape.lines()[2].time, "2026-12-14 09:30:05");
 }
 
 TEST(TapeLines, KeepTheNewestBeyondTheCapAndHandOutEachNewLineOnce) {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app_test.h"
@@ -141,12 +142,21 @@ private slots:
     void the_tape_file_holds_each_line_once_its_key_has_run() {
         press_all({"Command1_4", "radice"});
         const QByteArray bytes = contents(ui::TapeJournal::default_path());
-        QVERIFY2(bytes.contains("4,00 sqrt\t4\n"), bytes.constData());
-        QVERIFY2(bytes.endsWith("2,00 *\t2\n"), bytes.constData());
+        // Each record: the text, its value and the time it was written.
+        const QRegularExpression time("\\t\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\n");
+        QVERIFY2(QString::fromUtf8(bytes).contains(
+                     QRegularExpression(QString::fromUtf8("4,00 /\u00afx\\t4") + time.pattern())),
+                 bytes.constData());
+        QVERIFY2(QString::fromUtf8(bytes).contains(
+                     QRegularExpression("2,00 \\*\\t2" + time.pattern() + "$")),
+                 bytes.constData());
+        QVERIFY2(bytes.startsWith("Sessione del "), bytes.constData());
         // Undo is on the tape too.
         keys(Qt::CTRL | Qt::Key_Z);
-        QVERIFY2(contents(ui::TapeJournal::default_path()).endsWith("Annullato: sqrt\t\n"),
-                 contents(ui::TapeJournal::default_path()).constData());
+        const QString after = QString::fromUtf8(contents(ui::TapeJournal::default_path()));
+        QVERIFY2(after.contains(QRegularExpression(QString::fromUtf8("Annullato: /\u00afx\\t") +
+                                                   time.pattern() + "$")),
+                 qPrintable(after));
     }
 
     void the_tape_window_shows_searches_exports_prints_and_clears() {
@@ -165,11 +175,15 @@ private slots:
         const QRect last = list->visualItemRect(list->item(list->count() - 1));
         QVERIFY(list->viewport()->rect().contains(last));
 
-        window->findChild<QLineEdit*>("cerca")->setText("sqrt");
-        QCOMPARE(shown_rows(list), QStringList{"4,00 sqrt"});
-        QCOMPARE(list->currentItem()->text().trimmed(), QString("4,00 sqrt"));
+        const QString root_line = QString::fromUtf8("4,00 /\u00afx");
+        window->findChild<QLineEdit*>("cerca")->setText(QString::fromUtf8("\u00afx"));
+        QCOMPARE(shown_rows(list), QStringList{root_line});
+        QCOMPARE(list->currentItem()->text().trimmed(), root_line);
+        // The time each line was written is its tooltip.
+        QVERIFY(
+            list->currentItem()->toolTip().contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d ")));
         QTest::keySequence(list, QKeySequence::Copy);
-        QCOMPARE(QApplication::clipboard()->text().trimmed(), QString("4,00 sqrt"));
+        QCOMPARE(QApplication::clipboard()->text().trimmed(), root_line);
         window->findChild<QLineEdit*>("cerca")->clear();
         QCOMPARE(shown_rows(list).size(), list->count());
 
@@ -178,16 +192,19 @@ private slots:
         save_next_as(text_path);
         window->findChild<QPushButton*>("esporta_testo")->click();
         const QByteArray text = contents(text_path);
-        QVERIFY2(text.endsWith("9,00 ENT\n                4,00 sqrt\n                2,00 *\n"
+        QVERIFY2(text.endsWith("9,00 ENT\n                4,00 /\u00afx\n                2,00 *\n"
                                "                2,00 +\n               11,00 *\n"),
                  text.constData());
         const QString csv_path = dir.filePath("nastro.csv");
         save_next_as(csv_path);
         window->findChild<QPushButton*>("esporta_csv")->click();
         const QByteArray csv = contents(csv_path);
-        QVERIFY2(csv.startsWith("\"Passo\",\"Valore\"\r\n"), csv.constData());
-        QVERIFY2(csv.endsWith("\"4,00 sqrt\",4\r\n\"2,00 *\",2\r\n\"2,00 +\",2\r\n"
-                              "\"11,00 *\",11\r\n"),
+        QVERIFY2(csv.startsWith("\"Passo\",\"Valore\",\"Ora\"\r\n"), csv.constData());
+        const QString csv_rows = QString::fromUtf8(csv).remove(
+            QRegularExpression(",\"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\""));
+        QVERIFY2(csv_rows.endsWith(
+                     QString::fromUtf8("\"4,00 /\u00afx\",4\r\n\"2,00 *\",2\r\n\"2,00 +\",2\r\n"
+                                       "\"11,00 *\",11\r\n")),
                  csv.constData());
 
         const QString pdf = dir.filePath("nastro.pdf");
@@ -199,7 +216,7 @@ private slots:
         pdftotext.start("pdftotext", {"-layout", pdf, "-"});
         QVERIFY(pdftotext.waitForFinished(10000));
         const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        QVERIFY2(printed.contains("Nastro") && printed.contains("4,00 sqrt") &&
+        QVERIFY2(printed.contains("Nastro") && printed.contains(root_line) &&
                      printed.contains("11,00 *"),
                  qPrintable(printed));
 
@@ -266,7 +283,10 @@ private slots:
         start();
         auto* window = open_tape();
         QVERIFY(window);
-        QCOMPARE(shown_rows(window->findChild<QListWidget*>("righe")).last(), QString("7,00 ENT"));
+        // The earlier run's lines, then the line that opens this session.
+        const QStringList rows = shown_rows(window->findChild<QListWidget*>("righe"));
+        QVERIFY(rows.last().startsWith("Sessione del "));
+        QCOMPARE(rows.value(rows.size() - 2), QString("7,00 ENT"));
     }
 };
 

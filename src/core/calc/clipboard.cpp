@@ -21,6 +21,7 @@ void key_paste(Calc& c) {
     lift(s);
     s.calc.entry.lift_disabled = true;
     auto text = c.fx.clipboard.text();
+    record_stack_move(c);
     if (!text) return;
     // A cell copied from a spreadsheet ends with a line break: it is no part of the date.
     while (!text->empty() &&
@@ -45,6 +46,7 @@ void key_paste(Calc& c) {
     }
     s.calc.stack.reg_x = v;
     redraw_display(c);
+    record_stack_move(c);
 }
 
 } // namespace zelto

@@ -101,6 +101,7 @@ void key_date_separator(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
+    record_step(c, StepKind::keying);
     s.calc.dates.date_keyed = false;
     s.calc.entry.key_text = "/";
     append_key_text(c);

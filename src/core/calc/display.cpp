@@ -86,6 +86,7 @@ void key_sci(Calc& c) {
         s.display.captions["eex"] = "NOR";
     }
     redraw_display(c);
+    record_step(c, Step{.kind = StepKind::display_mode, .text = s.calc.sci_mode ? "SCI" : "NOR"});
 }
 
 std::string_view decimal_key_caption(const CalcState& s) {

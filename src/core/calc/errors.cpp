@@ -18,14 +18,20 @@ void report_error(Calc& c, CalcError error) {
     s.calc.entry.new_entry = true;
     s.calc.entry.lift_disabled = true;
     s.extras.error_code = 0;
+    c.step =
+        Step{.kind = StepKind::refused, .error = error, .message = s.display.visualizzatore.text};
 }
 
-void report_overflow(Calc& c, const char* what, int number) {
+void report_overflow(Calc& c, const char* what, Failure failure) {
+    const int number = static_cast<int>(failure);
     // The same words in every language.
-    report_in_box(c.fx.feedback, std::string(what) + "\r\nErrore Nr.: " + std::to_string(number));
+    const std::string message = std::string(what) + "\r\nErrore Nr.: " + std::to_string(number);
+    report_in_box(c.fx.feedback, message);
+    c.step = Step{.kind = StepKind::refused, .message = message};
 }
 
-void report_failure(Calc& c, int number, const std::string& description) {
+void report_failure(Calc& c, Failure failure, const std::string& description) {
+    const int number = static_cast<int>(failure);
     auto& s = c.st;
     std::string detail(text(text_id::error_word, s.settings.language));
     detail += plain_number_text(number);
@@ -33,17 +39,18 @@ void report_failure(Calc& c, int number, const std::string& description) {
     detail += description;
     report_unexpected(c.fx.feedback, s.settings.language, detail);
     s.extras.error_code = 0;
+    c.step = Step{.kind = StepKind::refused, .message = detail};
 }
 
 double checked(double v) {
     if (std::isnan(v))
-        throw RuntimeFailure(failure_invalid_argument, "Invalid procedure call or argument");
-    if (std::isinf(v)) throw RuntimeFailure(failure_overflow, "Overflow");
+        throw RuntimeFailure(Failure::invalid_argument, "Invalid procedure call or argument");
+    if (std::isinf(v)) throw RuntimeFailure(Failure::overflow, "Overflow");
     return v;
 }
 
 Int16 to_int16(double v) {
-    if (!(v > -32769.0 && v < 32768.0)) throw RuntimeFailure(failure_overflow, "Overflow");
+    if (!(v > -32769.0 && v < 32768.0)) throw RuntimeFailure(Failure::overflow, "Overflow");
     return static_cast<Int16>(v);
 }
 

@@ -9,21 +9,25 @@
 
 namespace zelto {
 
+// The run-time failures a calculation can meet; the number is the one the
+// message boxes show.
+enum class Failure : int {
+    invalid_argument = 5,
+    overflow = 6,
+    division_by_zero = 11,
+};
+
 // A failure that a key function does not handle itself; the dispatcher reports
 // it with the unexpected-error message box.
 class RuntimeFailure : public std::runtime_error {
 public:
-    RuntimeFailure(int number, const std::string& description)
-        : std::runtime_error(description), number_(number) {}
-    int number() const { return number_; }
+    RuntimeFailure(Failure failure, const std::string& description)
+        : std::runtime_error(description), failure_(failure) {}
+    Failure failure() const { return failure_; }
 
 private:
-    int number_;
+    Failure failure_;
 };
-
-constexpr int failure_invalid_argument = 5;
-constexpr int failure_overflow = 6;
-constexpr int failure_division_by_zero = 11;
 
 // v itself, or a RuntimeFailure when arithmetic left the range of doubles.
 double checked(double v);
@@ -57,8 +61,8 @@ enum class CalcError : Int16 {
 void report_error(Calc& c, CalcError error);
 // The message box of an overflowing power: "Numeri troppo grandi." or
 // "Numero troppo grande." and the failure number.
-void report_overflow(Calc& c, const char* what, int number);
+void report_overflow(Calc& c, const char* what, Failure failure);
 // The unexpected-error message box.
-void report_failure(Calc& c, int number, const std::string& description);
+void report_failure(Calc& c, Failure failure, const std::string& description);
 
 } // namespace zelto

@@ -112,8 +112,18 @@ void digit_in_start_state(Calc& c, int key) {
         // The date keyed before has ended with its entry; this is a new one.
         s.calc.dates.date_keyed = false;
     }
+    // A digit the entry cannot take (a year of four digits is complete) leaves
+    // it as it was: no trace of the key is kept.
+    std::string previous_key = std::move(s.calc.entry.key_text);
+    const std::string previous_text = s.calc.entry.entry_text;
     s.calc.entry.key_text = key_caption(s, key);
-    if (append_key_text(c)) take_start_entry(c);
+    const bool appended = append_key_text(c);
+    if (appended && s.calc.entry.entry_text != previous_text) {
+        take_start_entry(c);
+    } else if (!c.step.refused()) {
+        s.calc.entry.key_text = std::move(previous_key);
+        record_step(c, StepKind::ignored);
+    }
 }
 
 void digit_in_number_entry(Calc& c, int key) {
@@ -179,12 +189,33 @@ void after_memory_arithmetic(Calc& c) {
     leave_prefix(c.st);
 }
 
+// The mark of a memory operation on the tape.
+std::string_view memory_symbol(EntryState state) {
+    switch (state) {
+    case EntryState::store_add: return "+";
+    case EntryState::store_subtract: return "-";
+    case EntryState::store_multiply: return "x";
+    case EntryState::store_divide: return "/";
+    default: return "=";
+    }
+}
+
 void digit_in_memory_prefix(Calc& c, int k) {
     auto& s = c.st;
     double& m = memory(s, k);
+    const EntryState operation = s.calc.entry.entry_state;
+    const double x = s.calc.stack.reg_x;
+    const auto record = [&] {
+        record_step(c, Step{.kind = StepKind::memory_store,
+                            .operand = x,
+                            .result = m,
+                            .index = k,
+                            .symbol = std::string(memory_symbol(operation))});
+    };
     switch (s.calc.entry.entry_state) {
     case EntryState::store:
         m = s.calc.stack.reg_x;
+        record();
         finish(s);
         if (s.calc.dates.date_keyed) {
             s.calc.dates.date_keyed = false;
@@ -202,7 +233,10 @@ void digit_in_memory_prefix(Calc& c, int k) {
     case EntryState::store_subtract: m = result_or_leave(s, m - s.calc.stack.reg_x); break;
     case EntryState::store_multiply: m = result_or_leave(s, m * s.calc.stack.reg_x); break;
     case EntryState::store_divide:
-        if (s.calc.dates.date_keyed) return;
+        if (s.calc.dates.date_keyed) {
+            record_step(c, StepKind::ignored);
+            return;
+        }
         if (s.calc.stack.reg_x == 0) {
             report_error(c, CalcError::general);
             return;
@@ -211,6 +245,7 @@ void digit_in_memory_prefix(Calc& c, int k) {
         break;
     default: return; // only the memory prefixes lead here
     }
+    record();
     after_memory_arithmetic(c);
 }
 
@@ -243,6 +278,7 @@ void digit_in_recall_prefix(Calc& c, int k) {
     s.display.nom_giorno.visible = false;
     lift(s);
     s.calc.stack.reg_x = memory(s, k);
+    record_step(c, Step{.kind = StepKind::memory_recall, .result = s.calc.stack.reg_x, .index = k});
     finish(s);
     if (s.calc.dates.date_keyed) {
         show_recalled_date(c);
@@ -318,8 +354,12 @@ void key_digit(Calc& c, int key) {
     const int k = key_number(key);
     switch (s.calc.entry.entry_state) {
     case EntryState::number_entry:
-    case EntryState::stored_number_entry: digit_in_number_entry(c, key); break;
+    case EntryState::stored_number_entry:
+        record_step(c, StepKind::keying);
+        digit_in_number_entry(c, key);
+        break;
     case EntryState::start:
+        record_step(c, StepKind::keying);
         // Exponent entry takes its digits whatever state it began in.
         if (s.calc.entry.exp_entry)
             digit_in_number_entry(c, key);
@@ -334,11 +374,14 @@ void key_digit(Calc& c, int key) {
     case EntryState::recall: digit_in_recall_prefix(c, k); break;
     case EntryState::decimals:
         s.calc.decimals = static_cast<Int16>(k);
+        record_step(c, Step{.kind = StepKind::decimals, .index = k});
         s.calc.entry.new_entry = true;
         redraw_display(c);
         leave_prefix(s);
         break;
-    default: break; // a recalled date, the rate recall and 8 or 9 from a file take no digit
+    default: // a recalled date, the rate recall and 8 or 9 from a file take no digit
+        record_step(c, StepKind::ignored);
+        break;
     }
 }
 
@@ -350,6 +393,7 @@ void key_store(Calc& c) {
         s.calc.entry.prefix_origin = PrefixOrigin::start;
     s.calc.entry.entry_state = EntryState::store;
     reset_exponent_view(s);
+    record_step(c, StepKind::prefix);
 }
 
 void key_recall(Calc& c) {
@@ -360,6 +404,7 @@ void key_recall(Calc& c) {
     s.calc.entry.entry_state = EntryState::recall;
     s.calc.entry.lift_disabled = false;
     reset_exponent_view(s);
+    record_step(c, StepKind::prefix);
 }
 
 void key_decimals(Calc& c) {
@@ -368,12 +413,14 @@ void key_decimals(Calc& c) {
     if (s.calc.entry.entry_state == EntryState::start)
         s.calc.entry.prefix_origin = PrefixOrigin::start;
     s.calc.entry.entry_state = EntryState::decimals;
+    record_step(c, StepKind::prefix);
 }
 
 void key_delete_last(Calc& c) {
     auto& s = c.st;
     key_sound(c);
     prefix_cancel(s);
+    record_step(c, StepKind::keying);
     if (s.calc.entry.entry_state == EntryState::start) {
         s.display.nom_giorno.visible = false;
         delete_in_start_entry(c);
@@ -399,8 +446,12 @@ void key_change_sign(Calc& c) {
     prefix_cancel(s);
     if (s.calc.entry.entry_state != EntryState::number_entry &&
         s.calc.entry.entry_state != EntryState::stored_number_entry &&
-        s.calc.entry.entry_state != EntryState::start)
+        s.calc.entry.entry_state != EntryState::start) {
+        record_step(c, StepKind::ignored);
         return;
+    }
+    // During entry the sign is part of the number keyed; after it, it changes X.
+    const bool keying = !s.calc.entry.new_entry;
     s.calc.entry.prefix_origin = PrefixOrigin::entry;
     if (s.calc.entry.exp_entry) {
         set_exponent(c, -s.calc.entry.exponent, signed_exponent_pattern);
@@ -409,6 +460,10 @@ void key_change_sign(Calc& c) {
     }
     s.calc.entry.lift_disabled = true;
     redraw_display(c);
+    if (keying)
+        record_step(c, StepKind::keying);
+    else
+        record_stack_move(c);
 }
 
 void key_clear_x(Calc& c) {
@@ -422,6 +477,7 @@ void key_clear_x(Calc& c) {
     reset_exponent_view(s);
     redraw_display(c);
     state_to_zero_unless(s, {EntryState::stored_number_entry, EntryState::start});
+    record_stack_move(c);
 }
 
 void key_clear_register(Calc& c) {
@@ -441,6 +497,7 @@ void key_clear_register(Calc& c) {
     d.fin_data.text.clear();
     d.movimento.text.clear();
     d.visualizzatore.text.clear();
+    record_step(c, StepKind::register_cleared);
 }
 
 void key_exponent_entry(Calc& c) {
@@ -448,6 +505,7 @@ void key_exponent_entry(Calc& c) {
     auto& d = s.display;
     key_sound(c);
     prefix_cancel(s);
+    record_step(c, StepKind::keying);
     if (!s.calc.entry.exp_entry) {
         s.calc.entry.exp_entry = true;
         s.calc.entry.exp_entry_used = true;

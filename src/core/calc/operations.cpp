@@ -1,5 +1,6 @@
 // Arithmetic, percentages and the functions of X.
 #include <cmath>
+#include <optional>
 
 #include "core/calc/display.h"
 #include "core/calc/errors.h"
@@ -11,11 +12,19 @@ namespace zelto {
 
 namespace {
 
+// An operation's step: X as it was (kept in last X) and the result in X.
+void record_result(Calc& c) {
+    record_step(c, Step{.kind = StepKind::operation,
+                        .operand = c.st.calc.last_x,
+                        .result = c.st.calc.stack.reg_x});
+}
+
 // The end of a two-operand operation: the result is in X, the stack drops.
 void complete_two_operand(Calc& c) {
     drop(c.st);
     reset_exponent_view(c.st);
     redraw_display(c);
+    record_result(c);
 }
 
 // The end of a one-operand or percentage operation.
@@ -23,12 +32,15 @@ void complete_one_operand(Calc& c) {
     reset_exponent_view(c.st);
     redraw_display(c);
     finish(c.st);
+    record_result(c);
 }
 
 // In the Mem prefix an arithmetic key chooses the memory operation instead.
-bool chooses_memory_operation(CalcState& s, EntryState state) {
+bool chooses_memory_operation(Calc& c, EntryState state) {
+    auto& s = c.st;
     if (s.calc.entry.entry_state != EntryState::store) return false;
     s.calc.entry.entry_state = state;
+    record_step(c, StepKind::prefix);
     return true;
 }
 
@@ -45,7 +57,7 @@ bool refused_in_decimals_prefix(Calc& c, CalcError error) {
 void key_add(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, EntryState::store_add)) return;
+    if (chooses_memory_operation(c, EntryState::store_add)) return;
     s.calc.last_x = s.calc.stack.reg_x;
     s.calc.stack.reg_x = checked(s.calc.stack.reg_x + s.calc.stack.reg_y);
     complete_two_operand(c);
@@ -57,7 +69,7 @@ template <typename Operation>
 static void subtract_or_multiply(Calc& c, EntryState memory_state, Operation operation) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, memory_state) ||
+    if (chooses_memory_operation(c, memory_state) ||
         refused_in_decimals_prefix(c, CalcError::refused))
         return;
     s.calc.last_x = s.calc.stack.reg_x;
@@ -67,6 +79,7 @@ static void subtract_or_multiply(Calc& c, EntryState memory_state, Operation ope
         s, {EntryState::recalled_date, EntryState::stored_number_entry, EntryState::start});
     reset_exponent_view(s);
     redraw_display(c);
+    record_result(c);
 }
 
 void key_subtract(Calc& c) {
@@ -80,7 +93,7 @@ void key_multiply(Calc& c) {
 void key_divide(Calc& c) {
     auto& s = c.st;
     key_sound(c);
-    if (chooses_memory_operation(s, EntryState::store_divide) ||
+    if (chooses_memory_operation(c, EntryState::store_divide) ||
         refused_in_decimals_prefix(c, CalcError::general))
         return;
     if (s.calc.stack.reg_x == 0) {
@@ -99,26 +112,27 @@ void key_power(Calc& c) {
     date_rule(s);
     s.calc.last_x = s.calc.stack.reg_x;
     const double base = s.calc.stack.reg_y, exponent = s.calc.stack.reg_x;
-    int failure = 0;
+    std::optional<Failure> failure;
     double result = 0;
     if (base < 0 && exponent != std::trunc(exponent))
-        failure = failure_invalid_argument;
+        failure = Failure::invalid_argument;
     else if (base == 0 && exponent < 0)
-        failure = failure_division_by_zero;
+        failure = Failure::division_by_zero;
     else {
         result = std::pow(base, exponent);
         if (std::isinf(result))
-            failure = failure_overflow;
+            failure = Failure::overflow;
         else if (std::isnan(result))
-            failure = failure_invalid_argument;
+            failure = Failure::invalid_argument;
     }
-    if (failure != 0) {
-        report_overflow(c, "Numeri troppo grandi.", failure);
+    if (failure) {
+        report_overflow(c, "Numeri troppo grandi.", *failure);
         return;
     }
     s.calc.stack.reg_x = result;
     drop(s);
     redraw_display(c);
+    record_result(c);
 }
 
 void key_percent(Calc& c) {
@@ -197,7 +211,7 @@ void key_exponential(Calc& c) {
     s.calc.last_x = s.calc.stack.reg_x;
     const double result = std::exp(s.calc.stack.reg_x);
     if (std::isinf(result)) {
-        report_overflow(c, "Numero troppo grande.", failure_overflow);
+        report_overflow(c, "Numero troppo grande.", Failure::overflow);
         return;
     }
     s.calc.stack.reg_x = result;
@@ -250,6 +264,7 @@ static void replace_by_part(Calc& c, bool integer) {
     s.calc.stack.reg_x = integer ? whole : s.calc.stack.reg_x - whole;
     finish(s);
     redraw_display(c);
+    record_result(c);
 }
 
 void key_integer_part(Calc& c) {

@@ -18,6 +18,12 @@ void key_enter(Calc& c) {
     s.calc.entry.entry_text.clear();
     reset_exponent_view(s);
     redraw_display(c);
+    record_step(c, Step{.kind = StepKind::entered, .operand = s.calc.stack.reg_x});
+}
+
+// The new X, after a key that moved the stack.
+void record_stack_move(Calc& c) {
+    record_step(c, Step{.kind = StepKind::stack_move, .result = c.st.calc.stack.reg_x});
 }
 
 // The end shared by exchange and roll down.
@@ -26,6 +32,7 @@ static void after_rearrange(Calc& c) {
     redraw_display(c);
     finish(c.st);
     state_to_zero_unless(c.st, {EntryState::stored_number_entry, EntryState::start});
+    record_stack_move(c);
 }
 
 void key_swap_xy(Calc& c) {
@@ -54,6 +61,7 @@ void key_last_x(Calc& c) {
     reset_exponent_view(s);
     redraw_display(c);
     finish(s);
+    record_stack_move(c);
 }
 
 void Stack::lift() {

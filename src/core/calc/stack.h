@@ -2,6 +2,7 @@
 // Stack movements shared by the keys that put a number in X or take one out;
 // the levels and their moves are the Stack of CalcState.
 
+#include "core/calc/calc.h"
 #include "core/calc/calc_state.h"
 
 namespace zelto {
@@ -14,5 +15,7 @@ void lift_once(CalcState& s);
 // After a two-operand operation: Z falls to Y and T to Z, and the next number
 // lifts the stack.
 void drop(CalcState& s);
+// Records the step of a key that moved the stack: the new X.
+void record_stack_move(Calc& c);
 
 } // namespace zelto

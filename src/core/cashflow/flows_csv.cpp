@@ -199,8 +199,10 @@ void load_movements(CalcState& s, const std::vector<Movement>& movements) {
 bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>& parsed,
                     int refusal) {
     if (const auto* error = std::get_if<CsvError>(&parsed)) {
-        report_in_box(c.fx.feedback, std::string(zelto::text(refusal, c.st.settings.language)) +
-                                         "\r\n" + describe(*error, c.st.settings.language));
+        const std::string message = std::string(zelto::text(refusal, c.st.settings.language)) +
+                                    "\r\n" + describe(*error, c.st.settings.language);
+        report_in_box(c.fx.feedback, message);
+        record_step(c, Step{.kind = StepKind::refused, .message = message});
         return false;
     }
     const auto& movements = std::get<std::vector<Movement>>(parsed);
@@ -210,6 +212,8 @@ bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>
     d.controll.text = "0";
     d.fin_data.text.clear();
     d.movimento.text.clear();
+    record_step(
+        c, Step{.kind = StepKind::register_loaded, .index = static_cast<int>(movements.size())});
     return true;
 }
 

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "core/calc/calc_state.h"
+#include "core/platform.h"
 
 namespace zelto {
-
-struct Movement {
-    double date;   // packed day-first (day + month / 100 + year / 1000000) or whole days
-    double amount; // deposits positive, withdrawals negative
-};
 
 struct CsvError {
     enum class Kind { field_count, date, days, amount, mixed_dates, too_many, empty };

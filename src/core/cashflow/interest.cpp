@@ -55,6 +55,7 @@ void solve_rate(Calc& c, int n) {
     s.calc.stack.reg_x = r.percent;
     s.calc.reg.daily_rate = g;
     redraw_display(c);
+    record_step(c, Step{.kind = StepKind::rate_found, .result = r.percent});
 }
 
 // Minus the balance of all earlier movements compounded to the last date.
@@ -74,6 +75,7 @@ void solve_last_amount(Calc& c, int n) {
     d.movimento.text = d.visualizzatore.text;
     d.fin_n.text = std::to_string(n);
     d.fin_data.text = format_date_text(s.calc.reg.flow_date[cell(n)], s, c.regional);
+    record_step(c, Step{.kind = StepKind::amount_found, .result = v, .index = n});
 }
 
 // Minus the value, at the first date, of all later movements.
@@ -88,6 +90,7 @@ void solve_first_amount(Calc& c, int n) {
     s.calc.reg.flow_amount[1] = v;
     s.calc.stack.reg_x = v;
     show_movement(c, 1);
+    record_step(c, Step{.kind = StepKind::amount_found, .result = v, .index = 1});
 }
 
 } // namespace
@@ -120,12 +123,14 @@ double day_count_between(CalcState& s) {
 void key_rate(Calc& c) {
     auto& s = c.st;
     key_sound(c);
+    record_step(c, StepKind::ignored);
     if (s.calc.reg.cashflow_keys && s.calc.entry.entry_state == EntryState::recall)
         s.calc.entry.entry_state = EntryState::rate_recall;
     if (s.calc.reg.cashflow_keys && s.calc.entry.prefix_origin == PrefixOrigin::start &&
         s.calc.entry.entry_state == EntryState::store)
         s.calc.entry.entry_state = EntryState::start;
     if (s.calc.entry.entry_state == EntryState::start) {
+        record_step(c, Step{.kind = StepKind::rate_set, .operand = s.calc.stack.reg_x});
         if (s.calc.stack.reg_x == 0) {
             s.calc.reg.daily_rate = 0;
             return;
@@ -143,6 +148,7 @@ void key_rate(Calc& c) {
         const double x =
             std::floor(scale * (annual + 0.5 * std::pow(10.0, -(s.calc.decimals + 4)))) / scale;
         s.calc.stack.reg_x = checked(x);
+        record_step(c, Step{.kind = StepKind::rate_recalled, .result = x});
         s.calc.entry.entry_state = EntryState::start;
         // The next number keyed lifts the rate, as after any recall.
         finish(s);
@@ -160,6 +166,7 @@ void key_run(Calc& c) {
         s.calc.entry.entry_state == EntryState::recall) {
         s.calc.entry.entry_state = EntryState::start;
         s.calc.entry.prefix_origin = PrefixOrigin::none;
+        record_step(c, StepKind::ignored);
         return;
     }
     s.display.controll.text.clear();

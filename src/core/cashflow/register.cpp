@@ -120,6 +120,9 @@ void key_date_days(Calc& c) {
     s.calc.reg.flow_date[k] = stored;
     d.fin_n.text = std::to_string(s.calc.reg.flow_index);
     s.calc.reg.flow_days[k] = stored;
+    record_step(c, Step{.kind = StepKind::movement_date,
+                        .index = s.calc.reg.flow_index,
+                        .text = d.fin_data.text});
     s.calc.entry.lift_disabled = false;
     if (s.calc.reg.flow_half == 1) {
         // Re-keying a movement: its amount comes back into X.
@@ -163,6 +166,12 @@ void key_payment(Calc& c) {
     const std::size_t k = cell(s.calc.reg.flow_index);
     s.calc.reg.flow_amount[k] = s.calc.stack.reg_x;
     d.fin_n.text = std::to_string(s.calc.reg.flow_index);
+    record_step(c, Step{.kind = StepKind::movement_amount,
+                        .result = s.calc.stack.reg_x,
+                        .index = s.calc.reg.flow_index,
+                        .text = s.calc.reg.flow_date[k] == 0
+                                    ? std::string()
+                                    : format_date_text(s.calc.reg.flow_date[k], s, c.regional)});
     if (s.calc.reg.flow_half == 1) {
         d.fin_data.text.clear();
         if (s.calc.reg.flow_date[k] != 0)

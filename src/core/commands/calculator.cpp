@@ -26,15 +26,17 @@ void start_up(Calc& c) {
     redraw_display(c);
 }
 
-void press(Calc& c, Key key) {
+Step press(Calc& c, Key key) {
     const KeyInfo& info = key_info(key);
+    c.step = Step{};
     run_guarded(
         c.fx.feedback, [&] { info.handler(c); },
         [&](const std::exception& failure) {
             const auto* known = dynamic_cast<const RuntimeFailure*>(&failure);
-            report_failure(c, known != nullptr ? known->number() : failure_invalid_argument,
+            report_failure(c, known != nullptr ? known->failure() : Failure::invalid_argument,
                            failure.what());
         });
+    return c.step;
 }
 
 } // namespace zelto

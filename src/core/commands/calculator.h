@@ -15,6 +15,7 @@ void start_up(Calc& c);
 
 // Runs a command. A run-time failure inside it (an overflow, an internal fault)
 // is reported with the unexpected-error message box; the calculator goes on.
-void press(Calc& c, Key key);
+// Returns what the command did, as its handler recorded it.
+Step press(Calc& c, Key key);
 
 } // namespace zelto

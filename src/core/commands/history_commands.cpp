@@ -77,185 +77,57 @@ void restore(CalcState& s, UndoPoint point) {
     s.display.captions["Command1_10"] = std::string(decimal_key_caption(s));
 }
 
-bool is_digit(Key key) {
-    return key >= Key::digit_0 && key <= Key::digit_9;
+// A caption without its access-key mark.
+std::string without_access_mark(std::string_view caption) {
+    std::string out;
+    for (const char ch : caption)
+        if (ch != '&') out += ch;
+    return out;
 }
 
-// Keys that build the number being keyed.
-bool is_entry_key(Key key) {
-    return (key >= Key::digit_0 && key <= Key::triple_zero) || key == Key::delete_last ||
-           key == Key::exponent_entry || key == Key::date_separator;
+void add_lines(Tape& tape, const std::vector<TapeLine>& lines) {
+    for (const auto& line : lines)
+        tape.add(line);
 }
 
-// Keys that take X (and Y) and leave a result: the operand line, then the result.
-bool is_operation(Key key) {
-    return (key >= Key::add && key <= Key::fractional_part);
-}
-
-// Keys that move the stack: one line with the new X.
-bool is_stack_move(Key key) {
-    return key == Key::last_x || key == Key::roll_down || key == Key::swap_xy ||
-           key == Key::clear_x || key == Key::change_sign || key == Key::paste;
-}
-
-bool is_prefix_state(EntryState state) {
-    return (state >= EntryState::store && state <= EntryState::decimals);
-}
-
-std::string memory_operation(EntryState state) {
-    switch (state) {
-    case EntryState::store_add: return "+";
-    case EntryState::store_subtract: return "-";
-    case EntryState::store_multiply: return "x";
-    case EntryState::store_divide: return "/";
-    default: return "=";
-    }
-}
-
-// What the tape needs of the state before a key.
-struct Before {
-    EntryState entry_state;
-    double x;
-    std::array<double, 11> memories;
-    Int16 decimals;
-    // The register, copied only before the keys that store a movement.
-    std::optional<std::array<std::array<double, flow_cells>, 3>> flows;
-};
-
-bool stores_movement(Key key) {
-    return key == Key::payment || key == Key::date_days || key == Key::rate;
-}
-
-Before before_key(const CalcState& s, Key key) {
-    const Calculation& k = s.calc;
-    Before b{k.entry.entry_state, k.stack.reg_x, k.memories, k.decimals, std::nullopt};
-    if (stores_movement(key)) b.flows = {{k.reg.flow_amount, k.reg.flow_date, k.reg.flow_days}};
-    return b;
-}
-
-// The first register cell the command changed, or 0.
-int changed_cell(const Before& before, const CalcState& now) {
-    if (!before.flows) return 0;
-    const auto& [amount, date, days] = *before.flows;
-    for (int k = 1; k < flow_cells; ++k)
-        if (amount[k] != now.calc.reg.flow_amount[k] || date[k] != now.calc.reg.flow_date[k] ||
-            days[k] != now.calc.reg.flow_days[k])
-            return k;
-    return 0;
-}
-
-class Recorder {
-public:
-    Recorder(Calc& c, CalcHistory& h) : c_(c), h_(h) {}
-
-    void add(TapeStep step) {
-        step.decimals = c_.st.calc.decimals;
-        step.sci = c_.st.calc.sci_mode;
-        h_.tape.add(tape_line(step, c_.regional, c_.st.settings.language));
-    }
-    void value(StepKind kind, double v, std::string symbol, int index = 0) {
-        add({kind, std::move(symbol), v, index, {}});
-    }
-    void text(StepKind kind, std::string detail, std::string symbol = {}) {
-        add({kind, std::move(symbol), std::nullopt, 0, std::move(detail)});
-    }
-    // The result of a key: X as shown, or the text shown in its place (a
-    // refusal, a date).
-    void shown_result(std::string_view token) {
-        const auto& s = c_.st;
-        const double x = s.calc.stack.reg_x;
-        const std::string& shown = s.display.visualizzatore.text;
-        if (shown ==
-            format_for_display(x, s.calc.decimals, s.calc.sci_mode, main_threshold, c_.regional))
-            value(token.empty() ? StepKind::result : StepKind::number, x, std::string(token));
-        else
-            text(StepKind::shown, shown, std::string(token));
-    }
-
-private:
-    Calc& c_;
-    CalcHistory& h_;
-};
-
-void record_steps(Calc& c, CalcHistory& h, Key key, const Before& was) {
-    const CalcState& now = c.st;
-    const Calculation& calc = now.calc;
-    const std::string token(key_info(key).token);
-    Recorder tape(c, h);
-
-    if (is_prefix_state(was.entry_state) && is_digit(key)) {
-        const int k = static_cast<int>(key) - static_cast<int>(Key::digit_0);
-        if (was.entry_state == EntryState::decimals) {
-            if (calc.decimals != was.decimals)
-                tape.add({StepKind::decimals, {}, {}, calc.decimals, {}});
-        } else if (was.entry_state == EntryState::recall) {
-            tape.value(StepKind::memory_recall, calc.stack.reg_x, {}, k);
-        } else {
-            const auto cell =
-                std::mismatch(was.memories.begin(), was.memories.end(), calc.memories.begin())
-                    .first -
-                was.memories.begin();
-            if (cell < static_cast<std::ptrdiff_t>(calc.memories.size()))
-                tape.value(StepKind::memory_store, calc.memories[cell],
-                           memory_operation(was.entry_state), k);
-        }
-        h.keying = false;
+// The step's lines on the tape. A number being keyed waits for the key that
+// takes it, which writes it.
+void write_step(Calc& c, CalcHistory& h, const Step& step, Key key, std::string_view name) {
+    if (step.kind == StepKind::keying) {
+        h.keyed = c.st.calc.stack.reg_x;
         return;
     }
-    // Mem +, Ric, dec …: the prefix goes on; the digit that ends it writes the line.
-    if (is_prefix_state(was.entry_state)) return;
-    if (is_entry_key(key) || (key == Key::change_sign && h.keying)) {
-        h.keying = true;
-        return;
-    }
-    const bool keyed = h.keying;
-    h.keying = false;
-    if (key == Key::store || key == Key::recall || key == Key::decimals) return;
-
-    if (key == Key::enter) {
-        tape.value(StepKind::number, was.x, token);
-    } else if (is_operation(key)) {
-        tape.value(StepKind::number, was.x, token);
-        tape.shown_result({});
-    } else if (is_stack_move(key)) {
-        if (keyed) tape.value(StepKind::number, was.x, {});
-        tape.shown_result(token);
-    } else if (key == Key::sci) {
-        tape.text(StepKind::display_mode, calc.sci_mode ? "SCI" : "NOR");
-    } else if (key == Key::clear_register) {
-        if (keyed) tape.value(StepKind::number, was.x, {});
-        tape.add({StepKind::register_cleared, {}, {}, 0, {}});
-    } else if (key == Key::run) {
-        tape.text(StepKind::rate_found, c.st.display.visualizzatore.text);
-    } else if (stores_movement(key)) {
-        // The date or day count goes onto the movement's line, with its amount.
-        if (const int cell = changed_cell(was, now); cell != 0) {
-            if (key == Key::payment)
-                tape.add({StepKind::movement,
-                          {},
-                          calc.reg.flow_amount[cell],
-                          cell,
-                          now.display.fin_data.text});
-        } else {
-            if (keyed && key != Key::date_days) tape.value(StepKind::number, was.x, {});
-            tape.shown_result(token);
-        }
-    } else if (keyed) {
-        // Another key took the number keyed: keep it on the tape.
-        tape.value(StepKind::number, was.x, {});
-    }
+    if (key_info(key).trace == Trace::silent) return;
+    const bool takes = takes_keyed_number(step.kind);
+    const TapeContext context{name, takes ? h.keyed : std::nullopt, c.st.calc.decimals,
+                              c.st.calc.sci_mode};
+    add_lines(h.tape, tape_lines(step, context, c.regional, c.st.settings.language));
+    if (takes) h.keyed.reset();
 }
 
 } // namespace
 
-void press_recorded(Calc& c, CalcHistory& h, Key key) {
+std::string key_name(const CalcState& s, Key key) {
+    const KeyInfo& info = key_info(key);
+    if (!info.object_name.empty()) {
+        const auto shown = s.display.captions.find(info.object_name);
+        if (shown != s.display.captions.end() && !shown->second.empty())
+            return without_access_mark(shown->second);
+    }
+    if (!info.caption.empty()) return without_access_mark(info.caption);
+    return std::string(info.token);
+}
+
+Step press_recorded(Calc& c, CalcHistory& h, Key key) {
     // The level is filled in place: one copy of the calculation a key.
     UndoPoint& before = h.levels.open_step();
     fill_undo_point(before, c.st, h);
-    const Before was = before_key(c.st, key);
-    press(c, key);
-    record_steps(c, h, key, was);
-    h.levels.end_step(!still_at(before, c.st), std::string(key_info(key).token));
+    Step step = press(c, key);
+    step.changed = !still_at(before, c.st);
+    const std::string name = key_name(c.st, key);
+    write_step(c, h, step, key, name);
+    h.levels.end_step(step.changed, name);
+    return step;
 }
 
 namespace {
@@ -268,9 +140,8 @@ void move_level(Calc& c, CalcHistory& h, bool back) {
         return;
     }
     restore(c.st, std::move(current));
-    h.keying = false;
-    TapeStep step{back ? StepKind::undone : StepKind::redone, *label, std::nullopt, 0, {}};
-    h.tape.add(tape_line(step, c.regional, c.st.settings.language));
+    h.keyed.reset();
+    h.tape.add(history_line(back, *label, c.st.settings.language));
 }
 
 } // namespace
@@ -317,14 +188,6 @@ std::string complex_level_text(const ComplexWindow& w) {
     return x + " + " + y + " i";
 }
 
-void add_complex_line(CplxSession& s, Tape& tape, StepKind kind, std::string symbol,
-                      std::string detail) {
-    TapeStep step{kind, std::move(symbol), std::nullopt, 0, std::move(detail)};
-    step.decimals = s.st.calc.decimals;
-    step.sci = s.st.calc.sci_mode;
-    tape.add(tape_line(step, s.regional, s.st.settings.language));
-}
-
 void move_complex_level(CplxSession& s, ComplexHistory& h, Tape& tape, bool back) {
     ComplexUndoPoint current = complex_point(s.w);
     const auto label = back ? h.levels.undo(current) : h.levels.redo(current);
@@ -333,17 +196,33 @@ void move_complex_level(CplxSession& s, ComplexHistory& h, Tape& tape, bool back
         return;
     }
     restore_complex(s.w, std::move(current));
-    add_complex_line(s, tape, back ? StepKind::undone : StepKind::redone, *label, {});
+    tape.add(history_line(back, *label, s.st.settings.language));
+}
+
+// The complex key as its window shows it in the language.
+std::string complex_key_name(const ComplexWindow& w, CplxKey key) {
+    const auto& info = cplx_key_info(key);
+    const auto shown = w.captions.find(info.object_name);
+    if (shown != w.captions.end() && !shown->second.empty())
+        return without_access_mark(shown->second);
+    if (!info.caption.empty()) return without_access_mark(info.caption);
+    return std::string(info.token);
 }
 
 } // namespace
 
-void cplx_press_recorded(CplxSession& s, ComplexHistory& h, Tape& tape, CplxKey key) {
+Step cplx_press_recorded(CplxSession& s, ComplexHistory& h, Tape& tape, CplxKey key) {
     ComplexUndoPoint before = complex_point(s.w);
-    cplx_press(s, key);
-    const std::string token(cplx_key_info(key).token);
-    if (h.levels.record(std::move(before), complex_point(s.w), token))
-        add_complex_line(s, tape, StepKind::complex, token, complex_level_text(s.w));
+    Step step = cplx_press(s, key);
+    const std::string name = complex_key_name(s.w, key);
+    step.changed = h.levels.record(std::move(before), complex_point(s.w), name);
+    if (step.kind == StepKind::complex_key) {
+        if (!step.changed) return step;
+        step.text = complex_level_text(s.w);
+    }
+    const TapeContext context{name, std::nullopt, s.st.calc.decimals, s.st.calc.sci_mode};
+    add_lines(tape, tape_lines(step, context, s.regional, s.st.settings.language));
+    return step;
 }
 
 void cplx_undo(CplxSession& s, ComplexHistory& h, Tape& tape) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,11 +42,16 @@ struct CalcHistory {
     Tape tape;
     UndoLevels<UndoPoint> levels{undo_capacity};
     std::shared_ptr<const Register> kept_register; // the copy the newest levels share
-    bool keying = false; // a number is being keyed; its line is written by the key that takes it
+    // The number being keyed: the key that takes it writes its line.
+    std::optional<double> keyed;
 };
 
-// Runs a command, then records its tape lines and its undo level.
-void press_recorded(Calc& c, CalcHistory& h, Key key);
+// Runs a command, then writes its tape lines and keeps its undo level when it
+// changed the calculation. Returns the command's step, `changed` filled in.
+Step press_recorded(Calc& c, CalcHistory& h, Key key);
+
+// The key as the keypad shows it in the language of the interface.
+std::string key_name(const CalcState& s, Key key);
 
 // Takes back the last command that changed the calculation: the calculation and
 // the display return to what they were, and the tape says what was undone.
@@ -72,7 +78,7 @@ struct ComplexHistory {
 // Runs a key of the complex calculator, keeps its undo level and writes its
 // line on the tape: the key and level 0 as the window shows it, in the form of
 // the window (modulus and angle, or real and imaginary part).
-void cplx_press_recorded(CplxSession& s, ComplexHistory& h, Tape& tape, CplxKey key);
+Step cplx_press_recorded(CplxSession& s, ComplexHistory& h, Tape& tape, CplxKey key);
 void cplx_undo(CplxSession& s, ComplexHistory& h, Tape& tape);
 void cplx_redo(CplxSession& s, ComplexHistory& h, Tape& tape);
 

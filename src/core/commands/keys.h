@@ -83,7 +83,10 @@ enum class Key {
     fold_main,
     fold_keymap,
     help,
-    plan_window, // F7: the amortization plan of the register
+    plan_window,   // F7: the amortization plan of the register
+    loan,          // MENU: a loan's payments in place of the register's movements
+    copy_register, // MENU: the register as spreadsheet rows on the clipboard
+    paste_rows,    // MENU: spreadsheet rows from the clipboard in place of the movements
     // Menu items.
     menu_italian,
     menu_english,
@@ -112,12 +115,19 @@ enum class Key {
 
 using KeyHandler = void (*)(Calc&);
 
+// Whether a command leaves its steps on the tape. A silent command (a window,
+// a setting, browsing) never writes a line; a taped one writes every step that
+// is more than keying, a pending prefix or a key not taken.
+enum class Trace : unsigned char { taped, silent };
+
 struct KeyInfo {
     Key key;
     std::string_view object_name; // widget or menu item name, empty for keyboard-only commands
     std::string_view caption;     // built-in caption, "&" marking the access key
     std::string_view token;       // name in zelto-cli scripts
     KeyHandler handler;           // the core function the command runs
+    Trace trace = Trace::taped;
+    bool busy = false; // may take long enough for a busy cursor
 };
 
 // The whole table, in the order of Key.

@@ -126,7 +126,10 @@ void key_load(Calc& c) {
     if (s.windows.always_on_top) c.fx.windows.set_topmost(TopWindow::main, true);
     // A cancelled load leaves everything as it was, the display included: the
     // display texts are those of the last file loaded or saved, not of X.
-    if (taken) restore_display(c);
+    if (taken) {
+        restore_display(c);
+        record_step(c, StepKind::state_loaded);
+    }
 }
 
 void restore_display(Calc& c) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "core/calc/errors.h"
 #include "core/effects.h"
 #include "core/text/number_text.h"
 #include "core/text/strings.h"
@@ -11,9 +12,6 @@
 namespace zelto {
 
 namespace {
-
-// The error number the overflow box names.
-constexpr int overflow_number = 6;
 
 // Keys whose caption follows the language: object name and text id.
 struct LanguageCaption {
@@ -74,7 +72,7 @@ void report_step_failure(CplxSession& s, const std::exception& failure, Stage st
 
 // Runs one step; whatever fails inside is reported and the window goes on,
 // with the calculator as it was before the step.
-template <typename Step> void guarded(CplxSession& s, Step step, Stage stage = Stage::running) {
+template <typename Action> void guarded(CplxSession& s, Action step, Stage stage = Stage::running) {
     const ComplexCalc before = s.w.calc;
     bool settled = false; // stays false only when even the report failed
     run_guarded(
@@ -87,6 +85,7 @@ template <typename Step> void guarded(CplxSession& s, Step step, Stage stage = S
         [&](const std::exception& failure) {
             s.w.calc = before;
             report_step_failure(s, failure, stage);
+            s.step = Step{.kind = StepKind::refused, .message = failure.what()};
             settled = true;
         });
     if (!settled) s.w.calc = before;
@@ -120,9 +119,10 @@ void cplx_report_overflow(CplxSession& s) {
     message += "\r\n";
     message += text(text_id::error_word, s.st.settings.language);
     message += " Nr.: ";
-    message += plain_number_text(overflow_number);
+    message += plain_number_text(static_cast<int>(Failure::overflow));
     message += ": Overflow";
     report_in_box(s.fx.feedback, message);
+    s.step = Step{.kind = StepKind::refused, .message = message};
 }
 
 void cplx_report_error(CplxSession& s, CplxError error) {
@@ -134,6 +134,8 @@ void cplx_report_error(CplxSession& s, CplxError error) {
     default: break;
     }
     report_in_box(s.fx.feedback, text(id, s.st.settings.language));
+    s.step =
+        Step{.kind = StepKind::refused, .message = std::string(text(id, s.st.settings.language))};
 }
 
 CplxDisplaySettings cplx_display_settings(const CalcState& st, const Regional& regional) {
@@ -170,8 +172,10 @@ void cplx_unload(CplxSession& s) {
     s.w.loaded = false;
 }
 
-void cplx_press(CplxSession& s, CplxKey key) {
+Step cplx_press(CplxSession& s, CplxKey key) {
+    s.step = Step{.kind = StepKind::complex_key};
     guarded(s, [&] { cplx_key_info(key).handler(s); });
+    return s.step;
 }
 
 TextSelection cplx_on_field_entered(CplxSession& s, OperandField field) {

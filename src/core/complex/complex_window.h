@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/calc/calc_state.h"
+#include "core/calc/step.h"
 #include "core/complex/complex_calc.h"
 #include "core/complex/complex_keys.h"
 #include "core/complex/complex_math.h"
@@ -50,6 +51,8 @@ struct CplxSession {
     ComplexWindow& w;
     Platform fx;
     Regional regional;
+    // What the key being pressed did; cplx_press() clears it before each key.
+    Step step{};
 };
 
 // Load: fields empty, polar form, the sine and cosine columns, the stored size
@@ -67,7 +70,8 @@ void cplx_unload(CplxSession& s);
 
 // Runs the function the key table gives the command. Refusals and failures
 // are reported through the platform; nothing escapes.
-void cplx_press(CplxSession& s, CplxKey key);
+// Returns what the key did: a refusal, or a key that ran.
+Step cplx_press(CplxSession& s, CplxKey key);
 
 // The field events as the user causes them: entering selects the whole text,
 // a user's edit (never a program's change) may lift, leaving takes it over.

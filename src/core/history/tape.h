@@ -1,65 +1,65 @@
 #pragma once
 // The tape: one line per step of a calculation, as a printing calculator's
-// paper would show it. A step is recorded as data; its text is a pure function
-// of the step, the regional separators and the language.
+// paper would show it. The lines are a pure function of the step a key
+// recorded, the regional separators and the language.
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/calc/step.h"
 #include "core/text/regional.h"
 #include "core/text/strings.h"
 
 namespace zelto {
 
-enum class StepKind {
-    number,           // a number as it was entered, with the key that took it (ENT, +, …)
-    result,           // the result of an operation, marked
-    memory_store,     // memory `index` took `value`; `symbol` is the operation (=, +, -, x, /)
-    memory_recall,    // memory `index` was recalled into X
-    movement,         // movement `index` of the register: `detail` is its date or day count
-    rate_found,       // the rate found by run, as shown
-    register_cleared, // the register was emptied
-    decimals,         // the display shows `index` decimals
-    display_mode,     // SCI or NOR: `symbol`
-    shown,            // a text shown in the display: a date, an error message
-    complex,          // a key of the complex calculator; `detail` is level 0 as shown
-    undone,           // undo took back the step whose key is `symbol`
-    redone,           // redo put back the step whose key is `symbol`
-};
-
-struct TapeStep {
-    StepKind kind = StepKind::result;
-    std::string symbol;
-    std::optional<double> value; // the number of the line, for export
-    int index = 0;
-    std::string detail;
-    // The display format when the step happened.
-    int decimals = 2;
-    bool sci = false;
-};
-
 // One line of the tape: its text and the number it stands for, if any.
 struct TapeLine {
     std::string text;
     std::optional<double> value;
+    std::string time{}; // when it was written, in the host's local form; empty when unknown
     bool operator==(const TapeLine&) const = default;
 };
 
-// The text of a step, in language.
-std::string tape_text(const TapeStep& step, const Regional& regional, Language language);
+// What a step's lines need beside the step.
+struct TapeContext {
+    std::string_view key_name; // the key as the keypad shows it in the language
+    // The number keyed before the key, when the key took it: the step's lines
+    // show it, on its own line when the step does not show it as its operand.
+    std::optional<double> keyed;
+    int decimals = 2; // the display format after the key
+    bool sci = false;
+};
 
-inline TapeLine tape_line(const TapeStep& step, const Regional& regional, Language language) {
-    return {tape_text(step, regional, language), step.value};
-}
+// The lines of a step, in language; none for a step that leaves no trace
+// (keying, a prefix, a window, a key that was not taken). A refusal writes the
+// refusal, never a result.
+std::vector<TapeLine> tape_lines(const Step& step, const TapeContext& context,
+                                 const Regional& regional, Language language);
+
+// Whether a step takes the number keyed before it, so that the next step
+// does not write it again.
+bool takes_keyed_number(StepKind kind);
+
+// The line of undo (or redo) taking back (putting back) the step of key_name.
+TapeLine history_line(bool undone, std::string_view key_name, Language language);
+
+// The line that opens a session: the word and when, as the host's clock gives it.
+TapeLine session_line(std::string_view when, Language language);
 
 // The lines of a session, the oldest dropped beyond `capacity`. The host takes
 // the lines not yet written (to a journal, a file) with take_new().
 class Tape {
 public:
     explicit Tape(std::size_t capacity = 20000) : capacity_(capacity) {}
+
+    // The host's clock: each line added without a time is stamped with what it
+    // gives (a local date and time). Without one, lines have no time.
+    void set_clock(std::function<std::string()> clock) { clock_ = std::move(clock); }
 
     void add(TapeLine line);
     // Takes the lines of an earlier session, which are written already.
@@ -71,17 +71,20 @@ public:
 
 private:
     std::size_t capacity_;
+    std::function<std::string()> clock_;
     std::deque<TapeLine> lines_;
     std::vector<TapeLine> new_lines_;
 };
 
 // The line as one record of a tape file: its text, a tab and its value in the
-// C locale (nothing when it has none). A line holds no tab or line break.
+// C locale (nothing when it has none), then a tab and its time when it has one.
+// A line holds no tab or line break.
 std::string tape_record(const TapeLine& line);
 // The record read back; nothing when it is not a record.
 std::optional<TapeLine> read_tape_record(std::string_view record);
 
-// The lines as CSV: a heading, then one row per line: the step and its value.
+// The lines as CSV: a heading, then one row per line: the step, its value and
+// its time.
 std::string tape_csv(const std::vector<TapeLine>& lines, Language language);
 
 } // namespace zelto

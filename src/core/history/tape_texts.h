@@ -29,12 +29,40 @@ inline constexpr int window_title = 24020;
 inline constexpr int tip_tape = 24021;
 inline constexpr int tip_undo = 24022;
 inline constexpr int tip_redo = 24023;
+inline constexpr int register_loaded = 24024; // followed by the number of movements
+inline constexpr int state_loaded = 24025;
+inline constexpr int session = 24026; // followed by the date and time the session began
+inline constexpr int csv_time = 24027;
 
 inline constexpr std::array all = {
-    movement,   rate_found, register_cleared, decimals,     undone,   redone,         tape_menu,
-    undo_menu,  redo_menu,  search,           copy,         clear,    clear_question, export_text,
-    export_csv, print,      unreadable_moved, cannot_write, csv_step, csv_value,      window_title,
-    tip_tape,   tip_undo,   tip_redo,
+    movement,
+    rate_found,
+    register_cleared,
+    decimals,
+    undone,
+    redone,
+    tape_menu,
+    undo_menu,
+    redo_menu,
+    search,
+    copy,
+    clear,
+    clear_question,
+    export_text,
+    export_csv,
+    print,
+    unreadable_moved,
+    cannot_write,
+    csv_step,
+    csv_value,
+    window_title,
+    tip_tape,
+    tip_undo,
+    tip_redo,
+    register_loaded,
+    state_loaded,
+    session,
+    csv_time,
 };
 
 } // namespace zelto::text_id::tape

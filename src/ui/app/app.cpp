@@ -106,8 +106,8 @@ void App::show() {
 }
 
 void App::press(Key key) {
-    // The rate search can take a moment: show the hourglass meanwhile.
-    const bool busy = key == Key::run;
+    // The rate search or an import can take a moment: show the hourglass meanwhile.
+    const bool busy = key_info(key).busy;
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     tape_->press(key);
     if (busy) QApplication::restoreOverrideCursor();

@@ -39,11 +39,10 @@ RegisterViewsController::~RegisterViewsController() = default;
 void RegisterViewsController::build() {
     auto& main = main_.window();
     plan_ = std::make_unique<PlanController>(shell_.calc, &main, shell_.render);
-    connect(&main, &MainWindow::plan_requested, plan_.get(), &PlanController::show_plan);
-    connect(&main, &MainWindow::loan_requested, plan_.get(), &PlanController::open_loan);
-    connect(&main, &MainWindow::copy_register_requested, plan_.get(),
-            &PlanController::copy_register);
-    connect(&main, &MainWindow::paste_rows_requested, plan_.get(), &PlanController::paste_rows);
+}
+
+std::optional<std::vector<Movement>> RegisterViewsController::ask_loan() {
+    return plan_->ask_loan();
 }
 
 void RegisterViewsController::render() {

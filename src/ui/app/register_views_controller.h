@@ -46,6 +46,7 @@ public:
     void show_preview() override;
     void open_calendar() override;
     void show_plan() override;
+    std::optional<std::vector<Movement>> ask_loan() override;
 
 private:
     void place_preview();

@@ -178,15 +178,13 @@ void MainWindow::build_menus() {
     add_action(main_menu, Key::menu_import_flows);
     add_action(main_menu, Key::menu_export_flows);
     main_menu->addSeparator();
-    for (const auto& [name, id, signal] :
-         {std::tuple{"piano_amm", text_id::plan_menu, &MainWindow::plan_requested},
-          std::tuple{"prestito", text_id::loan_menu, &MainWindow::loan_requested},
-          std::tuple{"copia_registro", text_id::copy_register_menu,
-                     &MainWindow::copy_register_requested},
-          std::tuple{"incolla_righe", text_id::paste_rows_menu,
-                     &MainWindow::paste_rows_requested}}) {
-        const auto ask_host = [this, s = signal] { emit std::invoke(s, this); };
-        text_actions_.emplace(add_named_action(main_menu, name, false, ask_host), id);
+    for (const auto& [name, id, key] :
+         {std::tuple{"piano_amm", text_id::plan_menu, Key::plan_window},
+          std::tuple{"prestito", text_id::loan_menu, Key::loan},
+          std::tuple{"copia_registro", text_id::copy_register_menu, Key::copy_register},
+          std::tuple{"incolla_righe", text_id::paste_rows_menu, Key::paste_rows}}) {
+        const auto press = [this, k = key] { on_key_(k); };
+        text_actions_.emplace(add_named_action(main_menu, name, false, press), id);
     }
     main_menu->addSeparator();
     for (const auto& [name, id, tip, command] :

@@ -39,11 +39,6 @@ public:
 
 signals:
     void closing();
-    // The amortization plan, a loan, and the register to and from spreadsheets.
-    void plan_requested();
-    void loan_requested();
-    void copy_register_requested();
-    void paste_rows_requested();
     // Undo, redo or the tape window, by their MENU items or their keys.
     void history_requested(HistoryCommand command);
 

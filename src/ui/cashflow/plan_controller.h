@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/calc/calc.h"
 
@@ -22,16 +24,13 @@ public:
     PlanController(Calc& calc, QWidget* owner, std::function<void()> rerender);
 
     void show_plan();
-    void open_loan();
-    void copy_register();
-    void paste_rows();
+    // The loan dialog: the loan's payments, or nothing when it was cancelled.
+    std::optional<std::vector<Movement>> ask_loan();
     // Redraws the plan, when shown, after the register or the language changed.
     void render();
     PlanWindow* plan_window() { return plan_; }
 
 private:
-    // The loan's movements into the register, after asking when it holds any.
-    void load_loan(const std::vector<struct Movement>& movements);
     Calc& calc_;
     QWidget* owner_;
     std::function<void()> rerender_;

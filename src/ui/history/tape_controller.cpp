@@ -1,5 +1,6 @@
 #include "ui/history/tape_controller.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QScreen>
 #include <QWidget>
@@ -23,6 +24,12 @@ void TapeController::open_file() {
     history_.tape.restore(std::move(opened.lines));
     if (!opened.moved_to.isEmpty())
         tell(text_id::tape::unreadable_moved, QDir::toNativeSeparators(opened.moved_to));
+    // Each line keeps when it was written; the session opens with its date and time.
+    history_.tape.set_clock(
+        [] { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString(); });
+    history_.tape.add(
+        session_line(QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString(),
+                     calc_.st.settings.language));
     write_new_lines();
 }
 

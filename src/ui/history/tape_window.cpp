@@ -32,6 +32,11 @@ QString line_text(const TapeLine& line) {
     return QString::fromStdString(line.text);
 }
 
+// When the line was written shows as its tooltip.
+void show_time(QListWidgetItem* item, const TapeLine& line) {
+    if (!line.time.empty()) item->setToolTip(qt_text(line.time));
+}
+
 } // namespace
 
 TapeWindow::TapeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -89,6 +94,7 @@ void TapeWindow::add_lines(const std::vector<TapeLine>& lines, std::size_t kept)
     for (const auto& line : lines) {
         lines_.push_back(line);
         list_->addItem(line_text(line));
+        show_time(list_->item(list_->count() - 1), line);
     }
     while (lines_.size() > kept) {
         lines_.pop_front();
@@ -105,6 +111,8 @@ void TapeWindow::show_lines(const std::deque<TapeLine>& lines) {
     for (const auto& line : lines)
         texts << line_text(line);
     list_->addItems(texts);
+    for (int row = 0; row < list_->count(); ++row)
+        show_time(list_->item(row), lines_[static_cast<std::size_t>(row)]);
     follow_search();
 }
 

@@ -66,6 +66,12 @@ void QtPlatform::set_text(std::string_view text) {
     QApplication::clipboard()->setText(qt_text(text));
 }
 
+// Spreadsheets write their rows with CR LF line ends: they go as they are.
+void QtPlatform::set_rows(std::string_view rows) {
+    QApplication::clipboard()->setText(
+        QString::fromUtf8(rows.data(), static_cast<qsizetype>(rows.size())));
+}
+
 std::optional<std::string> QtPlatform::text() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return std::nullopt;

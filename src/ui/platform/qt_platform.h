@@ -26,6 +26,7 @@ public:
     void beep() override;
     Answer message_box(std::string_view text, Buttons buttons) override;
     void set_text(std::string_view text) override;
+    void set_rows(std::string_view rows) override;
     std::optional<std::string> text() override;
     void store_setting(SettingRecord record) override;
 
