@@ -123,13 +123,13 @@ TEST(TimeValue, TextbookCases) {
     } cases[] = {
         {"mortgage payment", mortgage, Field::pmt, Exact(mortgage).pmt_solved(), 1e-9},
         {"mortgage rate from the rounded payment", rounded_mortgage, Field::i, mortgage_rate,
-         1e-11},
+         1e-13},
         {"mortgage n from the rounded payment", rounded_mortgage, Field::n,
          Exact(rounded_mortgage).n_solved(), 1e-8},
         {"mortgage amount", with(mortgage, Field::pmt, -1199.10), Field::pv,
          Exact(rounded_mortgage).pv_solved(), 1e-8},
         {"lease payment in advance", lease, Field::pmt, lease_payment, 1e-9},
-        {"lease rate from the rounded payment", rounded_lease, Field::i, lease_rate, 1e-11},
+        {"lease rate from the rounded payment", rounded_lease, Field::i, lease_rate, 1e-13},
         {"monthly payments, half-yearly compounding", half_yearly, Field::pmt,
          Exact(half_yearly).pmt_solved(), 1e-9},
         {"savings goal today", savings, Field::pv, Exact(savings).pv_solved(), 1e-8},
@@ -237,8 +237,8 @@ TEST(TimeValue, TwoRatesAreBothReported) {
         ASSERT_TRUE(std::holds_alternative<TimeValueSolution>(r)) << c.nearer;
         const auto& s = std::get<TimeValueSolution>(r);
         EXPECT_EQ(s.rates, 2);
-        EXPECT_NEAR(s.value, c.nearer, 1e-11);
-        EXPECT_NEAR(s.other_rate, c.other, 1e-11);
+        EXPECT_NEAR(s.value, c.nearer, 1e-13);
+        EXPECT_NEAR(s.other_rate, c.other, 1e-13);
     }
     EXPECT_EQ(two_rates_note("10", "20", Language::english),
               "Two rates balance these amounts: 10 given, the other is 20.");

@@ -156,6 +156,17 @@ public:
         return x > 0 ? pv_ + payments + fv_ * shrink : pv_ * shrink + payments + fv_;
     }
 
+    // The same in long double, without the shortcuts.
+    long double precise(long double x) const {
+        if (x == 0) return pv_ + pmt_ * static_cast<long double>(n_) + fv_;
+        const long double r = std::expm1(x);
+        const long double a = !begin_ ? 1 : r > -0.5L ? 1 + r : std::exp(x);
+        const long double t = -n_ * std::fabs(x);
+        const long double shrink = std::exp(t), gap = -std::expm1(t);
+        const long double payments = pmt_ * a * gap / std::fabs(r);
+        return x > 0 ? pv_ + payments + fv_ * shrink : pv_ * shrink + payments + fv_;
+    }
+
     // The balance as the rate grows without end (only what is paid at the
     // start counts) and as it falls to -100 % (only what is paid at the end).
     double towards_infinity() const { return pv_ + (begin_ ? pmt_ : 0); }
@@ -223,6 +234,19 @@ double refine(const Balance& f, double a, double b, double fa, double fb) {
         fb = f(b);
     }
     return b;
+}
+
+// The balance in doubles rounds at a few ulps of its largest term, which
+// blurs where it turns sign: one secant step on the balance in long double
+// moves the root to where the exact one lies, to the double's last digits.
+double polish(const Balance& f, double x) {
+    const long double at = f.precise(x);
+    if (at == 0 || x == 0) return x;
+    const long double h = 1e-7L * std::fabs(static_cast<long double>(x));
+    const long double slope = (f.precise(x + h) - at) / h;
+    if (!std::isfinite(slope) || slope == 0) return x;
+    const double better = static_cast<double>(x - at / slope);
+    return std::isfinite(better) && std::fabs(f.precise(better)) < std::fabs(at) ? better : x;
 }
 
 // The log-growths of the grid: 0, then on each side points whose n x grows
@@ -313,7 +337,7 @@ TimeValueResult solve_i(const TimeValue& tv) {
         }
         if (k + 1 == x.size()) break;
         if (sign(v[k + 1]) == -sign(v[k])) {
-            roots.push_back(refine(f, x[k], x[k + 1], v[k], v[k + 1]));
+            roots.push_back(polish(f, refine(f, x[k], x[k + 1], v[k], v[k + 1])));
         } else if (k > 0 && sign(v[k - 1]) == sign(v[k]) && sign(v[k + 1]) == sign(v[k]) &&
                    std::fabs(v[k]) <= std::fabs(v[k - 1]) &&
                    std::fabs(v[k]) <= std::fabs(v[k + 1]) &&
@@ -325,8 +349,8 @@ TimeValueResult solve_i(const TimeValue& tv) {
                 roots.push_back(*turn);
                 continue;
             }
-            roots.push_back(refine(f, x[k - 1], *turn, v[k - 1], at_turn));
-            roots.push_back(refine(f, *turn, x[k + 1], at_turn, v[k + 1]));
+            roots.push_back(polish(f, refine(f, x[k - 1], *turn, v[k - 1], at_turn)));
+            roots.push_back(polish(f, refine(f, *turn, x[k + 1], at_turn, v[k + 1])));
         }
     }
     std::sort(roots.begin(), roots.end());
