@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -418,6 +419,10 @@ TEST(TimeValue, AmortizationInAdvance) {
         ASSERT_TRUE(std::holds_alternative<TimeValueError>(r)) << b.first << ".." << b.last;
         EXPECT_EQ(std::get<TimeValueError>(r), TimeValueError::bad_range);
     }
+    // Payments at the top of the numbers: the balance passes every number.
+    EXPECT_EQ(std::get<TimeValueError>(amortize_time_value(
+                  lease, std::numeric_limits<long>::max() - 2, std::numeric_limits<long>::max())),
+              TimeValueError::out_of_range);
     lease.payments_per_year = -1;
     EXPECT_EQ(std::get<TimeValueError>(amortize_time_value(lease, 1, 2)),
               TimeValueError::bad_payments_per_year);

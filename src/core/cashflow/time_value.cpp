@@ -438,7 +438,9 @@ amortize_time_value(const TimeValue& tv, long first, long last) {
     std::vector<AmortizationRow> rows;
     rows.reserve(static_cast<std::size_t>(last - first + 1));
     double before = balance_after(first - 1);
-    for (long j = first; j <= last; ++j) {
+    // Counted by rows, so that a last payment at the top of long ends the loop.
+    for (long k = 0; k <= last - first; ++k) {
+        const long j = first + k;
         AmortizationRow row;
         row.payment = j;
         row.interest = tv.begin && j == 1 ? 0 : -g.r * before;
