@@ -29,7 +29,8 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
 int run_loan(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // zelto-cli tvm [--n N] [--i I] [--pv PV] [--pmt PMT] [--fv FV] [--py P] [--cy C]
-//               [--begin] --solve n|i|pv|pmt|fv [--json] [--lang CODE]
+//               [--begin] --solve n|i|pv|pmt|fv [--amortize K|FIRST-LAST] [--json]
+//               [--lang CODE]
 int run_tvm(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // zelto-cli dates DATE [--to DATE | --add DAYS] [--us-dates] [--json] [--lang CODE]

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +23,8 @@ namespace {
 
 constexpr std::string_view tvm_usage =
     "usage: zelto-cli tvm [--n N] [--i I] [--pv PV] [--pmt PMT] [--fv FV] [--py P] [--cy C]\n"
-    "                     [--begin] --solve n|i|pv|pmt|fv [--json] [--lang it|en|de|es]\n"
+    "                     [--begin] --solve n|i|pv|pmt|fv [--amortize K|FIRST-LAST] [--json]\n"
+    "                     [--lang it|en|de|es]\n"
     "       A field not given is 0; --py defaults to 12 and --cy to --py. i is the\n"
     "       nominal annual rate in percent, compounded C/Y times a year; n counts the\n"
     "       payments, P/Y a year; money received is positive, money paid negative.\n"
@@ -29,7 +32,11 @@ constexpr std::string_view tvm_usage =
     "       Prints the solved value with the digits that give it back exactly; --json\n"
     "       prints all five with P/Y, C/Y and the mode. A refusal exits with status 1\n"
     "       and its reason in the language of --lang; when two rates balance the\n"
-    "       amounts, the one nearer 0 % is printed and a note names the other.\n";
+    "       amounts, the one nearer 0 % is printed and a note names the other.\n"
+    "       --amortize: after the solve, payments 1 to K (or FIRST to LAST, at most\n"
+    "       100000) of the loan: each payment's interest and principal (the payment's\n"
+    "       sign) and the balance after it (PV's sign), one line each, tab-separated\n"
+    "       under a header; with --json the array \"amortization\".\n";
 
 constexpr std::string_view dates_usage =
     "usage: zelto-cli dates DATE [--to DATE | --add DAYS] [--us-dates] [--json]\n"
@@ -86,6 +93,35 @@ nlohmann::json tvm_json(const TimeValue& tv, TimeValueField solved, const TimeVa
     return out;
 }
 
+// K or FIRST-LAST, whole numbers.
+std::optional<std::pair<long, long>> payment_range(std::string_view text) {
+    const auto whole = [](std::string_view t) -> std::optional<long> {
+        long v = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+        return v;
+    };
+    const auto dash = text.find('-', 1);
+    if (dash == std::string_view::npos) {
+        const auto last = whole(text);
+        if (!last) return std::nullopt;
+        return std::pair{1L, *last};
+    }
+    const auto first = whole(text.substr(0, dash)), last = whole(text.substr(dash + 1));
+    if (!first || !last) return std::nullopt;
+    return std::pair{*first, *last};
+}
+
+nlohmann::json rows_json(const std::vector<AmortizationRow>& rows) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& row : rows)
+        out.push_back({{"payment", row.payment},
+                       {"interest", row.interest},
+                       {"principal", row.principal},
+                       {"balance", row.balance}});
+    return out;
+}
+
 std::string written_day(const CivilDate& d, bool us_order) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", us_order ? d.month : d.day,
@@ -108,6 +144,7 @@ CivilDate civil(const CalendarDay& d) {
 int run_tvm(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     TimeValue tv;
     std::optional<TimeValueField> unknown;
+    std::optional<std::pair<long, long>> amortize;
     bool json = false;
     Language language = language_of(CalcState{}.settings.lang_code);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -142,6 +179,12 @@ int run_tvm(std::span<const std::string_view> args, std::ostream& out, std::ostr
             unknown = field_named(args[++i]);
             if (!unknown) {
                 err << "zelto-cli: --solve takes n, i, pv, pmt or fv\n";
+                return 2;
+            }
+        } else if (a == "--amortize" && has_value) {
+            amortize = payment_range(args[++i]);
+            if (!amortize) {
+                err << "zelto-cli: --amortize takes K or FIRST-LAST, whole numbers\n";
                 return 2;
             }
         } else if (a == "--n" && has_value) {
@@ -180,10 +223,28 @@ int run_tvm(std::span<const std::string_view> args, std::ostream& out, std::ostr
         err << "zelto-cli: "
             << two_rates_note(shortest(solution.value), shortest(solution.other_rate), language)
             << "\n";
-    if (json)
-        out << tvm_json(tv, *unknown, solution).dump(2) << "\n";
-    else
-        out << shortest(solution.value) << "\n";
+    std::vector<AmortizationRow> rows;
+    if (amortize) {
+        auto plan = amortize_time_value(tv, amortize->first, amortize->second);
+        if (const auto* error = std::get_if<TimeValueError>(&plan)) {
+            err << "zelto-cli: " << describe(*error, language) << "\n";
+            return 1;
+        }
+        rows = std::get<std::vector<AmortizationRow>>(std::move(plan));
+    }
+    if (json) {
+        nlohmann::json j = tvm_json(tv, *unknown, solution);
+        if (amortize) j["amortization"] = rows_json(rows);
+        out << j.dump(2) << "\n";
+        return 0;
+    }
+    out << shortest(solution.value) << "\n";
+    if (amortize) {
+        out << "payment\tinterest\tprincipal\tbalance\n";
+        for (const auto& row : rows)
+            out << row.payment << "\t" << shortest(row.interest) << "\t" << shortest(row.principal)
+                << "\t" << shortest(row.balance) << "\n";
+    }
     return 0;
 }
 

@@ -80,6 +80,44 @@ TEST(TvmCli, JsonHoldsAllFiveWithTheSettings) {
     EXPECT_FALSE(e.contains("rates"));
 }
 
+TEST(TvmCli, AmortizesTheLoanSolved) {
+    const CliRun run = zelto_cli(mortgage + "--solve pmt --amortize 2");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const double payment = printed_number(run);
+    // The first month's interest is 0.5 % of 200,000; the rest pays the debt down.
+    const double principal = payment + 1000, balance = 200000 + principal;
+    const double second_interest = -0.005 * balance;
+    const auto shortest = [](double v) {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return std::string(buffer, end);
+    };
+    const std::string rows = run.out.substr(run.out.find('\n') + 1);
+    EXPECT_TRUE(rows.starts_with("payment\tinterest\tprincipal\tbalance\n1\t-1000\t" +
+                                 shortest(principal) + "\t"))
+        << rows;
+    EXPECT_NE(rows.find("\n2\t" + shortest(second_interest).substr(0, 12)), std::string::npos)
+        << rows;
+
+    const CliRun json = zelto_cli(mortgage + "--solve pmt --amortize 359-360 --json");
+    ASSERT_EQ(json.status, 0) << json.out;
+    const auto j = nlohmann::json::parse(json.out);
+    ASSERT_EQ(j["amortization"].size(), 2u);
+    EXPECT_EQ(j["amortization"][0]["payment"], 359);
+    EXPECT_NEAR(j["amortization"][1]["balance"].get<double>(), 0, 1e-6);
+    EXPECT_NEAR(j["amortization"][1]["interest"].get<double>() +
+                    j["amortization"][1]["principal"].get<double>(),
+                j["pmt"].get<double>(), 1e-9);
+
+    const CliRun backwards = zelto_cli(mortgage + "--solve pmt --amortize 5-2 --lang en", true);
+    EXPECT_EQ(backwards.status, 1);
+    EXPECT_NE(backwards.out.find("The payments asked for run from 1 upward"), std::string::npos)
+        << backwards.out;
+    const CliRun bad = zelto_cli(mortgage + "--solve pmt --amortize 1.5", true);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("--amortize takes K or FIRST-LAST"), std::string::npos) << bad.out;
+}
+
 TEST(TvmCli, TwoRatesPrintTheNearerAndNameTheOther) {
     const std::string args = "tvm --n 2 --pv -100 --pmt 230 --fv -362 --py 1 --solve i";
     const CliRun run = zelto_cli(args + " --lang en", true);
