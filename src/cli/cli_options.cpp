@@ -3,6 +3,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <unistd.h>
 
 #include "fileio/read_file.h"
@@ -123,6 +124,25 @@ std::optional<std::vector<Movement>> read_register(std::string_view input, bool 
         return std::nullopt;
     }
     return std::get<std::vector<Movement>>(std::move(parsed));
+}
+
+std::optional<CalendarDay> read_day(std::string_view text, bool us_order) {
+    int a = 0, b = 0, c = 0;
+    char s1 = 0, s2 = 0;
+    const std::string copy(text);
+    int used = 0;
+    if (std::sscanf(copy.c_str(), "%d%c%d%c%d%n", &a, &s1, &b, &s2, &c, &used) != 5 ||
+        used != static_cast<int>(copy.size()) || s1 != s2)
+        return std::nullopt;
+    CalendarDay d;
+    if (s1 == '-')
+        d = {c, b, a};
+    else if (s1 == '/')
+        d = us_order ? CalendarDay{b, a, c} : CalendarDay{a, b, c};
+    else
+        return std::nullopt;
+    if (!is_register_date(d)) return std::nullopt;
+    return d;
 }
 
 } // namespace zelto::cli

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/cashflow/flows_csv.h"
+#include "core/cashflow/loan.h"
 #include "core/text/regional.h"
 #include "fileio/file_fault.h"
 
@@ -53,5 +54,9 @@ bool is_language_code(std::string_view text);
 // or nothing after a message on err naming what is wrong.
 std::optional<std::vector<Movement>> read_register(std::string_view input, bool us_order,
                                                    std::ostream& err);
+
+// A date as dd/mm/yyyy (mm/dd/yyyy in US order) or yyyy-mm-dd that exists in
+// the register's calendar, or nothing.
+std::optional<CalendarDay> read_day(std::string_view text, bool us_order);
 
 } // namespace zelto::cli

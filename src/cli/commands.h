@@ -28,4 +28,12 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
 //                [--first DATE] [--balloon B] [--us-dates]
 int run_loan(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// zelto-cli tvm [--n N] [--i I] [--pv PV] [--pmt PMT] [--fv FV] [--py P] [--cy C]
+//               [--begin] --solve n|i|pv|pmt|fv [--amortize K|FIRST-LAST] [--json]
+//               [--lang CODE]
+int run_tvm(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// zelto-cli dates DATE [--to DATE | --add DAYS] [--us-dates] [--json] [--lang CODE]
+int run_dates(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
 } // namespace zelto::cli

@@ -21,11 +21,22 @@ void usage(std::ostream& out) {
            "       zelto-cli loan --amount A --rate R --payments N --every "
            "month|quarter|half|year\n"
            "                      --start DATE [--first DATE] [--balloon B] [--us-dates]\n"
+           "       zelto-cli tvm [--n N] [--i I] [--pv PV] [--pmt PMT] [--fv FV] [--py P] [--cy "
+           "C]\n"
+           "                     [--begin] --solve n|i|pv|pmt|fv [--amortize K|FIRST-LAST]\n"
+           "                     [--json] [--lang it|en|de|es]\n"
+           "       zelto-cli dates DATE [--to DATE | --add DAYS] [--us-dates] [--json]\n"
+           "                       [--lang it|en|de|es]\n"
            "Presses the keys of the main calculator and prints the display, runs\n"
            "the cash-flow computation on a CSV register, or drives the complex-number\n"
            "window (FIELD=TEXT keys a field) and prints level 0 as modulus and angle,\n"
            "or writes the printed list of a CSV register as plain text, its amortization\n"
-           "plan, or the register of a loan as CSV.\n";
+           "plan, or the register of a loan as CSV; solves the time value of money\n"
+           "(n, i, PV, PMT, FV: give four, solve the fifth; a field not given is 0,\n"
+           "--py defaults to 12 and --cy to --py, money received positive and paid\n"
+           "negative), or counts the days between dates, moves a date by days and\n"
+           "names its day of the week (DATE dd/mm/yyyy, mm/dd/yyyy with --us-dates,\n"
+           "or yyyy-mm-dd); zelto-cli tvm --help and dates --help tell more.\n";
 }
 
 } // namespace
@@ -46,6 +57,8 @@ int main(int argc, char** argv) {
         if (command == "print") return zelto::cli::run_print(args, std::cout, std::cerr);
         if (command == "plan") return zelto::cli::run_plan(args, std::cout, std::cerr);
         if (command == "loan") return zelto::cli::run_loan(args, std::cout, std::cerr);
+        if (command == "tvm") return zelto::cli::run_tvm(args, std::cout, std::cerr);
+        if (command == "dates") return zelto::cli::run_dates(args, std::cout, std::cerr);
     } catch (const std::exception& failure) {
         std::cerr << "zelto-cli: " << failure.what() << "\n";
         return 2;

@@ -2,7 +2,6 @@
 // or at the rate the run key finds; zelto-cli loan: a loan's register as CSV.
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -51,26 +50,6 @@ nlohmann::json plan_json(const Plan& plan, double percent) {
     return {{"rate_percent", percent},   {"calendar", plan.calendar}, {"rows", rows},
             {"paid_in", plan.paid_in},   {"paid_out", plan.paid_out}, {"interest", plan.interest},
             {"residual", plan.residual}, {"balances", plan.balances}};
-}
-
-// A date as dd/mm/yyyy (mm/dd/yyyy in US order) or yyyy-mm-dd.
-std::optional<CalendarDay> read_day(std::string_view text, bool us_order) {
-    int a = 0, b = 0, c = 0;
-    char s1 = 0, s2 = 0;
-    const std::string copy(text);
-    int used = 0;
-    if (std::sscanf(copy.c_str(), "%d%c%d%c%d%n", &a, &s1, &b, &s2, &c, &used) != 5 ||
-        used != static_cast<int>(copy.size()) || s1 != s2)
-        return std::nullopt;
-    CalendarDay d;
-    if (s1 == '-')
-        d = {c, b, a};
-    else if (s1 == '/')
-        d = us_order ? CalendarDay{b, a, c} : CalendarDay{a, b, c};
-    else
-        return std::nullopt;
-    if (!is_register_date(d)) return std::nullopt;
-    return d;
 }
 
 } // namespace
