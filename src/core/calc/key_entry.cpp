@@ -320,9 +320,10 @@ void key_digit(Calc& c, int key) {
     case EntryState::number_entry:
     case EntryState::stored_number_entry: digit_in_number_entry(c, key); break;
     case EntryState::start:
-        // Exponent entry takes its digits whatever state it began in.
+        // Dates are keyed here: a digit during exponent entry is refused, and
+        // nothing else happens.
         if (s.calc.entry.exp_entry)
-            digit_in_number_entry(c, key);
+            report_error(c, CalcError::refused);
         else
             digit_in_start_state(c, key);
         break;
