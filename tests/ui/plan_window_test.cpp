@@ -167,7 +167,14 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QString("Data\tMovimento\r\n31/01/2024\t1234,5\r\n29/02/2024\t-1300\r\n"));
         QApplication::clipboard()->setText("Data\tImporto\n01/03/2024\t-1.000,25\n02/03/2024\t7\n");
+        // The header skipped is told.
+        QString told;
+        on_next_modal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
         trigger("incolla_righe");
+        QVERIFY2(told.contains("Data\tImporto"), qPrintable(told));
         auto movements = register_movements(app->state());
         QCOMPARE(movements.size(), std::size_t{2});
         QCOMPARE(movements[0].amount, -1000.25);

@@ -66,6 +66,8 @@ inline constexpr int plan_close = 22066;
 inline constexpr int plan_button = 22067;
 inline constexpr int rows_not_pasted = 22068;
 inline constexpr int plan_key_tip = 22069;
+// A first pasted row that is no movement.
+inline constexpr int rows_header_skipped = 22107;
 
 inline constexpr std::array plan_all = {
     plan_title,        plan_number,
@@ -96,6 +98,11 @@ inline constexpr std::array plan_all = {
     plan_print,        plan_close,
     plan_button,       rows_not_pasted,
     plan_key_tip,
+};
+
+// The texts added since, kept apart from plan_all so that each list stays short.
+inline constexpr std::array plan_more = {
+    rows_header_skipped,
 };
 
 } // namespace zelto::text_id
