@@ -66,6 +66,9 @@ inline constexpr int plan_close = 22066;
 inline constexpr int plan_button = 22067;
 inline constexpr int rows_not_pasted = 22068;
 inline constexpr int plan_key_tip = 22069;
+// More reasons a loan cannot be built.
+inline constexpr int loan_rate_too_high = 22105;
+inline constexpr int loan_payment_below_cent = 22106;
 // A first pasted row that is no movement.
 inline constexpr int rows_header_skipped = 22107;
 
@@ -102,6 +105,8 @@ inline constexpr std::array plan_all = {
 
 // The texts added since, kept apart from plan_all so that each list stays short.
 inline constexpr std::array plan_more = {
+    loan_rate_too_high,
+    loan_payment_below_cent,
     rows_header_skipped,
 };
 
