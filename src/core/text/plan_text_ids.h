@@ -66,6 +66,12 @@ inline constexpr int plan_close = 22066;
 inline constexpr int plan_button = 22067;
 inline constexpr int rows_not_pasted = 22068;
 inline constexpr int plan_key_tip = 22069;
+// Where the plan's rate comes from, and the window's choice of the set rate.
+inline constexpr int plan_rate_balancing = 22100;
+inline constexpr int plan_rate_set = 22101;
+inline constexpr int plan_rate_none = 22102;
+inline constexpr int plan_cent_out_of_reach = 22103;
+inline constexpr int plan_at_set_rate = 22104;
 // More reasons a loan cannot be built.
 inline constexpr int loan_rate_too_high = 22105;
 inline constexpr int loan_payment_below_cent = 22106;
@@ -105,9 +111,8 @@ inline constexpr std::array plan_all = {
 
 // The texts added since, kept apart from plan_all so that each list stays short.
 inline constexpr std::array plan_more = {
-    loan_rate_too_high,
-    loan_payment_below_cent,
-    rows_header_skipped,
+    plan_rate_balancing, plan_rate_set,      plan_rate_none,          plan_cent_out_of_reach,
+    plan_at_set_rate,    loan_rate_too_high, loan_payment_below_cent, rows_header_skipped,
 };
 
 } // namespace zelto::text_id
