@@ -77,6 +77,14 @@ inline constexpr int loan_rate_too_high = 22105;
 inline constexpr int loan_payment_below_cent = 22106;
 // A first pasted row that is no movement.
 inline constexpr int rows_header_skipped = 22107;
+// Default names of the files the tape and the plan are exported to.
+inline constexpr int tape_file_name = 22108;
+inline constexpr int plan_file_name = 22109;
+// The registers window's switch between X..T and R..V.
+inline constexpr int switch_registers_caption = 22110;
+inline constexpr int switch_registers_tip = 22111;
+// A loan field that holds no number.
+inline constexpr int loan_not_a_number = 22112;
 
 inline constexpr std::array plan_all = {
     plan_title,        plan_number,
@@ -111,8 +119,10 @@ inline constexpr std::array plan_all = {
 
 // The texts added since, kept apart from plan_all so that each list stays short.
 inline constexpr std::array plan_more = {
-    plan_rate_balancing, plan_rate_set,      plan_rate_none,          plan_cent_out_of_reach,
-    plan_at_set_rate,    loan_rate_too_high, loan_payment_below_cent, rows_header_skipped,
+    plan_rate_balancing, plan_rate_set,      plan_rate_none,           plan_cent_out_of_reach,
+    plan_at_set_rate,    loan_rate_too_high, loan_payment_below_cent,  rows_header_skipped,
+    tape_file_name,      plan_file_name,     switch_registers_caption, switch_registers_tip,
+    loan_not_a_number,
 };
 
 } // namespace zelto::text_id

@@ -131,7 +131,9 @@ void PlanWindow::print() {
 void PlanWindow::export_csv() {
     ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     const QString path = QFileDialog::getSaveFileName(
-        this, QString(), QDir(FileDialog::last_folder()).filePath("piano.csv"), "CSV (*.csv)");
+        this, QString(),
+        QDir(FileDialog::last_folder()).filePath(text_of(text_id::plan_file_name, state_) + ".csv"),
+        "CSV (*.csv)");
     if (path.isEmpty()) return;
     const std::string text = csv_text();
     if (const auto error =
