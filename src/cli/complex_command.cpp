@@ -10,6 +10,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "core/commands/history_commands.h"
 #include "core/complex/complex_window.h"
 #include "scripted/recording_platform.h"
 
@@ -38,6 +39,7 @@ std::optional<OperandField> field_by_name(std::string_view name) {
 // selection and tabs out.
 struct Step {
     std::optional<CplxKey> key;
+    std::optional<bool> undo; // undo (true) or redo (false)
     OperandField field = OperandField::vettore;
     std::string text;
 };
@@ -156,9 +158,12 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
                 err << "zelto-cli: unknown field '" << name << "'\n";
                 return 2;
             }
-            steps.push_back({std::nullopt, *field, std::string(token.substr(equals + 1))});
+            steps.push_back(
+                {std::nullopt, std::nullopt, *field, std::string(token.substr(equals + 1))});
+        } else if (token == "undo" || token == "redo") {
+            steps.push_back({std::nullopt, token == "undo", OperandField::vettore, {}});
         } else if (const auto key = cplx_key_by_token(token)) {
-            steps.push_back({*key, OperandField::vettore, {}});
+            steps.push_back({*key, std::nullopt, OperandField::vettore, {}});
         } else {
             err << "zelto-cli: unknown token '" << token << "'\n";
             return 2;
@@ -169,14 +174,21 @@ int run_complex(std::span<const std::string_view> args, std::ostream& out, std::
     CplxSession session{state, window, platform, regional};
     cplx_load(session, false, false);
     cplx_activate(session);
+    ComplexHistory history;
+    Tape tape;
     for (const auto& step : steps) {
         // After esci the next step opens the window again, as C/V does.
         if (!window.loaded) {
             cplx_load(session, window.calc.compact_layout, window.calc.minimized_size);
             cplx_activate(session);
         }
+        // Keys keep undo levels as in the window (Ctrl+Z, Ctrl+Y).
         if (step.key)
-            cplx_press(session, *step.key);
+            cplx_press_recorded(session, history, tape, *step.key);
+        else if (step.undo && *step.undo)
+            cplx_undo(session, history, tape);
+        else if (step.undo)
+            cplx_redo(session, history, tape);
         else
             type_into(session, step);
     }

@@ -30,9 +30,9 @@ bool refused(const RecordingPlatform& platform) {
 
 // Every rate that balances the register, each at full precision with its
 // residual; or why there is none (exit status 1).
-int list_all_rates(const std::vector<Movement>& movements, std::ostream& out) {
+int list_all_rates(const std::vector<Movement>& movements, Language language, std::ostream& out) {
     const AllRates rates = all_rates(movements);
-    const std::string text = describe_rates(rates, Language::english, english_separators());
+    const std::string text = describe_rates(rates, language, english_separators());
     out << text.substr(0, text.find('\n')) << "\n";
     const auto shortest = [](double v) {
         char buffer[32];
@@ -44,6 +44,13 @@ int list_all_rates(const std::vector<Movement>& movements, std::ostream& out) {
     return rates.rates.empty() ? 1 : 0;
 }
 
+Language language_of(std::string_view code) {
+    if (code == "it") return Language::italian;
+    if (code == "de") return Language::german;
+    if (code == "es") return Language::spanish;
+    return Language::english;
+}
+
 } // namespace
 
 int run_flows(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -53,6 +60,8 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
     int decimals = 2;
     std::optional<std::string_view> input;
     bool every_rate = false;
+    // Refusals in Italian and every rate in English unless a language is given.
+    std::optional<std::string_view> lang;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto a = args[i];
         const bool has_value = i + 1 < args.size();
@@ -60,6 +69,13 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
             state.settings.us_date_format = true;
         } else if (a == "--all-rates") {
             every_rate = true;
+        } else if (a == "--lang" && has_value) {
+            const auto code = args[++i];
+            if (!is_language_code(code)) {
+                err << "zelto-cli: --lang takes it, en, de or es\n";
+                return 2;
+            }
+            lang = code;
         } else if (a == "--rate" && has_value) {
             rate = finite_number(args[++i]);
             if (!rate) {
@@ -81,14 +97,16 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         }
     }
     if (!input) {
-        err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] "
-               "FILE|-\n";
+        err << "usage: zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates]\n"
+               "                       [--lang it|en|de|es] FILE|-\n";
         return 2;
     }
     const auto movements = read_register(*input, state.settings.us_date_format, err);
     if (!movements) return 2;
-    if (every_rate) return list_all_rates(*movements, out);
+    if (every_rate)
+        return list_all_rates(*movements, lang ? language_of(*lang) : Language::english, out);
 
+    if (lang) state.settings.lang_code = std::string(*lang);
     Calc calc{state, platform, {",", "."}};
     start_up(calc);
     load_movements(state, *movements);

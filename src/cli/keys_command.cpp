@@ -150,8 +150,11 @@ std::optional<CalendarStep> calendar_step(std::string_view date) {
     return step;
 }
 
+// Digits and decimal points, and the date separator between them: 01:01:2000
+// keys as 01 : 01 : 2000 does.
 bool is_digit_run(std::string_view token) {
-    return !token.empty() && token.find_first_not_of("0123456789,.") == std::string_view::npos;
+    return !token.empty() && token.find_first_not_of("0123456789,.:") == std::string_view::npos &&
+           token.find_first_of("0123456789") != std::string_view::npos;
 }
 
 bool add_steps(std::string_view token, std::vector<Step>& steps) {
@@ -162,8 +165,9 @@ bool add_steps(std::string_view token, std::vector<Step>& steps) {
         steps.push_back({name, Key::triple_zero});
     else if (is_digit_run(token)) {
         for (char ch : token)
-            steps.push_back({std::string(1, ch),
-                             ch == ',' || ch == '.' ? Key::decimal_point : digit_key(ch - '0')});
+            steps.push_back({std::string(1, ch), ch == ':'                ? Key::date_separator
+                                                 : ch == ',' || ch == '.' ? Key::decimal_point
+                                                                          : digit_key(ch - '0')});
     } else if (token.starts_with("key:")) {
         const auto rest = token.substr(4);
         if (auto code = key_down_names.find(rest); code != key_down_names.end())

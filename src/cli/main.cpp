@@ -9,8 +9,11 @@ namespace {
 
 void usage(std::ostream& out) {
     out << "usage: zelto-cli keys [--lang it|en|de|es] [--us-dates] [--separators GD]\n"
-           "                      [--clipboard TEXT] [--json] TOKEN...\n"
-           "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] FILE|-\n"
+           "                      [--clipboard TEXT] [--load FILE.95d] [--save FILE.95d]\n"
+           "                      [--import FILE.csv] [--export FILE.csv] [--kept FILE.95d]\n"
+           "                      [--tape FILE] [--json] TOKEN...\n"
+           "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates]\n"
+           "                       [--lang it|en|de|es] FILE|-\n"
            "       zelto-cli complex [--separators GD] [--decimals N] [--sci]\n"
            "                         [--clipboard TEXT] [--json] TOKEN...\n"
            "       zelto-cli print [--heading TEXT] [--sorted] [--lang it|en|de|es] [--us-dates]\n"

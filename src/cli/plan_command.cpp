@@ -14,6 +14,7 @@
 #include "core/cashflow/flows_csv.h"
 #include "core/cashflow/loan.h"
 #include "core/cashflow/plan_listing.h"
+#include "core/cashflow/plan_rate.h"
 #include "core/cashflow/rate_search.h"
 #include "core/commands/calculator.h"
 #include "scripted/recording_platform.h"
@@ -31,7 +32,7 @@ constexpr std::string_view loan_usage =
     "                      --start DATE [--first DATE] [--balloon B] [--us-dates]\n"
     "       DATE is dd/mm/yyyy (mm/dd/yyyy with --us-dates) or yyyy-mm-dd\n";
 
-nlohmann::json plan_json(const Plan& plan, double percent) {
+nlohmann::json plan_json(const Plan& plan, double percent, PlanRateSource source) {
     nlohmann::json rows = nlohmann::json::array();
     for (const PlanRow& row : plan.rows) {
         nlohmann::json r;
@@ -47,9 +48,14 @@ nlohmann::json plan_json(const Plan& plan, double percent) {
         r["balance"] = row.balance;
         rows.push_back(r);
     }
-    return {{"rate_percent", percent},   {"calendar", plan.calendar}, {"rows", rows},
-            {"paid_in", plan.paid_in},   {"paid_out", plan.paid_out}, {"interest", plan.interest},
-            {"residual", plan.residual}, {"balances", plan.balances}};
+    const char* from = source == PlanRateSource::balancing ? "balancing"
+                       : source == PlanRateSource::set     ? "set"
+                                                           : "none";
+    return {{"rate_percent", percent},   {"rate_source", from},
+            {"calendar", plan.calendar}, {"rows", rows},
+            {"paid_in", plan.paid_in},   {"paid_out", plan.paid_out},
+            {"interest", plan.interest}, {"residual", plan.residual},
+            {"balances", plan.balances}};
 }
 
 } // namespace
@@ -115,31 +121,34 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
     start_up(calc);
     load_movements(state, *movements);
     state.calc.decimals = static_cast<Int16>(decimals);
-    double percent = 0;
+    PlanRate plan_rate_used;
+    const auto movements_in = register_movements(state);
     if (rate) {
-        percent = *rate;
-        state.calc.reg.daily_rate = daily_rate_of(percent);
+        plan_rate_used.source = PlanRateSource::set;
+        plan_rate_used.percent = *rate;
+        plan_rate_used.daily_rate = daily_rate_of(*rate);
     } else {
-        // The rate the run key finds, at its full precision.
-        state.calc.reg.daily_rate = 0;
-        press(calc, Key::run);
-        // A refusal sounds the error sound and shows its message.
-        bool refused = false;
-        for (const auto& e : platform.events)
-            refused = refused || (e.kind == "sound" && e.detail == "error");
-        if (refused) {
+        // The rate that balances the register, as the window's plan finds it.
+        plan_rate_used = plan_rate(movements_in, 0, decimals, false);
+        if (plan_rate_used.source != PlanRateSource::balancing) {
+            // The run key's refusal says why: it sounds the error sound and
+            // shows its message.
+            state.calc.reg.daily_rate = 0;
+            press(calc, Key::run);
             const auto boxes = platform.message_boxes();
             err << "zelto-cli: "
                 << (boxes.empty() ? state.display.visualizzatore.text : boxes.back()) << "\n";
             return 1;
         }
-        percent = state.calc.stack.reg_x;
     }
-    const Plan plan = amortization_plan(register_movements(state), state.calc.reg.daily_rate);
+    const double percent = plan_rate_used.percent;
+    const Plan plan = amortization_plan(movements_in, plan_rate_used.daily_rate);
     switch (form) {
-    case Form::json: out << plan_json(plan, percent).dump(2) << "\n"; break;
+    case Form::json: out << plan_json(plan, percent, plan_rate_used.source).dump(2) << "\n"; break;
     case Form::csv: out << plan_csv(plan); break;
-    case Form::text: out << listing_text(plan_listing(plan, percent, state, regional)); break;
+    case Form::text:
+        out << listing_text(plan_listing(plan, percent, state, regional, plan_rate_used.source));
+        break;
     }
     return 0;
 }

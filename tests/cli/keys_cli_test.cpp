@@ -224,8 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "1100 CaS Vers/prel run"},
         // Decimals, the companion windows and a refusal in the display.
         JsonCase{"de", "2 dec 4 mem reg 5 ENT 0 /"},
-        // An exponent being keyed, the scientific display and a setting.
-        JsonCase{"es", "1,5 esp 3 SCI menu:usa"},
+        // An exponent being keyed (in plain number entry, after %T), the
+        // scientific display and a setting.
+        JsonCase{"es", "200 ENT 50 %T 1,5 esp 3 SCI menu:usa"},
         // The colour chooser cancelled, last X and the whole stack.
         JsonCase{"it", "menu:sfo 1 ENT 2 ENT 3 ENT 4 ENT 5 ENT 6 ENT 7 ENT 8 + ULT"}),
     [](const testing::TestParamInfo<JsonCase>& info) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -452,10 +453,12 @@ TEST(SpreadsheetRows, TheRegisterCopiedReadsBackTheSame) {
 }
 
 TEST(PlanTexts, EveryIdIsInTheTableInFourLanguages) {
-    for (const int id : text_id::plan_all)
-        for (const Language language :
-             {Language::italian, Language::english, Language::german, Language::spanish})
-            EXPECT_FALSE(text(id, language).empty()) << id;
+    for (const auto& ids :
+         {std::span<const int>(text_id::plan_all), std::span<const int>(text_id::plan_more)})
+        for (const int id : ids)
+            for (const Language language :
+                 {Language::italian, Language::english, Language::german, Language::spanish})
+                EXPECT_FALSE(text(id, language).empty()) << id;
 }
 
 } // namespace

@@ -590,28 +590,31 @@ TEST(CalcEntry, ExponentEntryEndsWithEnter) {
     EXPECT_FALSE(f.st.display.esponente.visible);
 }
 
-// Right after a number was keyed, or after ENTER, the digits of exponent
-// entry reach the exponent as they do during number entry.
-TEST(CalcEntry, DigitsReachTheExponentInTheStartState) {
+// In the start state, where dates can be keyed, a digit during exponent entry
+// is refused (the plain refusal) and X keeps the number keyed: 5 esp 3 is not
+// 5000. Exponents are keyed in plain number entry (after %T).
+TEST(CalcEntry, DigitsDuringExponentEntryInTheStartStateAreRefused) {
     struct Case {
         const char* name;
         std::vector<Key> before;
         double x, y;
     } const cases[] = {
-        {"keyed", number_keys("25"), 25e12, 0},
-        {"after ENTER", number_keys("25") + std::vector<Key>{Key::enter}, 25e12, 25},
+        {"keyed", number_keys("25"), 25, 0},
+        {"after ENTER", number_keys("25") + std::vector<Key>{Key::enter}, 25, 25},
+        {"5 esp 3", number_keys("5"), 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalcFixture f;
         f.press(c.before);
         ASSERT_EQ(f.st.calc.entry.entry_state, EntryState::start);
-        f.press({Key::exponent_entry, Key::digit_1, Key::digit_2});
-        EXPECT_EQ(f.st.display.esponente.text, "12");
-        EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
+        f.press({Key::exponent_entry, Key::digit_3});
+        EXPECT_EQ(f.display(), "Tasto non valido");
+        EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
         EXPECT_EQ(f.st.calc.stack.reg_y, c.y);
-        f.press({Key::exponent_entry});
-        EXPECT_EQ(f.display(), "25.000.000.000.000,");
+        EXPECT_EQ(f.st.calc.entry.exponent, 0);
+        f.press({Key::enter});
+        EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
 
@@ -638,7 +641,12 @@ TEST(CalcEntry, OverflowsEndWhatTheyInterrupt) {
     EXPECT_TRUE(zero.fx.message_boxes().empty());
     EXPECT_EQ(zero.st.calc.stack.reg_x, 0);
 
+    // Exponents are keyed in plain number entry, after %T.
     CalcFixture huge;
+    huge.type("200");
+    huge.press({Key::enter});
+    huge.type("50");
+    huge.press({Key::percent_total});
     huge.type("5");
     huge.press({Key::exponent_entry, Key::digit_3, Key::digit_3, Key::digit_3});
     EXPECT_EQ(huge.fx.message_boxes(),

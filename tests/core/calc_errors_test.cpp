@@ -1,5 +1,6 @@
 // Error reporting in the display and the key, digit and error sounds.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,30 +118,44 @@ TEST(CalcSounds, PowerOverflowSoundsInEveryMode) {
 }
 
 // A number too large for a day field is the overflow failure, reported as an
-// unexpected error, wherever a date is taken apart: deleting over a keyed
-// date, recalling a number over a keyed date, and counting days for a run.
+// unexpected error, wherever a date is taken apart: counting days for a run.
+// Keyed with ":" after it, such a number is no day at all and is refused at
+// the separator, before deleting or recalling over it could take it apart.
 TEST(CalcErrors, DayFieldsOutOfSixteenBitsAreTheOverflow) {
     const struct Case {
         const char* name;
         std::vector<Key> keys;
+        const char* display; // or the overflow's box when empty
     } cases[] = {
         {"delete over a date",
          {Key::digit_4, Key::digit_0, Key::digit_0, Key::digit_0, Key::digit_0, Key::decimal_point,
-          Key::digit_5, Key::digit_5, Key::date_separator, Key::delete_last}},
+          Key::digit_5, Key::digit_5, Key::date_separator, Key::delete_last},
+         "Giorno errato"},
         {"recall over a date",
          {Key::digit_4, Key::digit_0, Key::digit_0, Key::digit_0, Key::digit_0, Key::decimal_point,
-          Key::digit_5, Key::store, Key::digit_1, Key::date_separator, Key::recall, Key::digit_1}},
+          Key::digit_5, Key::store, Key::digit_1, Key::date_separator, Key::recall, Key::digit_1},
+         "Giorno errato"},
         {"run over packed days",
          {Key::digit_4, Key::digit_0, Key::digit_0, Key::digit_0, Key::digit_0, Key::decimal_point,
           Key::digit_5, Key::date_days, Key::digit_1, Key::payment, Key::digit_4, Key::digit_0,
           Key::digit_0, Key::digit_0, Key::digit_1, Key::decimal_point, Key::digit_5,
-          Key::date_days, Key::run}},
+          Key::date_days, Key::run},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalcFixture f;
         f.press(c.keys);
-        EXPECT_EQ(f.fx.message_boxes(), Lines{"Errore imprevisto. \r\nErrore  6: Overflow"});
+        if (*c.display) {
+            // Refused at ":"; the keys after it find no date to take apart.
+            EXPECT_TRUE(f.fx.message_boxes().empty());
+            const auto separator = std::find(c.keys.begin(), c.keys.end(), Key::date_separator);
+            CalcFixture at_separator;
+            at_separator.press(std::vector<Key>(c.keys.begin(), separator + 1));
+            EXPECT_EQ(at_separator.display(), c.display);
+        } else {
+            EXPECT_EQ(f.fx.message_boxes(), Lines{"Errore imprevisto. \r\nErrore  6: Overflow"});
+        }
         for (const short day : f.st.calc.dates.date_day)
             EXPECT_LT(std::abs(day), 32) << "no day was wrapped into range";
     }

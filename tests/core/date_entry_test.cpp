@@ -127,6 +127,10 @@ TEST(DateEntry, RefusedDates) {
         {eur, "31:0818", "31/081", "Manca /", 31, 0},
         {eur, "1:81890", "1/8189", "Manca /", 1, 0},
         {eur, "1:8:12345", "1/8/1234", "Tasto non valido", 1.081234, 0},
+        // A first field of three digits or more is no day (nor month).
+        {eur, "123:", "123,", wrong_day, 123, 0},
+        {eur, "1234:", "1.234,", wrong_day, 1234, 0},
+        {usa, "123:", "123,", wrong_month, 123, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);

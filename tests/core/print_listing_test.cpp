@@ -8,6 +8,7 @@
 #include "calc_fixture.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/cashflow/print_listing.h"
+#include "core/cashflow/rate_search.h"
 
 namespace zelto {
 namespace {
@@ -156,7 +157,17 @@ TEST(PrintListing, TheRateLineOnlyWhenARateIsSet) {
         double percent;
         std::string line; // empty: no rate line
     };
-    const Case cases[] = {{0, ""}, {5, "interesse:  5  %"}, {7.25, "interesse:  7,25  %"}};
+    // The rate goes through the daily rate and back: rounded to two decimals,
+    // 4 % comes back as 4, not 3.99.
+    const Case cases[] = {{0, ""},
+                          {5, "interesse:  5  %"},
+                          {7.25, "interesse:  7,25  %"},
+                          {1, "interesse:  1  %"},
+                          {2, "interesse:  2  %"},
+                          {4, "interesse:  4  %"},
+                          {6, "interesse:  6  %"},
+                          {12.5, "interesse:  12,5  %"},
+                          {-3, "interesse: -3  %"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);
         CalcFixture f;
@@ -169,6 +180,16 @@ TEST(PrintListing, TheRateLineOnlyWhenARateIsSet) {
         if (!c.line.empty()) {
             EXPECT_EQ(text_at(bottom[1], 40), c.line);
         }
+    }
+}
+
+TEST(PrintListing, TheListedRateIsRoundedToTwoDecimals) {
+    struct Case {
+        double percent, listed;
+    } const cases[] = {{1, 1}, {2, 2}, {4, 4}, {6, 6}, {12.5, 12.5}, {0.004, 0}, {0.006, 0.01}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        EXPECT_DOUBLE_EQ(listed_annual_rate(daily_rate_of(c.percent)), c.listed);
     }
 }
 
@@ -263,6 +284,12 @@ TEST(PreviewListing, TheRateIsWrittenAsPlainText) {
     const auto bottom = lines_of(preview_listing(f.st, italian_separators()), ListingPart::bottom);
     ASSERT_EQ(bottom.size(), 2u);
     EXPECT_EQ(text_at(bottom[1], 4), "interesse:  7.25 %");
+
+    f.st.calc.stack.reg_x = 4;
+    f.press({Key::rate});
+    const auto four = lines_of(preview_listing(f.st, italian_separators()), ListingPart::bottom);
+    ASSERT_EQ(four.size(), 2u);
+    EXPECT_EQ(text_at(four[1], 4), "interesse:  4 %");
 }
 
 TEST(PreviewScroll, SmallStepsMoveOneMovementAndTheRangeReachesTheLast) {

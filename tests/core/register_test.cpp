@@ -213,7 +213,7 @@ TEST(Register, Browsing) {
         {"Page Down from blank", 6, "", Key::browse_back_page, "1", nullptr},
         {"Home", 6, "5", Key::browse_first, "1", nullptr},
         {"End", 5, "2", Key::browse_last, "5", nullptr},
-        {"End, all 600 dated", 600, "2", Key::browse_last, "2", nullptr},
+        {"End, all 600 dated", 600, "2", Key::browse_last, "600", nullptr},
         {"End, nothing dated", 0, "3", Key::browse_last, "3", nullptr},
         {"Page Up, ten ahead dated", 30, "4", Key::browse_forward_page, "14", nullptr},
         {"Page Up, fewer ahead", 8, "4", Key::browse_forward_page, "8", nullptr},

@@ -46,6 +46,48 @@ private slots:
     }
 
     // A damaged store does not send the window away for good.
+    // A new window covers neither the main window nor another open one, and
+    // stays inside the area: beside the main window first, then beside the others.
+    void a_new_window_goes_where_it_covers_no_other() {
+        const QRect area{0, 0, 1600, 1000};
+        const QRect main{100, 100, 400, 500};
+        const struct Case {
+            const char* name;
+            QSize frame;
+            QList<QRect> taken;
+        } cases[] = {
+            {"nothing else open", {300, 300}, {}},
+            {"the registers to the right", {300, 300}, {{508, 100, 300, 300}}},
+            {"right and below taken", {300, 300}, {{508, 100, 600, 900}, {100, 608, 400, 300}}},
+            {"large", {900, 600}, {{508, 100, 300, 300}}},
+            {"crowded: a free corner below the others",
+             {200, 200},
+             {{508, 100, 1092, 600}, {100, 608, 400, 392}}},
+        };
+        for (const Case& c : cases) {
+            const QRect placed(free_place(c.frame, main, c.taken, area), c.frame);
+            QVERIFY2(area.contains(placed), c.name);
+            QVERIFY2(!placed.intersects(main), c.name);
+            for (const QRect& t : c.taken)
+                QVERIFY2(!placed.intersects(t), c.name);
+        }
+        // No room anywhere: beside the main window, inside the area.
+        const QRect full(free_place({300, 300}, main, {area}, area), QSize(300, 300));
+        QVERIFY(area.contains(full));
+    }
+
+    // Windows larger than the screen's available area are fitted into it.
+    void a_window_fits_the_available_area() {
+        QWidget window(nullptr, Qt::Window);
+        window.resize(5000, 4000);
+        window.move(-300, -200);
+        fit_available_area(window);
+        const QRect area = window.screen()->availableGeometry();
+        QVERIFY(window.width() <= area.width());
+        QVERIFY(window.height() <= area.height());
+        QVERIFY(area.contains(window.geometry()));
+    }
+
     void a_damaged_stored_place_opens_on_the_screen() {
         forget_stored_state();
         QSettings store("Zelto", "Zelto");

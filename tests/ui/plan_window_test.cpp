@@ -3,6 +3,7 @@
 // copied to and pasted from spreadsheet rows through the clipboard.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,9 +19,12 @@
 #include "app_test.h"
 #include "core/cashflow/amortization.h"
 #include "core/cashflow/loan.h"
+#include "core/cashflow/plan_listing.h"
 #include "core/cashflow/rate_search.h"
 #include "core/cashflow/spreadsheet_rows.h"
+#include "core/text/listing.h"
 #include "ui/app/app.h"
+#include "ui/calc/companion_window.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/loan_dialog.h"
 #include "ui/cashflow/plan_controller.h"
@@ -167,7 +171,14 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QString("Data\tMovimento\r\n31/01/2024\t1234,5\r\n29/02/2024\t-1300\r\n"));
         QApplication::clipboard()->setText("Data\tImporto\n01/03/2024\t-1.000,25\n02/03/2024\t7\n");
+        // The header skipped is told.
+        QString told;
+        on_next_modal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
         trigger("incolla_righe");
+        QVERIFY2(told.contains("Data\tImporto"), qPrintable(told));
         auto movements = register_movements(app->state());
         QCOMPARE(movements.size(), std::size_t{2});
         QCOMPARE(movements[0].amount, -1000.25);
@@ -182,6 +193,68 @@ private slots:
         QVERIFY2(message.contains("2:"), qPrintable(message));
         movements = register_movements(app->state());
         QCOMPARE(movements[0].amount, -1000.25);
+    }
+
+    // The plan is at the rate that balances the register whatever rate is set,
+    // and says so; the set rate's plan on request. It fits the screen.
+    void the_plan_is_at_the_balancing_rate_and_the_set_rate_on_request() {
+        start_fresh();
+        load_movements(app->state(), loan(12));
+        app->state().calc.reg.daily_rate = daily_rate_of(5);
+        trigger("piano_amm");
+        auto* plan = app->plan_controller().plan_window();
+        QVERIFY(plan && plan->isVisible());
+        const auto text = [plan] { return QString::fromStdString(listing_text(plan->listing())); };
+        QVERIFY2(text().contains("Tasso annuo: 6,000036 % (il tasso che chiude il registro)"),
+                 qPrintable(text()));
+        QVERIFY(text().contains("Il registro si chiude a questo tasso"));
+        auto* at_set = plan->findChild<QCheckBox*>("tasso_impostato");
+        QVERIFY(at_set && at_set->isEnabled());
+        at_set->setChecked(true);
+        QVERIFY2(text().contains("Tasso annuo: 5,00 % (il tasso impostato con i)"),
+                 qPrintable(text()));
+        QVERIFY(text().contains("RESIDUO"));
+        const QRect area = plan->screen()->availableGeometry();
+        QVERIFY(plan->frameGeometry().width() <= area.width());
+        QVERIFY(plan->frameGeometry().height() <= area.height());
+    }
+
+    // The first payment follows the loan's date until it is ticked; letters in
+    // a number are "not a number"; the message shows whole.
+    void the_loan_dialogs_first_payment_and_messages() {
+        start_fresh();
+        QString fault, first;
+        bool whole = false;
+        on_next_modal<LoanDialog>([&](LoanDialog* dialog) {
+            dialog->findChild<QDateEdit*>("data_prestito")->setDate(QDate(2025, 3, 10));
+            first = dialog->findChild<QDateEdit*>("prima_rata")->date().toString(Qt::ISODate);
+            dialog->findChild<QLineEdit*>("importo")->setText("abc");
+            dialog->findChild<QLineEdit*>("tasso")->setText("6");
+            dialog->findChild<QPushButton*>("crea")->click();
+            auto* label = dialog->findChild<QLabel*>("errore");
+            fault = label->text();
+            QCoreApplication::processEvents();
+            whole = label->height() >= label->heightForWidth(label->width());
+            dialog->reject();
+        });
+        trigger("prestito");
+        QCOMPARE(first, QString("2025-04-10"));
+        QCOMPARE(fault, QString("Importo prestato: non è un numero"));
+        QVERIFY(whole);
+    }
+
+    // The registers window's switch says what it does.
+    void the_registers_switch_has_a_caption_a_tip_and_a_name() {
+        start_fresh();
+        app->main_window().findChild<QPushButton*>("regist")->click();
+        auto* registers = app->registers_window();
+        QVERIFY(registers);
+        auto* button = registers->findChild<QPushButton*>("cambia");
+        QVERIFY(!button->text().isEmpty());
+        QCOMPARE(button->toolTip(), QString("Mostra i registri X..T oppure R..V"));
+        QCOMPARE(button->accessibleName(), button->toolTip());
+        trigger("eng");
+        QCOMPARE(button->toolTip(), QString("Shows registers X..T or R..V"));
     }
 };
 

@@ -110,9 +110,17 @@ void key_date_separator(Calc& c) {
 bool date_separator_allowed(Calc& c) {
     auto& s = c.st;
     if (s.calc.entry.key_text != "/") return true;
+    const std::string_view text = s.calc.entry.entry_text;
+    // The first field of a date has one or two digits: a first separator after
+    // three or more would leave no date layout, and the entry would be stored
+    // as a day count without a word. Refused, the number is no date either.
+    const std::string_view keyed = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (keyed.find('/') == std::string_view::npos && keyed.size() > 2) {
+        report_error(c, s.settings.us_date_format ? CalcError::wrong_month : CalcError::wrong_day);
+        return false;
+    }
     s.calc.dates.date_keyed = true;
     // Only the second separator, after "dd/mm" or "mm/dd", has both fields to check.
-    const std::string_view text = s.calc.entry.entry_text;
     if (text.size() != 5) return true;
     const double leading = value_of_text(text);
     const double tail = value_of_text(text.substr(3, 2));

@@ -360,9 +360,10 @@ void key_digit(Calc& c, int key) {
         break;
     case EntryState::start:
         record_step(c, StepKind::keying);
-        // Exponent entry takes its digits whatever state it began in.
+        // Dates are keyed here: a digit during exponent entry is refused, and
+        // nothing else happens.
         if (s.calc.entry.exp_entry)
-            digit_in_number_entry(c, key);
+            report_error(c, CalcError::refused);
         else
             digit_in_start_state(c, key);
         break;

@@ -1,5 +1,7 @@
 #include "core/cashflow/all_rates.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -50,6 +52,16 @@ public:
         double v = 0;
         for (std::size_t k = 0; k < amount_.size(); ++k)
             v += amount_[k] * std::exp(-a * years[k]);
+        return v;
+    }
+
+    // The sum of the terms' sizes at x: the scale of the rounding in operator().
+    double magnitude(double x) const {
+        const auto& years = x >= 0 ? after_first_ : before_last_;
+        const double a = std::fabs(x);
+        double v = 0;
+        for (std::size_t k = 0; k < amount_.size(); ++k)
+            v += std::fabs(amount_[k]) * std::exp(-a * years[k]);
         return v;
     }
 
@@ -104,6 +116,31 @@ double refine(const Balance& balance, double lo, double hi) {
     return std::fabs(balance(lo)) <= std::fabs(balance(hi)) ? lo : hi;
 }
 
+// Where the balance, of sign s at both ends of [lo, hi], comes nearest to 0
+// (the least of s x balance) by golden-section search.
+double nearest_to_zero(const Balance& balance, int s, double lo, double hi) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double a = lo, b = hi;
+    double c = b - ratio * (b - a), d = a + ratio * (b - a);
+    double fc = s * balance(c), fd = s * balance(d);
+    for (int i = 0; i < 200 && c < d; ++i) {
+        if (fc <= fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - ratio * (b - a);
+            fc = s * balance(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + ratio * (b - a);
+            fd = s * balance(d);
+        }
+    }
+    return fc <= fd ? c : d;
+}
+
 std::string two_decimals(double v, const Regional& regional) {
     return format_number(v, "#,##0.00", regional);
 }
@@ -149,17 +186,42 @@ AllRates all_rates(std::span<const Movement> movements) {
         signs[i_above] = above[static_cast<std::size_t>(j)];
     }
     std::vector<double> roots;
+    std::vector<double> exact(x.size(), std::nan(""));
+    const auto exact_at = [&](std::size_t i) {
+        if (std::isnan(exact[i])) exact[i] = balance(x[i]);
+        return exact[i];
+    };
     for (std::size_t i = 0; i < x.size(); ++i) {
         if (signs[i] == 0) {
             if (balance(x[i]) == 0) roots.push_back(x[i]);
             continue;
         }
-        if (i + 1 == x.size() || signs[i + 1] == 0 || signs[i] == signs[i + 1]) continue;
+        if (i + 1 == x.size() || signs[i + 1] == 0) continue;
+        if (signs[i] == signs[i + 1]) {
+            // Two rates closer than the grid's step, or one the balance only
+            // touches, leave the signs alike: where the balance comes nearer
+            // to 0 than at both neighbours, look between them.
+            if (i == 0 || signs[i - 1] != signs[i]) continue;
+            const int s = signs[i];
+            const double here = s * exact_at(i);
+            if (!(here < s * exact_at(i - 1) && here <= s * exact_at(i + 1))) continue;
+            const double m = nearest_to_zero(balance, s, x[i - 1], x[i + 1]);
+            const double at_m = balance(m);
+            if (sign(at_m) != s && sign(at_m) != 0) {
+                roots.push_back(refine(balance, x[i - 1], m));
+                roots.push_back(refine(balance, m, x[i + 1]));
+            } else if (std::fabs(at_m) <= 64 * DBL_EPSILON * balance.magnitude(m)) {
+                roots.push_back(m); // touched without a change of sign
+            }
+            continue;
+        }
         // The grid's signs come from carried products: the exact ones decide.
         const int s_lo = sign(balance(x[i])), s_hi = sign(balance(x[i + 1]));
         if (s_lo == 0 || s_hi == 0 || s_lo == s_hi) continue;
         roots.push_back(refine(balance, x[i], x[i + 1]));
     }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
     for (const double root : roots) {
         const double percent = 100 * std::expm1(root);
         out.rates.push_back(

@@ -2,7 +2,9 @@
 // Every annual rate that balances the register, not only the one the run key
 // finds: a register whose movements change sign more than once can have
 // several. The search covers -99.99 % to 1,000,000 % a year on a grid even in
-// log(1 + rate), then narrows each change of sign to the double's precision.
+// log(1 + rate), then narrows each change of sign to the double's precision;
+// where the balance comes nearer to 0 between two grid rates than at both, it
+// looks there for two close rates or one the balance touches.
 
 #include <span>
 #include <string>
@@ -20,7 +22,7 @@ inline constexpr double highest_searched_percent = 1e6;
 enum class NoRate {
     found,          // at least one rate was found
     one_sign,       // no deposit against a withdrawal: no rate can balance them
-    no_sign_change, // the balance keeps its sign at every rate searched
+    no_sign_change, // the balance keeps its sign at every rate tried
     beyond_grid,    // the balance changes sign, but outside the rates searched
 };
 
@@ -36,8 +38,8 @@ struct AllRates {
 };
 
 // Grid steps on each side of a rate of 0: about 0.9 % of 1 + rate apart. Two
-// rates closer than that, or a balance that touches 0 without changing sign,
-// can go unseen.
+// rates closer than that are found where the balance dips between grid rates;
+// two much closer still can go unseen.
 inline constexpr int rate_grid_steps = 1024;
 
 AllRates all_rates(std::span<const Movement> movements);

@@ -51,6 +51,8 @@ std::vector<double> movement_times(std::span<const Movement> movements) {
 std::vector<Movement> register_movements(const CalcState& s) {
     const int n = movement_count(s);
     std::vector<Movement> movements;
+    // An empty register has no movement 1, only its empty cell.
+    if (n == 1 && s.calc.reg.flow_date[1] == 0 && s.calc.reg.flow_amount[1] == 0) return movements;
     movements.reserve(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);

@@ -1,6 +1,7 @@
 #include "core/cashflow/loan.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/cashflow/amortization.h"
 #include "core/cashflow/rate_search.h"
@@ -32,6 +33,7 @@ CalendarDay due_date(const LoanTerms& t, int k) {
 std::optional<LoanError> check(const LoanTerms& t) {
     if (!(t.amount > 0) || !std::isfinite(t.amount)) return LoanError::amount;
     if (!(t.percent > -100) || !std::isfinite(t.percent)) return LoanError::rate;
+    if (t.percent > highest_loan_percent) return LoanError::rate_too_high;
     if (t.payments < 1 || t.payments > most_payments) return LoanError::payments;
     if (!is_register_date(t.lent_on)) return LoanError::date;
     if (t.first_payment && !is_register_date(*t.first_payment)) return LoanError::date;
@@ -82,16 +84,16 @@ double exact_loan_payment(const LoanTerms& t) {
     return (t.amount - t.balloon * last_value) / values;
 }
 
-std::variant<std::vector<Movement>, LoanError> build_loan(const LoanTerms& t) {
-    if (const auto error = check(t)) return *error;
-    const double payment = cents(exact_loan_payment(t));
-    if (!(payment > 0)) return LoanError::balloon;
+namespace {
+
+// The payments at a constant payment rounded to cents, the last taking what
+// is left (with the balloon), the balance carried as the run key carries it;
+// nothing when the last is not positive.
+std::optional<std::vector<Movement>> constant_payments(const LoanTerms& t, double payment) {
     const double base = 1 + daily_rate_of(t.percent);
     std::vector<Movement> movements;
     movements.reserve(static_cast<std::size_t>(t.payments) + 1);
     movements.push_back({packed_date(t.lent_on), t.amount});
-    // The balance carried as the run key carries it, so that the last payment
-    // leaves it at 0 to the cent.
     double balance = t.amount;
     double previous = day_of(t.lent_on);
     for (int k = 0; k < t.payments; ++k) {
@@ -100,11 +102,63 @@ std::variant<std::vector<Movement>, LoanError> build_loan(const LoanTerms& t) {
         balance *= std::pow(base, day - previous);
         previous = day;
         const double paid = k + 1 < t.payments ? payment : cents(balance);
-        if (!(paid > 0)) return LoanError::balloon;
+        if (!(paid > 0) || !std::isfinite(paid)) return std::nullopt;
         balance -= paid;
         movements.push_back({packed_date(due), -paid});
     }
     return movements;
+}
+
+// Where the cents of a constant payment, compounded to the end, would move
+// the last payment by more than a cent a payment: every payment is the
+// exact payment's schedule rounded to the cent, so the balance never strays
+// from the exact one by more than half a cent and no payment from the exact
+// payment by much more than a cent.
+std::optional<std::vector<Movement>> tracking_payments(const LoanTerms& t, double exact) {
+    const double base = 1 + daily_rate_of(t.percent);
+    std::vector<Movement> movements;
+    movements.reserve(static_cast<std::size_t>(t.payments) + 1);
+    movements.push_back({packed_date(t.lent_on), t.amount});
+    double balance = t.amount, exact_balance = t.amount;
+    double previous = day_of(t.lent_on);
+    for (int k = 0; k < t.payments; ++k) {
+        const CalendarDay due = due_date(t, k);
+        const double day = day_of(due);
+        const double growth = std::pow(base, day - previous);
+        balance *= growth;
+        exact_balance = exact_balance * growth - exact;
+        previous = day;
+        const double paid = k + 1 < t.payments ? cents(balance - exact_balance) : cents(balance);
+        if (!(paid > 0) || !std::isfinite(paid)) return std::nullopt;
+        balance -= paid;
+        movements.push_back({packed_date(due), -paid});
+    }
+    return movements;
+}
+
+} // namespace
+
+std::variant<std::vector<Movement>, LoanError> build_loan(const LoanTerms& t) {
+    if (const auto error = check(t)) return *error;
+    const double exact = exact_loan_payment(t);
+    if (!std::isfinite(exact)) return LoanError::rate_too_high;
+    // A balloon worth more than the loan leaves nothing to pay.
+    if (!(exact > 0)) return LoanError::balloon;
+    if (cents(exact) < 0.01) return LoanError::payment_below_cent;
+    // The payment nearest the exact one keeps the last payment nearest the
+    // others; rounded up it can overpay the loan before its end, then the
+    // cent below is taken.
+    const double allowed = 0.01 * t.payments;
+    for (const double payment : {cents(exact), std::floor(exact * 100) / 100}) {
+        if (!(payment > 0)) continue;
+        const auto built = constant_payments(t, payment);
+        if (!built) continue;
+        const double last = -built->back().amount - t.balloon;
+        if (std::fabs(last - payment) <= allowed) return *built;
+        break;
+    }
+    if (auto built = tracking_payments(t, exact)) return *built;
+    return LoanError::payment_below_cent;
 }
 
 std::string describe(LoanError error, Language language) {
@@ -116,6 +170,8 @@ std::string describe(LoanError error, Language language) {
     case LoanError::date: id = text_id::loan_bad_date; break;
     case LoanError::first_payment: id = text_id::loan_bad_first_payment; break;
     case LoanError::balloon: id = text_id::loan_bad_balloon; break;
+    case LoanError::rate_too_high: id = text_id::loan_rate_too_high; break;
+    case LoanError::payment_below_cent: id = text_id::loan_payment_below_cent; break;
     }
     return std::string(zelto::text(id, language));
 }

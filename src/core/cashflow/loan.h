@@ -32,13 +32,19 @@ struct LoanTerms {
 };
 
 enum class LoanError {
-    amount,        // not a positive amount
-    rate,          // not above -100 %
-    payments,      // not 1 to 599
-    date,          // a date that does not exist, or a payment past the year 9999
-    first_payment, // the first payment is not after the loan
-    balloon,       // negative, or so large that no payment is left to make
+    amount,             // not a positive amount
+    rate,               // not above -100 %
+    payments,           // not 1 to 599
+    date,               // a date that does not exist, or a payment past the year 9999
+    first_payment,      // the first payment is not after the loan
+    balloon,            // negative, or so large that no payment is left to make
+    rate_too_high,      // above the highest rate the run key searches
+    payment_below_cent, // the payment is less than a cent
 };
+
+// The run key's search stops past 100,000 % a year: no loan above it could be
+// run back.
+inline constexpr double highest_loan_percent = 100000;
 
 // Days in the month as the register counts them: every fourth year a leap year.
 int register_days_in_month(int month, int year);
@@ -59,7 +65,12 @@ double exact_loan_payment(const LoanTerms& terms);
 
 // The register of the loan: the amount lent as a deposit on the loan date,
 // then the payments as withdrawals. The balance, carried at the rate, is 0 to
-// the cent after the last payment.
+// the cent after the last payment. The payment is constant, rounded to the
+// cent nearest the exact one (the cent below when that would overpay), and the
+// last payment takes the rounding and the balloon while that moves it by no
+// more than a cent a payment; past that (long loans at high rates, where a cent
+// compounds to much more) each payment is the exact schedule's rounded to the
+// cent, within about a cent of the others.
 std::variant<std::vector<Movement>, LoanError> build_loan(const LoanTerms& terms);
 
 // Why a loan cannot be built, in the language at language.

@@ -1,9 +1,11 @@
 #include "core/cashflow/plan_listing.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/calc/date_entry.h"
 #include "core/text/number_format.h"
@@ -69,8 +71,8 @@ std::string iso_date(double stored) {
     return buffer;
 }
 
-Listing plan_listing(const Plan& plan, double percent, const CalcState& s,
-                     const Regional& regional) {
+Listing plan_listing(const Plan& plan, double percent, const CalcState& s, const Regional& regional,
+                     PlanRateSource source) {
     const auto text = [&](int id) { return std::string(zelto::text(id, s.settings.language)); };
     const int decimals = std::clamp<int>(s.calc.decimals, 0, 9);
     const auto amount = [&](double v) { return amount_text(v, decimals, regional); };
@@ -78,60 +80,95 @@ Listing plan_listing(const Plan& plan, double percent, const CalcState& s,
     out.push_back({ListingPart::top, {{1, "Zelto", true, false}}});
     out.push_back({ListingPart::top, {{1, text(text_id::plan_title), true, true}}});
     std::string rate = format_number(percent, "#,##0.00####", regional);
-    out.push_back({ListingPart::top, {{1, text(text_id::plan_rate) + ": " + rate + " %"}}});
+    const int which = source == PlanRateSource::balancing ? text_id::plan_rate_balancing
+                      : source == PlanRateSource::set     ? text_id::plan_rate_set
+                                                          : text_id::plan_rate_none;
+    out.push_back({ListingPart::top,
+                   {{1, text(text_id::plan_rate) + ": " + rate + " % (" + text(which) + ")"}}});
     out.push_back({ListingPart::top, {}});
 
-    ListingLine header{ListingPart::column_header,
-                       {right_aligned(number_end, text(text_id::plan_number))}};
-    if (plan.calendar)
-        header.texts.push_back({date_start, text(text_id::plan_date)});
-    else
-        header.texts.push_back(right_aligned(day_count_end, text(text_id::plan_day_count)));
-    header.texts.push_back(right_aligned(days_end, text(text_id::plan_days)));
-    header.texts.push_back(right_aligned(movement_end, text(text_id::plan_movement)));
-    header.texts.push_back(right_aligned(interest_end, text(text_id::plan_interest)));
-    header.texts.push_back(right_aligned(capital_end, text(text_id::plan_capital)));
-    header.texts.push_back(right_aligned(balance_end, text(text_id::plan_balance)));
+    // The cells of every row first: a column ends where its widest text
+    // leaves two blanks after the column before, or at its designed place.
+    enum Column { number, date, days, movement, interest, capital, balance, columns };
+    std::vector<std::array<std::string, columns>> cells;
+    cells.push_back({text(text_id::plan_number),
+                     text(plan.calendar ? text_id::plan_date : text_id::plan_day_count),
+                     text(text_id::plan_days), text(text_id::plan_movement),
+                     text(text_id::plan_interest), text(text_id::plan_capital),
+                     text(text_id::plan_balance)});
+    for (const PlanRow& row : plan.rows)
+        cells.push_back({std::to_string(row.number),
+                         plan.calendar ? listed_date(row.date, s.settings.us_date_format)
+                                       : format_number(row.date, "0", regional),
+                         format_number(row.days, "#,##0", regional), amount(row.movement),
+                         amount(row.interest), amount(row.capital), amount(row.balance)});
+    const std::string totals[] = {amount(plan.paid_in), amount(plan.paid_out),
+                                  amount(plan.interest)};
+    std::array<int, columns> widest{};
+    for (const auto& row : cells)
+        for (int c = 0; c < columns; ++c)
+            widest[c] = std::max(widest[c], text_length(row[static_cast<std::size_t>(c)]));
+    for (const auto& t : totals)
+        widest[movement] = std::max(widest[movement], text_length(t));
+    constexpr int gap = 2;
+    const int designed_end[columns] = {number_end,   plan.calendar ? 0 : day_count_end,
+                                       days_end,     movement_end,
+                                       interest_end, capital_end,
+                                       balance_end};
+    std::array<int, columns> end{};
+    end[number] = std::max(number_end, widest[number] + 1);
+    // Dates start at their column; day counts end at theirs.
+    const int first_date = std::max(date_start, end[number] + gap);
+    end[date] = plan.calendar ? first_date + widest[date]
+                              : std::max(designed_end[date], end[number] + gap + widest[date]);
+    for (int c = days; c < columns; ++c)
+        end[c] = std::max(designed_end[c], end[c - 1] + gap + widest[c]);
+
+    const auto line_of = [&](const std::array<std::string, columns>& row, ListingPart part) {
+        ListingLine line{part, {right_aligned(end[number], row[number])}};
+        if (plan.calendar)
+            line.texts.push_back({first_date, row[date]});
+        else
+            line.texts.push_back(right_aligned(end[date], row[date]));
+        for (int c = days; c < columns; ++c)
+            line.texts.push_back(right_aligned(end[c], row[static_cast<std::size_t>(c)]));
+        return line;
+    };
+    ListingLine header = line_of(cells.front(), ListingPart::column_header);
     for (auto& t : header.texts)
         t.bold = true;
     out.push_back(std::move(header));
     out.push_back({ListingPart::column_header, {}});
-
-    for (const PlanRow& row : plan.rows) {
-        ListingLine line{ListingPart::movement,
-                         {right_aligned(number_end, std::to_string(row.number))}};
-        if (plan.calendar)
-            line.texts.push_back({date_start, listed_date(row.date, s.settings.us_date_format)});
-        else
-            line.texts.push_back(
-                right_aligned(day_count_end, format_number(row.date, "0", regional)));
-        line.texts.push_back(right_aligned(days_end, format_number(row.days, "#,##0", regional)));
-        line.texts.push_back(right_aligned(movement_end, amount(row.movement)));
-        line.texts.push_back(right_aligned(interest_end, amount(row.interest)));
-        line.texts.push_back(right_aligned(capital_end, amount(row.capital)));
-        line.texts.push_back(right_aligned(balance_end, amount(row.balance)));
-        out.push_back(std::move(line));
-    }
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        out.push_back(line_of(cells[i], ListingPart::movement));
 
     out.push_back({ListingPart::bottom, {}});
     out.push_back({ListingPart::bottom,
-                   {{date_start, text(text_id::plan_paid_in), true, false},
-                    right_aligned(movement_end, amount(plan.paid_in), true)}});
+                   {{first_date, text(text_id::plan_paid_in), true, false},
+                    right_aligned(end[movement], totals[0], true)}});
     out.push_back({ListingPart::bottom,
-                   {{date_start, text(text_id::plan_paid_out), true, false},
-                    right_aligned(movement_end, amount(plan.paid_out), true)}});
+                   {{first_date, text(text_id::plan_paid_out), true, false},
+                    right_aligned(end[movement], totals[1], true)}});
     out.push_back({ListingPart::bottom,
-                   {{date_start, text(text_id::plan_total_interest), true, false},
-                    right_aligned(interest_end, amount(plan.interest), true)}});
+                   {{first_date, text(text_id::plan_total_interest), true, false},
+                    right_aligned(end[interest], totals[2], true)}});
     out.push_back({ListingPart::bottom, {}});
-    if (plan.balances)
-        out.push_back({ListingPart::bottom, {{date_start, text(text_id::plan_balanced)}}});
-    else
+    // An empty register has no balance to speak of.
+    if (plan.rows.empty()) return out;
+    if (plan.balances) {
+        out.push_back({ListingPart::bottom, {{first_date, text(text_id::plan_balanced)}}});
+    } else {
         out.push_back(
             {ListingPart::bottom,
-             {{date_start,
+             {{first_date,
                "*** " + text(text_id::plan_residual) + ": " + amount(plan.residual) + " ***", true,
                false}}});
+        // At the rate that balances it, only the size of the numbers keeps the
+        // last balance off the cent.
+        if (source == PlanRateSource::balancing)
+            out.push_back(
+                {ListingPart::bottom, {{first_date, text(text_id::plan_cent_out_of_reach)}}});
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/calc/calc_state.h"
 #include "core/cashflow/amortization.h"
+#include "core/cashflow/plan_rate.h"
 #include "core/text/listing.h"
 #include "core/text/regional.h"
 
@@ -18,9 +19,10 @@ double annual_percent_of(double daily_rate);
 // column header, one line per row, then the totals and whether the register
 // balances (or its residual, marked). Amounts in s.decimals decimals with the
 // regional separators, dates in the register's date order, texts in its
-// language.
-Listing plan_listing(const Plan& plan, double percent, const CalcState& s,
-                     const Regional& regional);
+// language. The rate line says where the rate comes from; the columns widen
+// to their widest text.
+Listing plan_listing(const Plan& plan, double percent, const CalcState& s, const Regional& regional,
+                     PlanRateSource source = PlanRateSource::set);
 
 // The plan as CSV: a header row, then one row per movement; dates ISO 8601
 // (or the day count), numbers plain with "." as the decimal point.

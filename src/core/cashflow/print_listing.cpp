@@ -53,7 +53,9 @@ void add_blank_lines(Listing& listing, ListingPart part, int count) {
 } // namespace
 
 double listed_annual_rate(double daily_rate) {
-    return std::floor(10000 * (std::pow(1 + daily_rate, 365) - 1)) / 100;
+    // Rounded, not cut: 5 % set with the key i comes back from the daily rate
+    // as 4.9999999..., which must still list as 5.
+    return std::round(10000 * (std::pow(1 + daily_rate, 365) - 1)) / 100;
 }
 
 Listing cashflow_listing(const CalcState& s, const Regional& regional, const ListingColumns& c,

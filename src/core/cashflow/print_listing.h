@@ -48,8 +48,8 @@ Listing printed_listing(const CalcState& s, const Regional& regional);
 // The preview's lines: movements preview_first to preview_last.
 Listing preview_listing(const CalcState& s, const Regional& regional);
 
-// The annual rate of the listing: 10000 x ((1 + daily_rate)^365 - 1) cut to a
-// whole number, over 100.
+// The annual rate of the listing: 10000 x ((1 + daily_rate)^365 - 1) rounded
+// to a whole number, over 100.
 double listed_annual_rate(double daily_rate);
 
 // Reorders the movements by date, earliest first, with the exchange sort users

@@ -223,16 +223,15 @@ void key_browse_first(Calc& c) {
 }
 
 // With i the first undated cell from 2 upward, the last dated cell at or below
-// 2i - 3. With no dated cell there (an empty register, or only an amount
-// keyed) nothing happens, as when all 600 are dated: there is no last movement
-// to go to, and a half-keyed pair stays as it is.
+// 2i - 3; a full register (all 600 dated) shows movement 600. With no dated
+// cell there (an empty register, or only an amount keyed) nothing happens:
+// there is no last movement to go to, and a half-keyed pair stays as it is.
 void key_browse_last(Calc& c) {
     const auto& s = c.st;
     int first_empty = 0;
     for (int k = 2; k <= last_movement && first_empty == 0; ++k)
         if (s.calc.reg.flow_date[cell(k)] == 0) first_empty = k;
-    if (first_empty == 0) return;
-    const int target = highest_dated(s, 2 * first_empty - 3);
+    const int target = first_empty == 0 ? last_movement : highest_dated(s, 2 * first_empty - 3);
     if (target != 0) show_movement(c, target);
 }
 

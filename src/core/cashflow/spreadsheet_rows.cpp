@@ -182,8 +182,10 @@ std::string register_tsv(const CalcState& s, const Regional& regional) {
     return out;
 }
 
-std::variant<std::vector<Movement>, CsvError>
-parse_spreadsheet_rows(std::string_view text, bool us_order, const Regional& regional) {
+std::variant<std::vector<Movement>, CsvError> parse_spreadsheet_rows(std::string_view text,
+                                                                     bool us_order,
+                                                                     const Regional& regional,
+                                                                     std::string* skipped_header) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<Movement> movements;
     std::optional<DateKind> kind;
@@ -199,12 +201,25 @@ parse_spreadsheet_rows(std::string_view text, bool us_order, const Regional& reg
         first_line = false;
         const char separator = line.find('\t') != std::string_view::npos ? '\t' : ';';
         const auto fields = split(line, separator);
+        // A header is a first row that is not a movement: one whose first
+        // cell is a date is a movement, and a cell too many is its fault.
+        const auto skip_header = [&] {
+            if (skipped_header) *skipped_header = std::string(line);
+        };
         if (!fields) {
-            if (header_allowed && has_letter(line)) continue;
+            const bool dated =
+                read_date(trim(line.substr(0, line.find(separator))), us_order).has_value();
+            if (header_allowed && has_letter(line) && !dated) {
+                skip_header();
+                continue;
+            }
             return CsvError{line_number, CsvError::Kind::field_count};
         }
         const auto date = read_date((*fields)[0], us_order);
-        if (!date && header_allowed && has_letter((*fields)[0])) continue;
+        if (!date && header_allowed && has_letter((*fields)[0])) {
+            skip_header();
+            continue;
+        }
         if (!date) return CsvError{line_number, CsvError::Kind::date};
         Movement m{date->first, 0};
         if (!read_amount((*fields)[1], regional, m.amount))
@@ -223,8 +238,15 @@ parse_spreadsheet_rows(std::string_view text, bool us_order, const Regional& reg
 }
 
 bool paste_rows(Calc& c, std::string_view text) {
-    return take_movements(c, parse_spreadsheet_rows(text, c.st.settings.us_date_format, c.regional),
-                          text_id::rows_not_pasted);
+    std::string header;
+    const bool taken = take_movements(
+        c, parse_spreadsheet_rows(text, c.st.settings.us_date_format, c.regional, &header),
+        text_id::rows_not_pasted);
+    if (taken && !header.empty())
+        report_in_box(c.fx.feedback, std::string(zelto::text(text_id::rows_header_skipped,
+                                                             c.st.settings.language)) +
+                                         "\r\n" + header);
+    return taken;
 }
 
 } // namespace zelto

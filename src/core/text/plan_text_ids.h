@@ -66,6 +66,25 @@ inline constexpr int plan_close = 22066;
 inline constexpr int plan_button = 22067;
 inline constexpr int rows_not_pasted = 22068;
 inline constexpr int plan_key_tip = 22069;
+// Where the plan's rate comes from, and the window's choice of the set rate.
+inline constexpr int plan_rate_balancing = 22100;
+inline constexpr int plan_rate_set = 22101;
+inline constexpr int plan_rate_none = 22102;
+inline constexpr int plan_cent_out_of_reach = 22103;
+inline constexpr int plan_at_set_rate = 22104;
+// More reasons a loan cannot be built.
+inline constexpr int loan_rate_too_high = 22105;
+inline constexpr int loan_payment_below_cent = 22106;
+// A first pasted row that is no movement.
+inline constexpr int rows_header_skipped = 22107;
+// Default names of the files the tape and the plan are exported to.
+inline constexpr int tape_file_name = 22108;
+inline constexpr int plan_file_name = 22109;
+// The registers window's switch between X..T and R..V.
+inline constexpr int switch_registers_caption = 22110;
+inline constexpr int switch_registers_tip = 22111;
+// A loan field that holds no number.
+inline constexpr int loan_not_a_number = 22112;
 
 inline constexpr std::array plan_all = {
     plan_title,        plan_number,
@@ -96,6 +115,14 @@ inline constexpr std::array plan_all = {
     plan_print,        plan_close,
     plan_button,       rows_not_pasted,
     plan_key_tip,
+};
+
+// The texts added since, kept apart from plan_all so that each list stays short.
+inline constexpr std::array plan_more = {
+    plan_rate_balancing, plan_rate_set,      plan_rate_none,           plan_cent_out_of_reach,
+    plan_at_set_rate,    loan_rate_too_high, loan_payment_below_cent,  rows_header_skipped,
+    tape_file_name,      plan_file_name,     switch_registers_caption, switch_registers_tip,
+    loan_not_a_number,
 };
 
 } // namespace zelto::text_id

@@ -5,6 +5,7 @@
 
 #include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
+#include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
 #include "ui/app/stored_flag.h"
@@ -79,6 +80,8 @@ void MainController::render() {
     main_->render();
     if (registers_ && registers_->isVisible())
         registers_->show_rows(register_rows(shell_.state, shell_.calc.regional));
+    if (registers_)
+        if (auto* button = registers_->findChild<QPushButton*>("cambia")) show_switch_texts(button);
     if (memories_ && memories_->isVisible()) update_memories();
     if (keymap_) keymap_->render();
 }
@@ -131,7 +134,21 @@ CompanionWindow* MainController::make_registers() {
     switch_view->setFocusPolicy(Qt::NoFocus);
     connect(switch_view, &QPushButton::pressed, this,
             [this] { shell_.press(Key::switch_register_view); });
+    show_switch_texts(switch_view);
     return window;
+}
+
+// The switch button says what it does, in the language of now: a caption, a
+// tooltip and the name a screen reader speaks.
+void MainController::show_switch_texts(QPushButton* button) {
+    const Language language = shell_.state.settings.language;
+    const auto qt = [](std::string_view t) {
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    button->setText(qt(text(text_id::switch_registers_caption, language)));
+    const QString tip = qt(text(text_id::switch_registers_tip, language));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
 }
 
 void MainController::make_keymap() {

@@ -14,6 +14,7 @@
 #include "fileio/file_fault.h"
 #include "ui/app/app_shell.h"
 
+class QPushButton;
 class QWidget;
 
 namespace zelto {
@@ -69,6 +70,7 @@ private:
     CompanionWindow* make_companion(const char* name, const QString& title, int width_twips,
                                     int value_left_twips, bool registers);
     CompanionWindow* make_registers();
+    void show_switch_texts(QPushButton* button);
     void make_keymap();
     // The memories' rows and their height, which follows the C/A row.
     void update_memories();

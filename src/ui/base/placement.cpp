@@ -1,5 +1,6 @@
 #include "ui/base/placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace zelto {
 
@@ -90,6 +92,91 @@ void place_frame(QWidget& window, const QRect& frame, const QMargins& margins) {
     // The inside, not the frame: before the desktop has framed a new window,
     // a frame position would be taken for the inside's.
     window.setGeometry(frame.marginsRemoved(margins));
+}
+
+QPoint free_place(const QSize& frame, const QRect& anchor, const QList<QRect>& taken,
+                  const QRect& available) {
+    constexpr int gap = 8;
+    const auto free = [&](const QRect& r) {
+        if (!available.contains(r)) return false;
+        if (r.intersects(anchor)) return false;
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](const QRect& t) { return r.intersects(t); });
+    };
+    const auto beside = [&](const QRect& of) {
+        return QList<QPoint>{{of.right() + 1 + gap, of.top()},
+                             {of.left() - gap - frame.width(), of.top()},
+                             {of.left(), of.bottom() + 1 + gap},
+                             {of.left(), of.top() - gap - frame.height()},
+                             {of.right() + 1 + gap, of.bottom() - frame.height() + 1},
+                             {of.right() - frame.width() + 1, of.bottom() + 1 + gap}};
+    };
+    QList<QPoint> candidates = beside(anchor);
+    for (const QRect& t : taken)
+        candidates += beside(t);
+    for (const QPoint& p : candidates)
+        if (free(QRect(p, frame))) return p;
+    // Then every corner the edges of the area and of the windows make, the
+    // nearest to the anchor first.
+    QList<int> xs{available.left(), available.right() - frame.width() + 1};
+    QList<int> ys{available.top(), available.bottom() - frame.height() + 1};
+    for (const QRect& r : QList<QRect>{anchor} + taken) {
+        xs += {r.right() + 1 + gap, r.left() - gap - frame.width(), r.left()};
+        ys += {r.bottom() + 1 + gap, r.top() - gap - frame.height(), r.top()};
+    }
+    std::optional<QPoint> best;
+    long best_distance = 0;
+    for (const int x : xs)
+        for (const int y : ys) {
+            if (!free(QRect(QPoint(x, y), frame))) continue;
+            const long dx = x - anchor.right(), dy = y - anchor.top();
+            const long distance = dx * dx + dy * dy;
+            if (!best || distance < best_distance) {
+                best = QPoint(x, y);
+                best_distance = distance;
+            }
+        }
+    if (best) return *best;
+    // Nowhere free: right of the anchor, kept inside the area.
+    QPoint p(anchor.right() + 1 + gap, anchor.top());
+    p.setX(std::clamp(p.x(), available.left(),
+                      std::max(available.left(), available.right() - frame.width() + 1)));
+    p.setY(std::clamp(p.y(), available.top(),
+                      std::max(available.top(), available.bottom() - frame.height() + 1)));
+    return p;
+}
+
+void place_clear_of_others(QWidget& window, const QWidget& main) {
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins margins = desktop_frame(window);
+    const QSize frame = window.size().grownBy(margins);
+    QList<QRect> taken;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other != &main && other->isVisible() && other->isWindow())
+            taken.push_back(other->frameGeometry());
+    const QPoint corner =
+        free_place(frame, main.frameGeometry(), taken, screen->availableGeometry());
+    window.move(corner); // a window's position is its frame's
+}
+
+void fit_available_area(QWidget& window, const QWidget* main) {
+    const QScreen* screen = window.screen();
+    if (main && main->screen()) screen = main->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = desktop_frame(window);
+    const QSize room = area.size().shrunkBy(margins);
+    const QSize size =
+        window.size().boundedTo(room).expandedTo(window.minimumSize().boundedTo(room));
+    if (size != window.size()) window.resize(size);
+    QRect frame = window.geometry().marginsAdded(margins);
+    frame.moveLeft(std::clamp(frame.left(), area.left(),
+                              std::max(area.left(), area.right() - frame.width() + 1)));
+    frame.moveTop(std::clamp(frame.top(), area.top(),
+                             std::max(area.top(), area.bottom() - frame.height() + 1)));
+    window.move(frame.topLeft()); // a window's position is its frame's
 }
 
 } // namespace zelto

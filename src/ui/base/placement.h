@@ -45,4 +45,20 @@ QRect clear_below(const QRect& upper, QRect frame);
 // around it, leaves room for them.
 void place_frame(QWidget& window, const QRect& frame, const QMargins& margins);
 
+// The top-left corner for a frame of size frame beside anchor (the main
+// window's frame), inside available, covering neither anchor nor any of taken
+// (the other windows open): beside the anchor first (right, left, below,
+// above), then beside the others, then the free corner of their edges nearest
+// the anchor; when none is free, beside the anchor where the area allows.
+QPoint free_place(const QSize& frame, const QRect& anchor, const QList<QRect>& taken,
+                  const QRect& available);
+
+// Places window, not yet shown, with free_place beside main on main's screen,
+// clear of the program's other visible windows.
+void place_clear_of_others(QWidget& window, const QWidget& main);
+
+// Shrinks window, if need be, so that it and its frame fit the available area
+// of the screen it is on (or main's), and moves it into that area.
+void fit_available_area(QWidget& window, const QWidget* main = nullptr);
+
 } // namespace zelto

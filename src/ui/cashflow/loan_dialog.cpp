@@ -79,6 +79,14 @@ LoanDialog::LoanDialog(const CalcState& state, const Regional& regional, QWidget
     first_->setDisplayFormat(date_format);
     first_->setEnabled(false);
     connect(has_first_, &QCheckBox::toggled, first_, &QWidget::setEnabled);
+    // Until it is ticked, the first payment follows the loan: one period after it.
+    const auto follow = [this] {
+        if (has_first_->isChecked()) return;
+        first_->setDate(lent_on_->date().addMonths(every_->currentData().toInt()));
+    };
+    connect(lent_on_, &QDateEdit::dateChanged, this, follow);
+    connect(every_, &QComboBox::currentIndexChanged, this, follow);
+    follow();
     balloon_ = new QLineEdit(this);
     balloon_->setObjectName("rata_finale");
     fault_ = new QLabel(this);
@@ -102,13 +110,20 @@ LoanDialog::LoanDialog(const CalcState& state, const Regional& regional, QWidget
     form->addRow(buttons);
 }
 
-std::optional<LoanTerms> LoanDialog::terms() const {
+std::optional<LoanTerms> LoanDialog::terms(QString* not_a_number) const {
     LoanTerms t;
     const auto amount = number_of(amount_->text(), regional_);
     const auto rate = number_of(rate_->text(), regional_);
     const auto balloon = balloon_->text().trimmed().isEmpty()
                              ? std::optional<double>(0)
                              : number_of(balloon_->text(), regional_);
+    // The first field that holds no number, by its label.
+    if (not_a_number) {
+        const int label = !amount ? text_id::loan_amount
+                          : !rate ? text_id::loan_rate
+                                  : text_id::loan_balloon;
+        *not_a_number = text_of(label, state_) + ": " + text_of(text_id::loan_not_a_number, state_);
+    }
     if (!amount || !rate || !balloon) return std::nullopt;
     t.amount = *amount;
     t.percent = *rate;
@@ -121,18 +136,26 @@ std::optional<LoanTerms> LoanDialog::terms() const {
 }
 
 void LoanDialog::build() {
-    const auto t = terms();
+    QString not_a_number;
+    const auto t = terms(&not_a_number);
     if (!t) {
-        fault_->setText(text_of(text_id::loan_bad_amount, state_));
+        show_fault(not_a_number);
         return;
     }
     auto built = build_loan(*t);
     if (const auto* error = std::get_if<LoanError>(&built)) {
-        fault_->setText(QString::fromStdString(describe(*error, state_.settings.language)));
+        show_fault(QString::fromStdString(describe(*error, state_.settings.language)));
         return;
     }
     movements_ = std::get<std::vector<Movement>>(std::move(built));
     accept();
+}
+
+// The dialog grows to show the whole message, however many lines it takes.
+void LoanDialog::show_fault(const QString& text) {
+    fault_->setText(text);
+    fault_->setMinimumHeight(fault_->heightForWidth(fault_->width()));
+    adjustSize();
 }
 
 } // namespace zelto

@@ -27,11 +27,13 @@ public:
     LoanDialog(const CalcState& state, const Regional& regional, QWidget* parent);
     // The register of the loan, once Build succeeded.
     const std::vector<Movement>& movements() const { return movements_; }
-    // The terms as the fields hold them; nothing when a number cannot be read.
-    std::optional<LoanTerms> terms() const;
+    // The terms as the fields hold them; nothing when a number cannot be read,
+    // and then in not_a_number (when given) which field it is.
+    std::optional<LoanTerms> terms(QString* not_a_number = nullptr) const;
 
 private:
     void build();
+    void show_fault(const QString& text);
     const CalcState& state_;
     const Regional& regional_;
     QLineEdit* amount_;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "ui/base/placement.h"
 #include "ui/cashflow/loan_dialog.h"
 #include "ui/cashflow/plan_window.h"
 
@@ -11,12 +12,18 @@ PlanController::PlanController(Calc& calc, QWidget* owner, std::function<void()>
     : calc_(calc), owner_(owner), rerender_(std::move(rerender)) {}
 
 void PlanController::show_plan() {
-    if (!plan_) {
+    const bool opening = plan_ == nullptr;
+    if (opening) {
         plan_ = new PlanWindow(calc_.st, calc_.regional, owner_);
         plan_->setAttribute(Qt::WA_DeleteOnClose);
         connect(plan_, &QObject::destroyed, this, [this] { plan_ = nullptr; });
     }
     plan_->render();
+    if (opening) {
+        // On the calculator's screen, whole, and over no other window of ours.
+        fit_available_area(*plan_, owner_);
+        place_clear_of_others(*plan_, *owner_);
+    }
     plan_->show();
     plan_->raise();
     plan_->activateWindow();

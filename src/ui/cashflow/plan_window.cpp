@@ -1,5 +1,6 @@
 #include "ui/cashflow/plan_window.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include "core/cashflow/all_rates.h"
 #include "core/cashflow/amortization.h"
 #include "core/cashflow/plan_listing.h"
+#include "core/cashflow/plan_rate.h"
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
@@ -77,6 +79,11 @@ PlanWindow::PlanWindow(const CalcState& state, const Regional& regional, QWidget
     scroll_->setWidget(sheet_);
     layout->addWidget(scroll_, 1);
     auto* buttons = new QHBoxLayout;
+    // The plan is at the rate that balances the register; this shows it at
+    // the rate set with the key i instead.
+    at_set_rate_ = new QCheckBox(this);
+    at_set_rate_->setObjectName("tasso_impostato");
+    buttons->addWidget(at_set_rate_);
     print_ = new QPushButton(this);
     print_->setObjectName("stampa");
     export_ = new QPushButton(this);
@@ -90,6 +97,7 @@ PlanWindow::PlanWindow(const CalcState& state, const Regional& regional, QWidget
     connect(print_, &QPushButton::clicked, this, &PlanWindow::print);
     connect(export_, &QPushButton::clicked, this, &PlanWindow::export_csv);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(at_set_rate_, &QCheckBox::toggled, this, &PlanWindow::render);
     resize(900, 560);
     render();
 }
@@ -99,9 +107,13 @@ void PlanWindow::render() {
     print_->setText(text_of(text_id::plan_print, state_));
     export_->setText(text_of(text_id::plan_export, state_));
     close_->setText(text_of(text_id::plan_close, state_));
+    at_set_rate_->setText(text_of(text_id::plan_at_set_rate, state_));
+    at_set_rate_->setEnabled(state_.calc.reg.daily_rate != 0);
     const auto movements = register_movements(state_);
-    const Plan plan = amortization_plan(movements, state_.calc.reg.daily_rate);
-    listing_ = plan_listing(plan, annual_percent_of(state_.calc.reg.daily_rate), state_, regional_);
+    rate_ = plan_rate(movements, state_.calc.reg.daily_rate, state_.calc.decimals,
+                      at_set_rate_->isEnabled() && at_set_rate_->isChecked());
+    const Plan plan = amortization_plan(movements, rate_.daily_rate);
+    listing_ = plan_listing(plan, rate_.percent, state_, regional_, rate_.source);
     const std::string rates =
         describe_rates(all_rates(movements), state_.settings.language, regional_);
     rates_->setText(QString::fromStdString(rates));
@@ -109,7 +121,7 @@ void PlanWindow::render() {
 }
 
 std::string PlanWindow::csv_text() const {
-    return plan_csv(amortization_plan(register_movements(state_), state_.calc.reg.daily_rate));
+    return plan_csv(amortization_plan(register_movements(state_), rate_.daily_rate));
 }
 
 void PlanWindow::print() {
@@ -119,7 +131,9 @@ void PlanWindow::print() {
 void PlanWindow::export_csv() {
     ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     const QString path = QFileDialog::getSaveFileName(
-        this, QString(), QDir(FileDialog::last_folder()).filePath("piano.csv"), "CSV (*.csv)");
+        this, QString(),
+        QDir(FileDialog::last_folder()).filePath(text_of(text_id::plan_file_name, state_) + ".csv"),
+        "CSV (*.csv)");
     if (path.isEmpty()) return;
     const std::string text = csv_text();
     if (const auto error =

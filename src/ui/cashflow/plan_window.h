@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include "core/calc/calc_state.h"
+#include "core/cashflow/plan_rate.h"
 #include "core/text/listing.h"
 #include "core/text/regional.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -21,7 +23,9 @@ class PlanWindow : public QWidget {
     Q_OBJECT
 public:
     PlanWindow(const CalcState& state, const Regional& regional, QWidget* parent);
-    // The plan of the register as it is now, in the language and separators of now.
+    // The plan of the register as it is now, in the language and separators of
+    // now: at the rate that balances it, or at the set rate when that is ticked
+    // (or none balances it).
     void render();
     const Listing& listing() const { return listing_; }
     // The plan as the CSV export writes it.
@@ -36,6 +40,8 @@ private:
     const CalcState& state_;
     const Regional& regional_;
     Listing listing_;
+    PlanRate rate_;
+    QCheckBox* at_set_rate_;
     QLabel* rates_;
     QScrollArea* scroll_;
     QWidget* sheet_;

@@ -7,6 +7,7 @@
 
 #include "core/history/tape_texts.h"
 #include "core/text/strings.h"
+#include "ui/base/placement.h"
 #include "ui/history/tape_journal.h"
 #include "ui/history/tape_window.h"
 
@@ -95,20 +96,9 @@ void TapeController::show_tape() {
 }
 
 void TapeController::place_window() {
-    // Beside the calculator, on the side with room for it; never over it. The
-    // new window's frame is not known before the desktop draws it: its inside
-    // is placed as the calculator's is, a frame's width from the calculator's.
-    const QRect frame = owner_->frameGeometry();
-    const QRect inside = owner_->geometry();
-    const int left_border = inside.left() - frame.left();
-    const int frame_width = window_->width() + frame.width() - inside.width();
-    const QRect screen = owner_->screen() ? owner_->screen()->availableGeometry() : QRect();
-    constexpr int gap = 8;
-    int left = frame.right() + 1 + gap;
-    if (screen.isValid() && left + frame_width - 1 > screen.right() &&
-        frame.left() - gap - frame_width >= screen.left())
-        left = frame.left() - gap - frame_width;
-    window_->setGeometry(left + left_border, inside.top(), window_->width(), window_->height());
+    // Beside the calculator, over neither it nor its other open windows.
+    fit_available_area(*window_, owner_);
+    place_clear_of_others(*window_, *owner_);
 }
 
 void TapeController::render() {

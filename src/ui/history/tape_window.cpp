@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/history/tape_texts.h"
+#include "core/text/plan_text_ids.h"
 #include "core/text/text_ids.h"
 #include "ui/base/file_io.h"
 #include "ui/base/toolkit_translations.h"
@@ -180,7 +181,10 @@ void TapeWindow::print() {
 }
 
 void TapeWindow::export_file(bool csv) {
-    const QString name = csv ? "nastro.csv" : "nastro.txt";
+    // The default name in the interface's language: nastro.csv, tape.csv, ...
+    const auto base = zelto::text(text_id::tape_file_name, language_);
+    const QString name = QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size())) +
+                         (csv ? ".csv" : ".txt");
     ToolkitTranslations::needed(); // Qt's texts in place before its dialog is made
     QFileDialog dialog(this, QString(), QDir(FileDialog::last_folder()).filePath(name),
                        csv ? "CSV (*.csv)" : "Text (*.txt)");

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "ui/base/data_files.h"
+#include "ui/base/placement.h"
 
 namespace zelto {
 
@@ -21,6 +22,8 @@ void HelpWindow::open(HelpPages pages) {
         setPlainText("Help pages not found.");
     else
         setSource(QUrl::fromLocalFile(page));
+    // Whole on the screen, whatever its scale.
+    if (!isVisible()) fit_available_area(*this, parentWidget());
     show();
     raise();
     activateWindow();
