@@ -3,20 +3,26 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 
 namespace {
 
 void usage(std::ostream& out) {
-    out << "usage: zelto-cli keys [--lang it|en|de|es] [--us-dates] [--separators GD]\n"
+    const std::string languages = zelto::cli::language_codes("|");
+    out << "usage: zelto-cli keys [--lang " << languages
+        << "] [--us-dates] [--separators GD]\n"
            "                      [--clipboard TEXT] [--json] TOKEN...\n"
            "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates] FILE|-\n"
            "       zelto-cli complex [--separators GD] [--decimals N] [--sci]\n"
            "                         [--clipboard TEXT] [--json] TOKEN...\n"
-           "       zelto-cli print [--heading TEXT] [--sorted] [--lang it|en|de|es] [--us-dates]\n"
+           "       zelto-cli print [--heading TEXT] [--sorted] [--lang "
+        << languages
+        << "] [--us-dates]\n"
            "                       [--separators GD] [--rate P] FILE|-\n"
-           "       zelto-cli plan [--rate R] [--lang it|en|de|es] [--separators GD] [--decimals "
-           "N]\n"
+           "       zelto-cli plan [--rate R] [--lang "
+        << languages
+        << "] [--separators GD] [--decimals N]\n"
            "                      [--us-dates] [--json | --csv] FILE|-\n"
            "       zelto-cli loan --amount A --rate R --payments N --every "
            "month|quarter|half|year\n"

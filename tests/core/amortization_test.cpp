@@ -451,11 +451,10 @@ TEST(SpreadsheetRows, TheRegisterCopiedReadsBackTheSame) {
     }
 }
 
-TEST(PlanTexts, EveryIdIsInTheTableInFourLanguages) {
+TEST(PlanTexts, EveryIdIsInTheTableInEveryLanguage) {
     for (const int id : text_id::plan_all)
-        for (const Language language :
-             {Language::italian, Language::english, Language::german, Language::spanish})
-            EXPECT_FALSE(text(id, language).empty()) << id;
+        for (const LanguageInfo& info : interface_languages)
+            EXPECT_FALSE(text(id, info.language).empty()) << id << ' ' << info.code;
 }
 
 } // namespace

@@ -129,7 +129,8 @@ TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
 }
 
 TEST(ApplyLanguage, ReapplyingChangesNothing) {
-    for (const std::string code : {"it", "en", "de", "es"}) {
+    for (const LanguageInfo& info : interface_languages) {
+        const std::string code(info.code);
         SCOPED_TRACE(code);
         CalcState state = state_in(code);
         const MainDisplay before = state.display;

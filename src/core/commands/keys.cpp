@@ -96,10 +96,12 @@ constexpr KeyInfo table[] = {
     {Key::help, "gui", "Guida/&Help", "menu:gui", key_help},
     {Key::plan_window, "", "", "piano_amm", key_plan_window},
 
-    {Key::menu_italian, "ita", "&Italiano", "menu:ita", menu_italian},
-    {Key::menu_english, "eng", "&English", "menu:eng", menu_english},
-    {Key::menu_german, "deu", "&Deutsch", "menu:deu", menu_german},
-    {Key::menu_spanish, "spa", "E&spa\u00f1ol", "menu:spa", menu_spanish},
+// clang-format off
+#define ZELTO_LANGUAGE_MENU_ROW(name, code, offset, item, caption, ...) \
+    {Key::menu_##name, item, caption, "menu:" item, menu_language<Language::name>},
+    ZELTO_INTERFACE_LANGUAGES(ZELTO_LANGUAGE_MENU_ROW)
+#undef ZELTO_LANGUAGE_MENU_ROW
+    // clang-format on
     {Key::menu_european_dates, "eur", "&Europa (31/08/1869)", "menu:eur", menu_european_dates},
     {Key::menu_us_dates, "usa", "&USA (08/31/1889)", "menu:usa", menu_us_dates},
     {Key::menu_own_sound, "suo1", "Suono &proprio", "menu:suo1", menu_own_sound},

@@ -1,5 +1,6 @@
 #include "core/shell/keymap_texts.h"
 
+#include "core/text/languages.h"
 #include "core/text/number_text.h"
 
 namespace zelto {
@@ -126,10 +127,33 @@ std::string_view keymap_text_italian() {
     return italian_map;
 }
 
+namespace {
+
+// The maps there are, by the keymap name of the language list.
+struct Keymap {
+    std::string_view name;
+    std::string_view text;
+};
+constexpr Keymap keymaps[] = {{"it", italian_map}, {"en", english_map}};
+
+std::string_view keymap_name(std::string_view lang_code) {
+    const auto language = language_of_code(lang_code);
+    return language ? language_info(*language).keymap : std::string_view{};
+}
+
+} // namespace
+
 KeymapLanguage keymap_texts_shown(std::string_view lang_code) {
-    if (lang_code == "it") return KeymapLanguage::italian;
-    if (lang_code == "en" || lang_code == "de") return KeymapLanguage::english;
-    return KeymapLanguage::both;
+    const std::string_view name = keymap_name(lang_code);
+    if (name.empty()) return KeymapLanguage::both;
+    return name == "it" ? KeymapLanguage::italian : KeymapLanguage::english;
+}
+
+std::string_view keymap_text_shown(std::string_view lang_code) {
+    const std::string_view name = keymap_name(lang_code);
+    for (const Keymap& map : keymaps)
+        if (map.name == name && name != "it") return map.text;
+    return english_map;
 }
 
 std::string about_version_line(int major, int minor, int revision) {
