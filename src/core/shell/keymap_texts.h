@@ -13,13 +13,14 @@ namespace zelto {
 // the other box (with the English map or a language's own), or both.
 enum class KeymapLanguage { italian, english, both };
 
-// The English and Italian keyboard maps in UTF-8: lines separated by CR LF,
-// the last one ending with CR LF too.
+// The English, Italian and French keyboard maps in UTF-8: lines separated by
+// CR LF, the last one ending with CR LF too.
 std::string_view keymap_text_english();
 std::string_view keymap_text_italian();
+std::string_view keymap_text_french();
 
 // The boxes shown for lang_code, as its row of the language list says: "it"
-// the Italian box, "en" and "de" the other one; a language without a map of
+// the Italian box, "en", "de" and "fr" the other one; a language without a map of
 // its own (Spanish) and an unknown code leave both boxes visible as designed.
 KeymapLanguage keymap_texts_shown(std::string_view lang_code);
 

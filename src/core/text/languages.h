@@ -29,7 +29,8 @@ namespace zelto {
     X(italian, "it", 0, "ita", "&Italiano", "it", "Zelto.hlp", "it")                               \
     X(english, "en", 200, "eng", "&English", "en", "Zelto_en.hlp", "en")                           \
     X(german, "de", 400, "deu", "&Deutsch", "en", "Zelto_en.hlp", "en")                            \
-    X(spanish, "es", 600, "spa", "E&spa\u00f1ol", "en", "Zelto_en.hlp", "")
+    X(spanish, "es", 600, "spa", "E&spa\u00f1ol", "en", "Zelto_en.hlp", "")                        \
+    X(french, "fr", 800, "fra", "&Fran\u00e7ais", "fr", "Zelto_fr.hlp", "fr")
 
 // The languages of the interface, in the order of the string table's columns.
 enum class Language {

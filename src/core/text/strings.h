@@ -1,7 +1,7 @@
 #pragma once
 // The numbered string table: each text in Italian at its base id, and in every
 // other language of core/text/languages.h at base + that language's offset
-// (English + 200, German + 400, Spanish + 600). Only this file's
+// (English + 200, German + 400, Spanish + 600, French + 800). Only this file's
 // functions apply those offsets; the program asks for a text in a Language.
 
 #include <stdexcept>
