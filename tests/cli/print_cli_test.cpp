@@ -79,12 +79,12 @@ TEST(PrintCli, FollowsTheLanguageAndTheDateOrder) {
 
 // French, the fifth language, through --lang like the others.
 TEST(PrintCli, WritesTheListInFrench) {
-    const auto run = print("--lang fr --separators .,", "15/03/2000;-1500\n");
+    const auto run = print("--lang fr --separators ., --rate 5", "15/03/2000;-1500\n");
     ASSERT_EQ(run.status, 0) << run.out;
     const auto l = lines(run.out);
     EXPECT_EQ(word_at(l[13], 48), "15/03/2000");
     EXPECT_EQ(word_at(l[13], 83), "sortie");
-    EXPECT_NE(l.back().find("int\u00e9r\u00eats\u00a0: "), std::string::npos) << l.back();
+    EXPECT_EQ(l.back().substr(39), "int\u00e9r\u00eats\u00a0:  5  %");
 }
 
 TEST(PrintCli, RefusesWhatItCannotRead) {

@@ -66,7 +66,8 @@ void first_run_settings(CalcState& s) {
     // system language at all (the C locale).
     s.settings.lang_code = locale.language() == QLocale::C ? "it" : "en";
     for (const LanguageInfo& info : interface_languages) {
-        const QString code = QString::fromUtf8(info.code.data(), qsizetype(info.code.size()));
+        const QString code =
+            QString::fromUtf8(info.code.data(), static_cast<qsizetype>(info.code.size()));
         if (QLocale(code).language() == locale.language()) s.settings.lang_code = info.code;
     }
     s.settings.us_date_format = locale.territory() == QLocale::UnitedStates;

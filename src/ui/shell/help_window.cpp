@@ -16,12 +16,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void HelpWindow::open(HelpPages pages) {
-    const QString folder = QString::fromUtf8(pages.folder.data(), qsizetype(pages.folder.size()));
+    const QString folder =
+        QString::fromUtf8(pages.folder.data(), static_cast<qsizetype>(pages.folder.size()));
     const QString page = data_file("help/" + folder + "/index.html");
     // The title in the pages' own language: the help menu item's text.
     const Language language = language_of_code(pages.folder).value_or(Language::english);
-    setWindowTitle("Zelto - " +
-                   QString::fromUtf8(text(text_id::caption::help_menu, language)).remove('&'));
+    const std::string_view title = text(text_id::caption::help_menu, language);
+    setWindowTitle(
+        "Zelto - " +
+        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).remove('&'));
     if (page.isEmpty())
         setPlainText("Help pages not found.");
     else
