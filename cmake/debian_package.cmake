@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "An RPN scientific calculator with an eight-level stack and ten memories,\n\
 a register of up to 600 dated cash-flow movements that solves for the\n\
 annual interest rate, a complex-number RPN calculator, a calendar and a\n\
-notes pad, in Italian, English, German and Spanish.")
+notes pad, in Italian, English, German, Spanish and French.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

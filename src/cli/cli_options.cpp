@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "core/text/languages.h"
 #include "fileio/read_file.h"
 
 namespace zelto::cli {
@@ -107,7 +108,22 @@ std::optional<int> decimals_value(std::string_view text) {
 }
 
 bool is_language_code(std::string_view text) {
-    return text == "it" || text == "en" || text == "de" || text == "es";
+    return language_of_code(text).has_value();
+}
+
+std::string language_codes(std::string_view separator) {
+    std::string codes;
+    for (const LanguageInfo& info : interface_languages)
+        (codes += codes.empty() ? "" : separator) += info.code;
+    return codes;
+}
+
+std::string language_refusal() {
+    // "it, en, de or es"
+    std::string codes = language_codes(", ");
+    const auto last = codes.rfind(", ");
+    if (last != std::string::npos) codes.replace(last, 2, " or ");
+    return "zelto-cli: --lang takes " + codes + "\n";
 }
 
 std::optional<std::vector<Movement>> read_register(std::string_view input, bool us_order,

@@ -47,8 +47,15 @@ std::optional<double> finite_number(std::string_view text);
 // The value of --decimals: one digit, 0 to 9, or nothing.
 std::optional<int> decimals_value(std::string_view text);
 
-// Whether text is one of the interface languages --lang takes: it, en, de, es.
+// Whether text is one of the interface languages --lang takes: the codes of
+// the language list (it, en, ...).
 bool is_language_code(std::string_view text);
+
+// The codes --lang takes, joined by separator ("it|en|de|es").
+std::string language_codes(std::string_view separator);
+
+// The message for a --lang it does not take.
+std::string language_refusal();
 
 // The movements of a CSV register read from input ("-" for standard input),
 // or nothing after a message on err naming what is wrong.

@@ -14,6 +14,7 @@
 #include "core/cashflow/all_rates.h"
 #include "core/cashflow/flows_csv.h"
 #include "core/commands/calculator.h"
+#include "core/text/languages.h"
 #include "core/text/number_text.h"
 #include "scripted/recording_platform.h"
 
@@ -45,10 +46,7 @@ int list_all_rates(const std::vector<Movement>& movements, Language language, st
 }
 
 Language language_of(std::string_view code) {
-    if (code == "it") return Language::italian;
-    if (code == "de") return Language::german;
-    if (code == "es") return Language::spanish;
-    return Language::english;
+    return language_of_code(code).value_or(Language::english);
 }
 
 } // namespace
@@ -72,7 +70,7 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
         } else if (a == "--lang" && has_value) {
             const auto code = args[++i];
             if (!is_language_code(code)) {
-                err << "zelto-cli: --lang takes it, en, de or es\n";
+                err << language_refusal();
                 return 2;
             }
             lang = code;

@@ -446,7 +446,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         } else if (option == "--lang" && has_value) {
             const auto lang = args[++i];
             if (!is_language_code(lang)) {
-                err << "zelto-cli: --lang takes it, en, de or es\n";
+                err << language_refusal();
                 return 2;
             }
             state.settings.lang_code = std::string(lang);

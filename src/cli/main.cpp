@@ -3,23 +3,31 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 
 namespace {
 
 void usage(std::ostream& out) {
-    out << "usage: zelto-cli keys [--lang it|en|de|es] [--us-dates] [--separators GD]\n"
+    const std::string languages = zelto::cli::language_codes("|");
+    out << "usage: zelto-cli keys [--lang " << languages
+        << "] [--us-dates] [--separators GD]\n"
            "                      [--clipboard TEXT] [--load FILE.95d] [--save FILE.95d]\n"
            "                      [--import FILE.csv] [--export FILE.csv] [--kept FILE.95d]\n"
            "                      [--tape FILE] [--json] TOKEN...\n"
            "       zelto-cli flows [--rate P] [--decimals N] [--us-dates] [--all-rates]\n"
-           "                       [--lang it|en|de|es] FILE|-\n"
+           "                       [--lang "
+        << languages
+        << "] FILE|-\n"
            "       zelto-cli complex [--separators GD] [--decimals N] [--sci]\n"
            "                         [--clipboard TEXT] [--json] TOKEN...\n"
-           "       zelto-cli print [--heading TEXT] [--sorted] [--lang it|en|de|es] [--us-dates]\n"
+           "       zelto-cli print [--heading TEXT] [--sorted] [--lang "
+        << languages
+        << "] [--us-dates]\n"
            "                       [--separators GD] [--rate P] FILE|-\n"
-           "       zelto-cli plan [--rate R] [--lang it|en|de|es] [--separators GD] [--decimals "
-           "N]\n"
+           "       zelto-cli plan [--rate R] [--lang "
+        << languages
+        << "] [--separators GD] [--decimals N]\n"
            "                      [--us-dates] [--json | --csv] FILE|-\n"
            "       zelto-cli loan --amount A --rate R --payments N --every "
            "month|quarter|half|year\n"
@@ -27,9 +35,13 @@ void usage(std::ostream& out) {
            "       zelto-cli tvm [--n N] [--i I] [--pv PV] [--pmt PMT] [--fv FV] [--py P] [--cy "
            "C]\n"
            "                     [--begin] --solve n|i|pv|pmt|fv [--amortize K|FIRST-LAST]\n"
-           "                     [--json] [--lang it|en|de|es]\n"
+           "                     [--json] [--lang "
+        << languages
+        << "]\n"
            "       zelto-cli dates DATE [--to DATE | --add DAYS] [--us-dates] [--json]\n"
-           "                       [--lang it|en|de|es]\n"
+           "                       [--lang "
+        << languages
+        << "]\n"
            "Presses the keys of the main calculator and prints the display, runs\n"
            "the cash-flow computation on a CSV register, or drives the complex-number\n"
            "window (FIELD=TEXT keys a field) and prints level 0 as modulus and angle,\n"

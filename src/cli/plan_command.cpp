@@ -23,9 +23,11 @@ namespace zelto::cli {
 
 namespace {
 
-constexpr std::string_view plan_usage =
-    "usage: zelto-cli plan [--rate R] [--lang it|en|de|es] [--separators GD] [--decimals N]\n"
-    "                      [--us-dates] [--json | --csv] FILE|-\n";
+std::string plan_usage() {
+    return "usage: zelto-cli plan [--rate R] [--lang " + language_codes("|") +
+           "] [--separators GD] [--decimals N]\n"
+           "                      [--us-dates] [--json | --csv] FILE|-\n";
+}
 
 constexpr std::string_view loan_usage =
     "usage: zelto-cli loan --amount A --rate R --payments N --every month|quarter|half|year\n"
@@ -83,7 +85,7 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
         } else if (a == "--lang" && has_value) {
             const auto lang = args[++i];
             if (!is_language_code(lang)) {
-                err << "zelto-cli: --lang takes it, en, de or es\n";
+                err << language_refusal();
                 return 2;
             }
             state.settings.lang_code = std::string(lang);
@@ -111,7 +113,7 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
         }
     }
     if (!input) {
-        err << plan_usage;
+        err << plan_usage();
         return 2;
     }
     const auto movements = read_register(*input, state.settings.us_date_format, err);

@@ -15,9 +15,11 @@ namespace zelto::cli {
 
 namespace {
 
-constexpr std::string_view usage_line =
-    "usage: zelto-cli print [--heading TEXT] [--sorted] [--lang it|en|de|es] [--us-dates]\n"
-    "                       [--separators GD] [--rate P] FILE|-\n";
+std::string usage_line() {
+    return "usage: zelto-cli print [--heading TEXT] [--sorted] [--lang " + language_codes("|") +
+           "] [--us-dates]\n"
+           "                       [--separators GD] [--rate P] FILE|-\n";
+}
 
 } // namespace
 
@@ -40,7 +42,7 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
         } else if (a == "--lang" && has_value) {
             const auto lang = args[++i];
             if (!is_language_code(lang)) {
-                err << "zelto-cli: --lang takes it, en, de or es\n";
+                err << language_refusal();
                 return 2;
             }
             state.settings.lang_code = std::string(lang);
@@ -61,7 +63,7 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
         }
     }
     if (!input) {
-        err << usage_line;
+        err << usage_line();
         return 2;
     }
     const auto movements = read_register(*input, state.settings.us_date_format, err);

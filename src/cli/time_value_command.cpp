@@ -171,7 +171,7 @@ int run_tvm(std::span<const std::string_view> args, std::ostream& out, std::ostr
         } else if (a == "--lang" && has_value) {
             const auto code = args[++i];
             if (!is_language_code(code)) {
-                err << "zelto-cli: --lang takes it, en, de or es\n";
+                err << language_refusal();
                 return 2;
             }
             language = language_of(code);
@@ -268,7 +268,7 @@ int run_dates(std::span<const std::string_view> args, std::ostream& out, std::os
         } else if (a == "--lang" && has_value) {
             const auto code = args[++i];
             if (!is_language_code(code)) {
-                err << "zelto-cli: --lang takes it, en, de or es\n";
+                err << language_refusal();
                 return 2;
             }
             language = language_of(code);

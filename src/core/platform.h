@@ -33,8 +33,13 @@ struct Movement {
 
 enum class Buttons { ok, ok_cancel, yes_no };
 
-// The help pages there are: Italian ones, and English ones for every other language.
-enum class HelpPages { italian, english };
+// The help pages of a language: their folder under the data's help/ (a
+// language's code) and the help file name recorded for them.
+struct HelpPages {
+    std::string_view folder;
+    std::string_view file_name;
+    bool operator==(const HelpPages&) const = default;
+};
 enum class Answer { ok, cancel, yes, no };
 
 // Windows shown beside the main window.

@@ -49,7 +49,7 @@ void RecordingPlatform::store_setting(SettingRecord record) {
 
 void RecordingPlatform::open_help(HelpPages pages) {
     // Recorded by the name their file has always had.
-    events.push_back({"help", pages == HelpPages::italian ? "Zelto.hlp" : "Zelto_en.hlp"});
+    events.push_back({"help", std::string(pages.file_name)});
 }
 
 void RecordingPlatform::apply_always_on_top() {

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"--separators ., 1234,5", "1.234,5"},
                     DisplayCase{"--separators ., 5 ENT 0 /", "Errore"},
                     DisplayCase{"--separators ., --lang en 5 ENT 0 /", "Error"},
+                    DisplayCase{"--separators ., --lang fr 5 ENT 0 /", "Erreur"},
+                    DisplayCase{"--separators ., --lang fr 0 Ln", "Division par z\u00e9ro"},
                     DisplayCase{"--separators ., 2 ENT 0,5 y^x", "1,41"},
                     DisplayCase{"--separators ,. 1234.5 ENT", "1,234.50"},
                     DisplayCase{"--separators ., 7 ENT 2 key:-", "5,00"},
@@ -67,7 +69,8 @@ TEST(KeysCli, UnknownTokenIsRefusedBeforeAnythingRuns) {
 }
 
 TEST(KeysCli, BadOptionsAreRefused) {
-    EXPECT_EQ(zelto_cli("keys --lang fr 1").status, 2);
+    EXPECT_EQ(zelto_cli("keys --lang pt 1").status, 2);
+    EXPECT_EQ(zelto_cli("keys --lang FR 1").status, 2);
     EXPECT_EQ(zelto_cli("keys --separators . 1").status, 2);
     EXPECT_EQ(zelto_cli("nosuchcommand").status, 2);
 }
@@ -227,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An exponent being keyed (in plain number entry, after %T), the
         // scientific display and a setting.
         JsonCase{"es", "200 ENT 50 %T 1,5 esp 3 SCI menu:usa"},
+        // The French menu item and a refusal in French.
+        JsonCase{"it", "menu:fra 5 ENT 0 /"}, JsonCase{"fr", "2 dec 4 mem reg 5 ENT 0 / menu:eng"},
         // The colour chooser cancelled, last X and the whole stack.
         JsonCase{"it", "menu:sfo 1 ENT 2 ENT 3 ENT 4 ENT 5 ENT 6 ENT 7 ENT 8 + ULT"}),
     [](const testing::TestParamInfo<JsonCase>& info) {

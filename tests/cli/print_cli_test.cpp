@@ -77,8 +77,18 @@ TEST(PrintCli, FollowsTheLanguageAndTheDateOrder) {
     EXPECT_EQ(word_at(l[13], 83), "pay-out");
 }
 
+// French, the fifth language, through --lang like the others.
+TEST(PrintCli, WritesTheListInFrench) {
+    const auto run = print("--lang fr --separators ., --rate 5", "15/03/2000;-1500\n");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto l = lines(run.out);
+    EXPECT_EQ(word_at(l[13], 48), "15/03/2000");
+    EXPECT_EQ(word_at(l[13], 83), "sortie");
+    EXPECT_EQ(l.back().substr(39), "int\u00e9r\u00eats\u00a0:  5  %");
+}
+
 TEST(PrintCli, RefusesWhatItCannotRead) {
-    EXPECT_EQ(print("--lang fr", three_dates).status, 2);
+    EXPECT_EQ(print("--lang pt", three_dates).status, 2);
     EXPECT_EQ(print("", "32/01/2000;5\n").status, 2);
     EXPECT_EQ(zelto_cli("print").status, 2);
 }

@@ -452,13 +452,12 @@ TEST(SpreadsheetRows, TheRegisterCopiedReadsBackTheSame) {
     }
 }
 
-TEST(PlanTexts, EveryIdIsInTheTableInFourLanguages) {
+TEST(PlanTexts, EveryIdIsInTheTableInEveryLanguage) {
     for (const auto& ids :
          {std::span<const int>(text_id::plan_all), std::span<const int>(text_id::plan_more)})
         for (const int id : ids)
-            for (const Language language :
-                 {Language::italian, Language::english, Language::german, Language::spanish})
-                EXPECT_FALSE(text(id, language).empty()) << id;
+            for (const LanguageInfo& info : interface_languages)
+                EXPECT_FALSE(text(id, info.language).empty()) << id << ' ' << info.code;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,13 @@
 namespace zelto {
 namespace {
 
-constexpr const char* languages[] = {"it", "en", "de", "es"};
+// The codes of the interface languages.
+const std::vector<std::string> languages = [] {
+    std::vector<std::string> codes;
+    for (const LanguageInfo& info : interface_languages)
+        codes.emplace_back(info.code);
+    return codes;
+}();
 
 CalcState in_language(std::string_view code) {
     CalcState s;
@@ -37,7 +44,7 @@ bool is_window_key(const KeyInfo& info) {
 }
 
 TEST(KeyTooltips, EveryMainKeyHasATextAndEveryKeyboardKeyInEachLanguage) {
-    for (const char* code : languages) {
+    for (const std::string& code : languages) {
         const CalcState s = in_language(code);
         for (const auto& info : key_table()) {
             if (!is_window_key(info)) continue;
@@ -126,11 +133,9 @@ TEST(KeyTooltips, TextsSayWhatTheKeyDoesInTheLanguage) {
 }
 
 TEST(KeyTooltips, CashFlowLabelsSayWhatTheyShow) {
-    for (const Language language :
-         {Language::italian, Language::english, Language::german, Language::spanish})
+    for (const LanguageInfo& info : interface_languages)
         for (const char* name : {"movimento", "fin_data", "fin_n", "controll"})
-            EXPECT_FALSE(cashflow_label_tooltip(name, language).empty())
-                << name << static_cast<int>(language);
+            EXPECT_FALSE(cashflow_label_tooltip(name, info.language).empty()) << name << info.code;
     EXPECT_EQ(cashflow_label_tooltip("fin_n", Language::english), "Number of the movement shown");
     EXPECT_EQ(cashflow_label_tooltip("visualizzatore", Language::italian), "");
 }
@@ -155,7 +160,7 @@ bool is_complex_key(CplxKey key) {
 }
 
 TEST(ComplexTooltips, EveryKeyHasATextInEachLanguage) {
-    for (const char* code : languages) {
+    for (const std::string& code : languages) {
         const ComplexIn c(code);
         for (const auto& info : cplx_key_table()) {
             SCOPED_TRACE(std::string(code) + " " + std::string(info.object_name));

@@ -37,7 +37,8 @@ std::vector<std::string> lines_of(std::string_view text) {
 
 // Each map is CR LF lines of whole UTF-8 (the root sign's "¯" included).
 TEST(KeymapTexts, AreLinesOfWholeUtf8) {
-    for (const std::string_view map : {keymap_text_english(), keymap_text_italian()}) {
+    for (const std::string_view map :
+         {keymap_text_english(), keymap_text_italian(), keymap_text_french()}) {
         const auto lines = lines_of(map);
         EXPECT_FALSE(lines.empty());
         EXPECT_TRUE(whole_utf8(map));
@@ -55,9 +56,10 @@ std::optional<KeyEvent> event_named(const std::string& line) {
     if (history_command_of(name)) return std::nullopt;
     if (name.size() == 1) return KeyEvent{KeyCode::other, static_cast<char32_t>(name[0])};
     const std::pair<const char*, KeyEvent> named[] = {
-        {"F1", {KeyCode::f1}},   {"F2", {KeyCode::f2}},       {"F3", {KeyCode::f3}},
-        {"F4", {KeyCode::f4}},   {"F5", {KeyCode::f5}},       {"F7", {KeyCode::f7}},
-        {"Del", {KeyCode::del}}, {"Invio", {KeyCode::enter}}, {"Punto", {KeyCode::other, U'.'}},
+        {"F1", {KeyCode::f1}},     {"F2", {KeyCode::f2}},        {"F3", {KeyCode::f3}},
+        {"F4", {KeyCode::f4}},     {"F5", {KeyCode::f5}},        {"F7", {KeyCode::f7}},
+        {"Del", {KeyCode::del}},   {"Invio", {KeyCode::enter}},  {"Punto", {KeyCode::other, U'.'}},
+        {"Suppr", {KeyCode::del}}, {"Entrée", {KeyCode::enter}},
     };
     for (const auto& [text, event] : named)
         if (name == text) return event;
@@ -71,7 +73,8 @@ TEST(KeymapTexts, EveryKeyAMapTellsOfPressesACommand) {
     const struct {
         std::string_view map;
         const char* lang;
-    } maps[] = {{keymap_text_english(), "en"}, {keymap_text_italian(), "it"}};
+    } maps[] = {
+        {keymap_text_english(), "en"}, {keymap_text_italian(), "it"}, {keymap_text_french(), "fr"}};
     for (const auto& m : maps) {
         CalcState s;
         s.settings.lang_code = m.lang;
@@ -90,7 +93,8 @@ TEST(KeymapTexts, EveryKeyAMapTellsOfPressesACommand) {
 
 // Both maps tell of the tape's key, undo and redo.
 TEST(KeymapTexts, TellOfTheTapeAndUndoKeys) {
-    for (const std::string_view map : {keymap_text_english(), keymap_text_italian()}) {
+    for (const std::string_view map :
+         {keymap_text_english(), keymap_text_italian(), keymap_text_french()}) {
         std::vector<HistoryCommand> told;
         for (const std::string& line : lines_of(map))
             if (const auto dots = line.find(".."); dots != std::string::npos)
@@ -109,10 +113,25 @@ TEST(KeymapTexts, LanguageChoosesTheBoxes) {
     } cases[] = {
         {"it", KeymapLanguage::italian}, {"en", KeymapLanguage::english},
         {"de", KeymapLanguage::english}, {"es", KeymapLanguage::both},
-        {"", KeymapLanguage::both},      {"IT", KeymapLanguage::both},
+        {"fr", KeymapLanguage::english}, {"", KeymapLanguage::both},
+        {"IT", KeymapLanguage::both},    {"pt", KeymapLanguage::both},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keymap_texts_shown(c.code), c.shown) << c.code;
+}
+
+// The box beside the Italian one shows the language's own map, else the English one.
+TEST(KeymapTexts, LanguageChoosesTheMapOfTheOtherBox) {
+    const struct {
+        std::string_view code;
+        std::string_view map;
+    } cases[] = {
+        {"en", keymap_text_english()}, {"de", keymap_text_english()}, {"fr", keymap_text_french()},
+        {"es", keymap_text_english()}, {"", keymap_text_english()},   {"it", keymap_text_english()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keymap_text_shown(c.code), c.map) << c.code;
+    EXPECT_TRUE(keymap_text_french().starts_with("R\u00c9DUIRE\r\n"));
 }
 
 TEST(AboutWindow, VersionLineHasABlankBeforeEachNumber) {

@@ -36,6 +36,10 @@ TEST(ApplyLanguage, SwitchesEverythingFromThePreviousLanguage) {
          "&Europa (31/08/1869)"},
         {"de", "es", Language::spanish, "spa", "Zelto_en.hlp", "Ret", "MR", "Sto",
          "&Europa (31/09/1869)"},
+        {"es", "fr", Language::french, "fra", "Zelto_fr.hlp", "Bas", "MR", "MS",
+         "&Europe (31/08/1869)"},
+        {"fr", "it", Language::italian, "ita", "Zelto.hlp", "GIU", "Ric", "Mem",
+         "&Europa (31/08/1869)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + std::string(c.code));
@@ -48,7 +52,7 @@ TEST(ApplyLanguage, SwitchesEverythingFromThePreviousLanguage) {
         EXPECT_EQ(caption(state, "Rcl"), c.rcl);
         EXPECT_EQ(caption(state, "Sto"), c.sto);
         EXPECT_EQ(caption(state, "eur"), c.eur);
-        // Only Italian has help pages of its own.
+        // Italian and French have help pages of their own.
         RecordingPlatform fx;
         Calc calc{state, fx, italian_separators()};
         press(calc, Key::help);
@@ -129,7 +133,8 @@ TEST(ApplyLanguage, EmptyCodeAtStartShowsItalianWithNothingChecked) {
 }
 
 TEST(ApplyLanguage, ReapplyingChangesNothing) {
-    for (const std::string code : {"it", "en", "de", "es"}) {
+    for (const LanguageInfo& info : interface_languages) {
+        const std::string code(info.code);
         SCOPED_TRACE(code);
         CalcState state = state_in(code);
         const MainDisplay before = state.display;
@@ -165,7 +170,7 @@ TEST(ApplyCashflowCaptions, FollowsTheLanguageAndTouchesOnlyItsKeys) {
 // A settings file whose language is empty or unknown: Italian texts with no
 // language checked, and the English help, which F1 opens.
 TEST(ApplyLanguage, EmptyOrUnknownStoredLanguageAtStartUp) {
-    for (const std::string code : {"", "fr"}) {
+    for (const std::string code : {"", "pt"}) {
         SCOPED_TRACE("'" + code + "'");
         CalcState state;
         state.settings.lang_code = code;
@@ -188,8 +193,8 @@ TEST(TextsLanguage, FollowsTheLanguageOfTheTextsShown) {
         std::string from, code;
         std::string_view shown;
     } cases[] = {
-        {"it", "de", "de"}, {"de", "en", "en"}, {"en", "es", "es"},
-        {"es", "it", "it"}, {"", "", "it"},     {"de", "fr", "de"},
+        {"it", "de", "de"}, {"de", "en", "en"}, {"en", "es", "es"}, {"es", "it", "it"},
+        {"", "", "it"},     {"de", "pt", "de"}, {"en", "fr", "fr"}, {"fr", "es", "es"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from + " -> " + c.code);

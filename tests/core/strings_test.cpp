@@ -19,7 +19,32 @@ namespace {
 
 using testing_support::whole_utf8;
 
-constexpr int language_offsets[] = {0, 200, 400, 600}; // it, en, de, es
+int offset_of(std::size_t k) {
+    return interface_languages[k].id_offset;
+}
+
+// A table in the layout of strings.tsv with the list's header and each row's
+// texts given once for every language: the rows' base ids and first texts,
+// the other languages' texts made from it ("a" -> "a1", "a2", ...).
+std::string table_of(std::initializer_list<std::pair<std::string_view, std::string_view>> rows) {
+    std::string data = string_table_header() + "\n";
+    for (const auto& [id, first] : rows) {
+        data += id;
+        for (std::size_t k = 0; k < language_count; ++k)
+            (data += '\t') += std::string(first) + (k == 0 ? "" : std::to_string(k));
+        data += '\n';
+    }
+    return data;
+}
+
+// The header of the table for the list's languages.
+TEST(StringTable, HeaderNamesTheListsLanguagesInOrder) {
+    std::string expected = "id";
+    for (const LanguageInfo& info : interface_languages)
+        expected += "\t" + std::string(info.code);
+    EXPECT_EQ(string_table_header(), expected);
+    EXPECT_TRUE(string_table_header().starts_with("id\tit\ten\tde\tes"));
+}
 
 // strings.tsv as it stands in the source tree.
 std::string table_file() {
@@ -29,10 +54,10 @@ std::string table_file() {
 }
 
 // One row of the file, split at its tabs apart from the program's parser: the
-// base id and the texts in the order of language_offsets.
+// base id and the texts in the order of the language list.
 struct FileRow {
     int base;
-    std::array<std::string, 4> texts;
+    std::array<std::string, language_count> texts;
 };
 
 std::vector<FileRow> file_rows(const std::string& file) {
@@ -40,6 +65,8 @@ std::vector<FileRow> file_rows(const std::string& file) {
     std::istringstream lines(file);
     std::string line;
     std::getline(lines, line); // the header
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    EXPECT_EQ(line, string_table_header());
     while (std::getline(lines, line)) {
         std::vector<std::string> fields(1);
         for (const char ch : line) {
@@ -48,9 +75,11 @@ std::vector<FileRow> file_rows(const std::string& file) {
             else
                 fields.back() += ch;
         }
-        EXPECT_EQ(fields.size(), 5u) << line;
-        if (fields.size() != 5) continue;
-        rows.push_back({std::stoi(fields[0]), {fields[1], fields[2], fields[3], fields[4]}});
+        EXPECT_EQ(fields.size(), 1 + language_count) << line;
+        if (fields.size() != 1 + language_count) continue;
+        FileRow row{std::stoi(fields[0]), {}};
+        std::copy(fields.begin() + 1, fields.end(), row.texts.begin());
+        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -63,12 +92,12 @@ TEST(StringTable, TheProgramHoldsTheFileByteForByte) {
 
 // Each text of the file, spaces and all, comes back at its base id plus its
 // language's offset, and no language is left without a text.
-TEST(StringTable, EveryRowHasItsTextInAllFourLanguages) {
+TEST(StringTable, EveryRowHasItsTextInEveryLanguage) {
     const auto rows = file_rows(table_file());
     ASSERT_FALSE(rows.empty());
     for (const FileRow& row : rows) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            const int offset = language_offsets[k];
+        for (std::size_t k = 0; k < language_count; ++k) {
+            const int offset = offset_of(k);
             SCOPED_TRACE(testing::Message() << "id " << row.base << " + " << offset);
             EXPECT_FALSE(row.texts[k].empty());
             EXPECT_EQ(text_by_id(row.base + offset), row.texts[k]);
@@ -81,12 +110,11 @@ TEST(StringTable, EveryRowHasItsTextInAllFourLanguages) {
 TEST(StringTable, NonAsciiTextsAreWholeUtf8) {
     int non_ascii = 0;
     for (const FileRow& row : file_rows(table_file()))
-        for (std::size_t k = 0; k < 4; ++k) {
-            const std::string_view text = text_by_id(row.base + language_offsets[k]);
+        for (std::size_t k = 0; k < language_count; ++k) {
+            const std::string_view text = text_by_id(row.base + offset_of(k));
             if (std::ranges::all_of(text, [](char ch) { return (ch & 0x80) == 0; })) continue;
             ++non_ascii;
-            EXPECT_TRUE(whole_utf8(text))
-                << "id " << row.base + language_offsets[k] << ": " << text;
+            EXPECT_TRUE(whole_utf8(text)) << "id " << row.base + offset_of(k) << ": " << text;
         }
     EXPECT_GT(non_ascii, 0);
 }
@@ -105,7 +133,7 @@ TEST(StringTable, RefusalTextsSurviveTheStateFile) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 40);
+    EXPECT_GT(checked, 10 * static_cast<int>(language_count));
 }
 
 TEST(StringTable, TextInALanguageSitsAtItsOffset) {
@@ -126,7 +154,7 @@ TEST(StringTable, TextInALanguageSitsAtItsOffset) {
             << c.base << " in " << static_cast<int>(c.language);
 }
 
-// Every id some window or message of the program fetches, in all four languages.
+// Every id some window or message of the program fetches, in every language.
 TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
     const int used[] = {
         10,    11,    12,    13,    14,    15,    16,    21,    35,    36,    37,    38,
@@ -139,10 +167,9 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
         16004, 16005, 16006, 16007, 9000,  9001,  9002,  9003,  9004,
     };
     auto check = [](int base) {
-        for (const Language language :
-             {Language::italian, Language::english, Language::german, Language::spanish})
-            EXPECT_NO_THROW(EXPECT_FALSE(text(base, language).empty()))
-                << "id " << base << " in " << static_cast<int>(language);
+        for (const LanguageInfo& info : interface_languages)
+            EXPECT_NO_THROW(EXPECT_FALSE(text(base, info.language).empty()))
+                << "id " << base << " in " << info.code;
     };
     for (const int base : used)
         check(base);
@@ -156,13 +183,13 @@ TEST(StringTable, EveryIdTheProgramUsesHasAllLanguages) {
             check(base);
 }
 
-TEST(StringTable, EmbeddedTableHoldsFourTextsPerRow) {
+TEST(StringTable, EmbeddedTableHoldsATextPerLanguageInEveryRow) {
     const std::string_view data = strings_tsv_data();
     const std::vector<TextEntry> entries = parse_string_table(data);
     // Every row below the header line gives one entry per language.
     const auto rows = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) - 1;
     EXPECT_GT(rows, 90u);
-    EXPECT_EQ(entries.size(), rows * 4);
+    EXPECT_EQ(entries.size(), rows * language_count);
 }
 
 TEST(StringTable, MissingIdsThrowWithThatId) {
@@ -193,46 +220,68 @@ TEST(StringTable, TextOutsideSixteenBitsThrows) {
 }
 
 TEST(StringTableParser, KeepsFieldsExactly) {
-    const std::string_view data = "id\tit\ten\tde\tes\r\n"
-                                  "210\t a \tb  \t\t&d\r\n"
-                                  "5\tv\tw\tx\ty"; // no final newline
+    // Row 210: " a ", "b  ", an empty text, then "&d" in every further language;
+    // row 5: "v", "w", "x", ... CR LF line ends and no final newline.
+    const std::string row210[] = {" a ", "b  ", ""};
+    std::string data = string_table_header() + "\r\n210";
+    for (std::size_t k = 0; k < language_count; ++k)
+        data += "\t" + (k < std::size(row210) ? row210[k] : std::string("&d"));
+    data += "\r\n5";
+    for (std::size_t k = 0; k < language_count; ++k)
+        data += "\t" + std::string(1, static_cast<char>('v' + k));
+    std::vector<std::pair<int, std::string>> expected;
+    for (std::size_t k = 0; k < language_count; ++k) {
+        expected.emplace_back(5 + offset_of(k), std::string(1, static_cast<char>('v' + k)));
+        expected.emplace_back(210 + offset_of(k),
+                              k < std::size(row210) ? row210[k] : std::string("&d"));
+    }
+    std::ranges::sort(expected);
+
     const std::vector<TextEntry> entries = parse_string_table(data);
-    const std::vector<std::pair<int, std::string_view>> expected = {
-        {5, "v"},     {205, "w"}, {210, " a "}, {405, "x"},
-        {410, "b  "}, {605, "y"}, {610, ""},    {810, "&d"},
-    };
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(entries[i].id, expected[i].first);
         EXPECT_EQ(entries[i].text, expected[i].second);
     }
+    // The four languages the table began with keep their blocks.
+    EXPECT_EQ(entries[1].id, 205);
+    EXPECT_EQ(entries[3].id, 405);
 }
 
 TEST(StringTableParser, RejectsMalformedData) {
+    const std::string header = string_table_header();
+    const std::string row = table_of({{"10", "a"}}).substr(header.size() + 1);
+    // A row of 10 with one text less, or one more, than there are languages.
+    const std::string short_row = row.substr(0, row.rfind('\t')) + "\n";
+    const std::string long_row = row.substr(0, row.size() - 1) + "\te\n";
+    const std::string beyond =
+        std::to_string(32768 - interface_languages.back().id_offset); // last language > 16 bits
     const struct {
         std::string_view why;
-        std::string_view data;
+        std::string data;
     } cases[] = {
-        {"no header", "10\ta\tb\tc\td\n"},
-        {"wrong header", "id\tit\ten\tde\n10\ta\tb\tc\td\n"},
-        {"four fields", "id\tit\ten\tde\tes\n10\ta\tb\tc\n"},
-        {"six fields", "id\tit\ten\tde\tes\n10\ta\tb\tc\td\te\n"},
-        {"empty line", "id\tit\ten\tde\tes\n\n10\ta\tb\tc\td\n"},
-        {"empty id", "id\tit\ten\tde\tes\n\ta\tb\tc\td\n"},
-        {"letters in id", "id\tit\ten\tde\tes\n1o\ta\tb\tc\td\n"},
-        {"space in id", "id\tit\ten\tde\tes\n 10\ta\tb\tc\td\n"},
-        {"negative id", "id\tit\ten\tde\tes\n-5\ta\tb\tc\td\n"},
-        {"Spanish beyond 16 bits", "id\tit\ten\tde\tes\n32168\ta\tb\tc\td\n"},
-        {"id beyond int", "id\tit\ten\tde\tes\n99999999999\ta\tb\tc\td\n"},
-        {"same base twice", "id\tit\ten\tde\tes\n10\ta\tb\tc\td\n10\ta\tb\tc\td\n"},
-        {"English clashes with a base", "id\tit\ten\tde\tes\n10\ta\tb\tc\td\n210\ta\tb\tc\td\n"},
+        {"no header", row},
+        {"wrong header", header.substr(0, header.rfind('\t')) + "\n" + row},
+        {"too few fields", header + "\n" + short_row},
+        {"too many fields", header + "\n" + long_row},
+        {"empty line", header + "\n\n" + row},
+        {"empty id", table_of({{"", "a"}})},
+        {"letters in id", table_of({{"1o", "a"}})},
+        {"space in id", table_of({{" 10", "a"}})},
+        {"negative id", table_of({{"-5", "a"}})},
+        {"last language beyond 16 bits", table_of({{beyond, "a"}})},
+        {"id beyond int", table_of({{"99999999999", "a"}})},
+        {"same base twice", table_of({{"10", "a"}, {"10", "a"}})},
+        {"English clashes with a base", table_of({{"10", "a"}, {"210", "a"}})},
     };
     for (const auto& c : cases)
         EXPECT_THROW(parse_string_table(c.data), std::logic_error) << c.why;
+    EXPECT_NO_THROW(parse_string_table(header + "\n" + row));
 }
 
 TEST(StringTableParser, AcceptsHighestBase) {
-    EXPECT_EQ(parse_string_table("id\tit\ten\tde\tes\n32167\ta\tb\tc\td\n").back().id, 32767);
+    const std::string highest = std::to_string(32767 - interface_languages.back().id_offset);
+    EXPECT_EQ(parse_string_table(table_of({{highest, "a"}})).back().id, 32767);
 }
 
 } // namespace

@@ -141,11 +141,10 @@ TEST(TapeLines, ARateFoundKeepsItsValueForTheExport) {
               std::string::npos);
 }
 
-TEST(TapeTexts, EveryIdHasItsFourLanguages) {
+TEST(TapeTexts, EveryIdHasEveryLanguage) {
     for (const int id : text_id::tape::all)
-        for (const auto language :
-             {Language::italian, Language::english, Language::german, Language::spanish})
-            EXPECT_FALSE(text(id, language).empty()) << id << ' ' << static_cast<int>(language);
+        for (const LanguageInfo& info : interface_languages)
+            EXPECT_FALSE(text(id, info.language).empty()) << id << ' ' << info.code;
 }
 
 TEST(TapeRecord, ReadsBackWhatItWrites) {

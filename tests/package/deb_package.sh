@@ -32,6 +32,7 @@ for path in /usr/bin/zelto /usr/bin/zelto-cli /usr/lib/zelto/zelto_print.so /usr
     /usr/share/zelto/sounds/numero.wav /usr/share/zelto/sounds/tasto.wav \
     /usr/share/zelto/sounds/yes.wav /usr/share/zelto/sounds/ahi.wav \
     /usr/share/zelto/help/it/index.html /usr/share/zelto/help/en/index.html \
+    /usr/share/zelto/help/fr/index.html \
     /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/zelto.svg /usr/share/doc/zelto/copyright; do
     grep -qxF "$path" "$work/paths" || fail "$path is not in the package"

@@ -14,9 +14,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <vector>
+
 #include "app_test.h"
 #include "core/cashflow/calendar_window.h"
 #include "core/cashflow/flows_csv.h"
+#include "core/text/languages.h"
 #include "ui/app/app.h"
 #include "ui/base/settings_store.h"
 #include "ui/base/widgets.h"
@@ -30,7 +33,13 @@ using namespace zelto::testing;
 
 namespace {
 
-constexpr const char* languages[] = {"ita", "eng", "deu", "spa"};
+// The language menu's items, one a language of the list (the names are literals).
+const std::vector<const char*> languages = [] {
+    std::vector<const char*> items;
+    for (const LanguageInfo& info : interface_languages)
+        items.push_back(info.menu_item.data());
+    return items;
+}();
 
 // What overflows in one window, one line a caption.
 QStringList overflowing_keys(const QWidget& window) {
@@ -199,7 +208,8 @@ private slots:
     // week-day headers and the year.
     void calendar_captions_fit_in_every_language() {
         QStringList overflowing;
-        for (const char* code : {"it", "en", "de", "es"}) {
+        for (const LanguageInfo& info : interface_languages) {
+            const char* code = info.code.data();
             CalendarWindow state;
             Calc calc{app->state(), app->platform(), italian_separators()};
             CalendarSession session{calc, state, date_names(QLocale(code)),

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QTextBrowser>
 
 #include "app_test.h"
+#include "core/text/languages.h"
 #include "ui/app/app.h"
 #include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
@@ -62,6 +64,20 @@ private slots:
         trigger("ita");
         trigger("gui");
         QVERIFY(help->source().path().endsWith("/help/it/index.html"));
+        // Every language opens the pages its row of the list names, and they exist.
+        for (const LanguageInfo& info : interface_languages) {
+            trigger(info.menu_item.data());
+            trigger("gui");
+            const QString folder = QString::fromUtf8(
+                info.help_folder.data(), static_cast<qsizetype>(info.help_folder.size()));
+            QVERIFY2(help->source().path().endsWith("/help/" + folder + "/index.html"),
+                     info.menu_item.data());
+            QVERIFY2(QFileInfo(help->source().toLocalFile()).isFile(), info.menu_item.data());
+        }
+        trigger("fra");
+        trigger("gui");
+        QCOMPARE(help->windowTitle(), QString("Zelto - Aide"));
+        QVERIFY(help->toPlainText().contains("calculatrice scientifique"));
     }
 
     // Closed from its title bar, a companion opens again with the first press of its key.

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "core/text/languages.h"
 #include "ui/app/app.h"
 #include "ui/base/settings_store.h"
 #include "ui/calc/companion_window.h"
@@ -180,7 +181,14 @@ private slots:
                  QString("ling> gui formato> piano* cal importa esporta  piano_amm "
                          "prestito copia_registro incolla_righe  annulla_tasto "
                          "ripristina_tasto nastro  riprendi* fine"));
-        QCOMPARE(outline("ling"), QString("ita* eng* deu* spa*"));
+        // One checkable item a language, in the order of the language list.
+        QString languages;
+        for (const LanguageInfo& info : interface_languages)
+            languages += QString::fromLatin1(info.menu_item.data(),
+                                             static_cast<qsizetype>(info.menu_item.size())) +
+                         "* ";
+        QCOMPARE(outline("ling"), languages.trimmed());
+        QVERIFY(outline("ling").startsWith("ita* eng* deu* spa* fra*"));
         QCOMPARE(outline("formato"), QString("eur* usa*"));
         QCOMPARE(outline("M_colore"), QString("disp> calc>"));
         QCOMPARE(outline("disp"), QString("sfo pri"));

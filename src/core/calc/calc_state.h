@@ -66,7 +66,7 @@ struct MainDisplay {
     // Captions of keys and menu items by object name: the language captions and
     // the keys whose caption follows the state (esp, eex, Command1_10).
     std::map<std::string, std::string, std::less<>> captions;
-    std::string checked_language; // "ita", "eng", "deu", "spa" or empty
+    std::string checked_language; // a language's menu item ("ita", "eng", ...) or empty
     int main_height_twips = 0;    // 0 until a fold or unfold sets it
     int keymap_height_twips = 0;  // likewise for the keyboard-map window
 

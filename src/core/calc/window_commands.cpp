@@ -2,6 +2,7 @@
 #include "core/calc/companion_rows.h"
 #include "core/calc/handlers.h"
 #include "core/calc/key_entry.h"
+#include "core/text/languages.h"
 
 namespace zelto {
 
@@ -70,9 +71,11 @@ void key_fold_keymap(Calc& c) {
 }
 
 void key_help(Calc& c) {
-    // Italian has its own pages; every other language, known or not, the English ones.
-    c.fx.dialogs.open_help(c.st.settings.lang_code == "it" ? HelpPages::italian
-                                                           : HelpPages::english);
+    // Each language has the pages its row of the language list names; an
+    // unknown code the English ones.
+    const auto language = language_of_code(c.st.settings.lang_code);
+    const LanguageInfo& info = language_info(language.value_or(Language::english));
+    c.fx.dialogs.open_help({info.help_folder, info.help_file});
 }
 
 void key_off(Calc& c) {

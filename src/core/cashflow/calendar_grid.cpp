@@ -1,53 +1,52 @@
 #include "core/cashflow/calendar_grid.h"
 
+#include <chrono>
+
 namespace zelto {
 
 namespace {
+
+namespace chr = std::chrono;
+
 constexpr int days_per_week = 7;
 constexpr int first_red_cell = 35;
+
+// The first of month (1 = January; months before or past the year move it)
+// of year, as a day of the system clock.
+chr::sys_days first_of_month(int year, int month) {
+    const chr::year_month first =
+        chr::year_month{chr::year{year}, chr::January} + chr::months{month - 1};
+    return chr::sys_days{first / 1};
+}
+
+// Day d of the date's month, counted on past the month's end as the calendar goes.
+chr::sys_days sys_day_of(const CivilDate& d) {
+    return first_of_month(d.year, d.month) + chr::days{d.day - 1};
+}
+
+CivilDate civil_date_of(chr::sys_days day) {
+    const chr::year_month_day ymd{day};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
 } // namespace
 
-// The civil-from-days algorithms count in eras of 400 years, which repeat
-// exactly, so they hold for any year.
 long long day_number_of(const CivilDate& d) {
-    const long long y = static_cast<long long>(d.year) - (d.month <= 2 ? 1 : 0);
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long year_of_era = y - era * 400;
-    const long long m = d.month;
-    const long long day_of_year = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d.day - 1;
-    const long long day_of_era =
-        year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 719468;
+    return sys_day_of(d).time_since_epoch().count();
 }
 
 CivilDate date_of_day_number(long long n) {
-    n += 719468;
-    const long long era = (n >= 0 ? n : n - 146096) / 146097;
-    const long long day_of_era = n - era * 146097;
-    const long long year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const long long day_of_year =
-        day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const long long mp = (5 * day_of_year + 2) / 153;
-    const int day = static_cast<int>(day_of_year - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int year = static_cast<int>(year_of_era + era * 400 + (month <= 2 ? 1 : 0));
-    return {year, month, day};
+    return civil_date_of(chr::sys_days{chr::days{n}});
 }
 
 CivilDate normalised_date(int year, int month, int day) {
-    // Months past December or before January move the year first.
-    const int month_index = month - 1;
-    const int year_shift = month_index >= 0 ? month_index / 12 : (month_index - 11) / 12;
-    const CivilDate first{year + year_shift, month_index - year_shift * 12 + 1, 1};
-    return date_of_day_number(day_number_of(first) + day - 1);
+    return civil_date_of(first_of_month(year, month) + chr::days{day - 1});
 }
 
 int week_day(const CivilDate& d) {
-    // 1 January 1970 was a Thursday, day 5.
-    const long long n = day_number_of(d);
-    const long long from_sunday = ((n + 4) % days_per_week + days_per_week) % days_per_week;
-    return static_cast<int>(from_sunday) + 1;
+    // c_encoding counts from Sunday 0.
+    return static_cast<int>(chr::weekday{sys_day_of(d)}.c_encoding()) + 1;
 }
 
 CalendarGrid calendar_grid(int year, int month, const CivilDate& today) {

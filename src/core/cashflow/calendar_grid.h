@@ -13,7 +13,8 @@ struct CivilDate {
     bool operator==(const CivilDate&) const = default;
 };
 
-// Days from 1 January 1970, and back.
+// Days from 1 January 1970, and back, in the proleptic Gregorian calendar of
+// std::chrono (years -32767 to 32767; the calendar shows 1 to 9999).
 long long day_number_of(const CivilDate& d);
 CivilDate date_of_day_number(long long n);
 

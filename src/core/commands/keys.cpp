@@ -99,10 +99,12 @@ constexpr KeyInfo table[] = {
     {Key::copy_register, "", "", "copia_registro", key_copy_register, Trace::silent},
     {Key::paste_rows, "", "", "incolla_righe", key_paste_rows},
 
-    {Key::menu_italian, "ita", "&Italiano", "menu:ita", menu_italian, Trace::silent},
-    {Key::menu_english, "eng", "&English", "menu:eng", menu_english, Trace::silent},
-    {Key::menu_german, "deu", "&Deutsch", "menu:deu", menu_german, Trace::silent},
-    {Key::menu_spanish, "spa", "E&spa\u00f1ol", "menu:spa", menu_spanish, Trace::silent},
+// clang-format off
+#define ZELTO_LANGUAGE_MENU_ROW(name, code, offset, item, caption, ...) \
+    {Key::menu_##name, item, caption, "menu:" item, menu_language<Language::name>, Trace::silent},
+    ZELTO_INTERFACE_LANGUAGES(ZELTO_LANGUAGE_MENU_ROW)
+#undef ZELTO_LANGUAGE_MENU_ROW
+    // clang-format on
     {Key::menu_european_dates, "eur", "&Europa (31/08/1869)", "menu:eur", menu_european_dates,
      Trace::silent},
     {Key::menu_us_dates, "usa", "&USA (08/31/1889)", "menu:usa", menu_us_dates, Trace::silent},

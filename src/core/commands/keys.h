@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/text/languages.h"
+
 namespace zelto {
 
 struct Calc;
@@ -87,11 +89,13 @@ enum class Key {
     loan,          // MENU: a loan's payments in place of the register's movements
     copy_register, // MENU: the register as spreadsheet rows on the clipboard
     paste_rows,    // MENU: spreadsheet rows from the clipboard in place of the movements
-    // Menu items.
-    menu_italian,
-    menu_english,
-    menu_german,
-    menu_spanish,
+
+// Menu items: menu_italian, menu_english, ... one a language of the list.
+// clang-format off
+#define ZELTO_LANGUAGE_MENU_KEY(name, ...) menu_##name,
+    ZELTO_INTERFACE_LANGUAGES(ZELTO_LANGUAGE_MENU_KEY)
+#undef ZELTO_LANGUAGE_MENU_KEY
+    // clang-format on
     menu_european_dates,
     menu_us_dates,
     menu_own_sound,
@@ -135,6 +139,11 @@ std::span<const KeyInfo> key_table();
 const KeyInfo& key_info(Key key);
 std::optional<Key> key_by_token(std::string_view token);
 std::optional<Key> key_by_object_name(std::string_view name);
+
+// The language menu's item of language.
+constexpr Key language_menu_key(Language language) {
+    return static_cast<Key>(static_cast<int>(Key::menu_italian) + static_cast<int>(language));
+}
 
 // The digit key 0..9.
 constexpr Key digit_key(int d) {

@@ -9,12 +9,6 @@ namespace zelto {
 
 namespace {
 
-void choose_language(Calc& c, const char* code) {
-    c.st.settings.lang_code = code;
-    c.fx.settings.store_setting(SettingRecord::language);
-    apply_language(c.st);
-}
-
 void choose_date_order(Calc& c, bool us) {
     auto& s = c.st;
     s.display.indica.text = us ? "U" : "E";
@@ -32,17 +26,10 @@ void choose_sound(Calc& c, SoundMode mode) {
 
 } // namespace
 
-void menu_italian(Calc& c) {
-    choose_language(c, "it");
-}
-void menu_english(Calc& c) {
-    choose_language(c, "en");
-}
-void menu_german(Calc& c) {
-    choose_language(c, "de");
-}
-void menu_spanish(Calc& c) {
-    choose_language(c, "es");
+void choose_language(Calc& c, Language language) {
+    c.st.settings.lang_code = std::string(language_info(language).code);
+    c.fx.settings.store_setting(SettingRecord::language);
+    apply_language(c.st);
 }
 void menu_european_dates(Calc& c) {
     choose_date_order(c, false);

@@ -3,13 +3,16 @@
 // order and the key sound. Each stores its setting through the host.
 
 #include "core/calc/calc.h"
+#include "core/text/languages.h"
 
 namespace zelto {
 
-void menu_italian(Calc& c);
-void menu_english(Calc& c);
-void menu_german(Calc& c);
-void menu_spanish(Calc& c);
+// The language menu's item of language: stores its code and re-captions the
+// main window.
+void choose_language(Calc& c, Language language);
+template <Language L> void menu_language(Calc& c) {
+    choose_language(c, L);
+}
 void menu_european_dates(Calc& c);
 void menu_us_dates(Calc& c);
 void menu_own_sound(Calc& c);

@@ -1,5 +1,6 @@
 #include "core/shell/keymap_texts.h"
 
+#include "core/text/languages.h"
 #include "core/text/number_text.h"
 
 namespace zelto {
@@ -116,6 +117,59 @@ constexpr std::string_view italian_map = "RIDIMENSIONARE\r\n"
                                          "Ctrl+Z....Annulla\r\n"
                                          "Ctrl+Y....Ripristina\r\n";
 
+constexpr std::string_view french_map = "RÉDUIRE\r\n"
+                                        "q.........calculatrice\r\n"
+                                        "Q.........clavier\r\n"
+                                        "\r\n"
+                                        "m...........MS\r\n"
+                                        "r............MR\r\n"
+                                        "Suppr......Can\r\n"
+                                        "s............CaS\r\n"
+                                        "Entrée.....Ent\r\n"
+                                        "Alt+t.......TRI\r\n"
+                                        "Alt+f.......FIN\r\n"
+                                        "Alt+c......CAL\r\n"
+                                        "Alt+V......Complexes\r\n"
+                                        "Alt+d.....déc\r\n"
+                                        "Alt+m.....mem\r\n"
+                                        "Alt+r.......reg\r\n"
+                                        "Alt+o......note\r\n"
+                                        "l.............Dern\r\n"
+                                        "w...........Bas\r\n"
+                                        "x............x-y\r\n"
+                                        "Alt+y......y^x\r\n"
+                                        "Alt+e......e^x\r\n"
+                                        "Alt+x....../¯x\r\n"
+                                        "Alt+n......Ln\r\n"
+                                        "Alt+g......Log\r\n"
+                                        "Alt+/......1/x\r\n"
+                                        "%...........%\r\n"
+                                        "D...........D%\r\n"
+                                        "T...........%T\r\n"
+                                        "F1.........Aide\r\n"
+                                        "F2.........Enreg.\r\n"
+                                        "F3.........Ouvrir\r\n"
+                                        "F4.........Copier\r\n"
+                                        "F5.........Coller\r\n"
+                                        "\r\n"
+                                        "FINANCIER\r\n"
+                                        "d..........Date/jours\r\n"
+                                        "v..........Vers./Retr.\r\n"
+                                        "Alt+s....Suivant\r\n"
+                                        "Alt+p....Précédent\r\n"
+                                        "i............i\r\n"
+                                        "Alt+u....run\r\n"
+                                        "Alt+i....I\r\n"
+                                        "F7.........Plan\r\n"
+                                        "\r\n"
+                                        "N. COMPLEXES\r\n"
+                                        "Alt+q....réduire\r\n"
+                                        "\r\n"
+                                        "BANDE\r\n"
+                                        "F9.........Bande\r\n"
+                                        "Ctrl+Z....Annuler\r\n"
+                                        "Ctrl+Y....Rétablir\r\n";
+
 } // namespace
 
 std::string_view keymap_text_english() {
@@ -126,10 +180,37 @@ std::string_view keymap_text_italian() {
     return italian_map;
 }
 
+std::string_view keymap_text_french() {
+    return french_map;
+}
+
+namespace {
+
+// The maps there are, by the keymap name of the language list.
+struct Keymap {
+    std::string_view name;
+    std::string_view text;
+};
+constexpr Keymap keymaps[] = {{"it", italian_map}, {"en", english_map}, {"fr", french_map}};
+
+std::string_view keymap_name(std::string_view lang_code) {
+    const auto language = language_of_code(lang_code);
+    return language ? language_info(*language).keymap : std::string_view{};
+}
+
+} // namespace
+
 KeymapLanguage keymap_texts_shown(std::string_view lang_code) {
-    if (lang_code == "it") return KeymapLanguage::italian;
-    if (lang_code == "en" || lang_code == "de") return KeymapLanguage::english;
-    return KeymapLanguage::both;
+    const std::string_view name = keymap_name(lang_code);
+    if (name.empty()) return KeymapLanguage::both;
+    return name == "it" ? KeymapLanguage::italian : KeymapLanguage::english;
+}
+
+std::string_view keymap_text_shown(std::string_view lang_code) {
+    const std::string_view name = keymap_name(lang_code);
+    for (const Keymap& map : keymaps)
+        if (map.name == name && name != "it") return map.text;
+    return english_map;
 }
 
 std::string about_version_line(int major, int minor, int revision) {

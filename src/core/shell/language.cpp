@@ -1,6 +1,5 @@
 #include "core/shell/language.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -10,19 +9,6 @@
 namespace zelto {
 
 namespace {
-
-struct LanguageRow {
-    std::string_view code; // as the settings file and the language menu name it
-    Language language;
-    std::string_view checked_item;
-};
-
-constexpr std::array<LanguageRow, 4> languages{{
-    {"it", Language::italian, "ita"},
-    {"en", Language::english, "eng"},
-    {"de", Language::german, "deu"},
-    {"es", Language::spanish, "spa"},
-}};
 
 struct Caption {
     std::string_view object_name;
@@ -90,12 +76,9 @@ void set_captions(CalcState& state, const std::array<Caption, N>& captions) {
 void apply_language(CalcState& state) {
     // An unknown or empty code is not an error: the language and the checked
     // item simply stay.
-    const auto known = std::find_if(languages.begin(), languages.end(), [&](const LanguageRow& l) {
-        return l.code == state.settings.lang_code;
-    });
-    if (known != languages.end()) {
-        state.settings.language = known->language;
-        state.display.checked_language = known->checked_item;
+    if (const auto known = language_of_code(state.settings.lang_code)) {
+        state.settings.language = *known;
+        state.display.checked_language = language_info(*known).menu_item;
     }
     set_captions(state, main_captions);
 }
@@ -105,7 +88,7 @@ void apply_cashflow_captions(CalcState& state) {
 }
 
 std::string_view language_code(Language language) {
-    return languages[static_cast<std::size_t>(language)].code;
+    return language_info(language).code;
 }
 
 } // namespace zelto

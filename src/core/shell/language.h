@@ -16,7 +16,7 @@ void apply_language(CalcState& state);
 // valore_attuale, numero_periodi and stampa in the current language.
 void apply_cashflow_captions(CalcState& state);
 
-// The two-letter code of a language: "it", "en", "de" or "es".
+// The two-letter code of a language ("it", "en", ...), as the settings file keeps it.
 std::string_view language_code(Language language);
 
 } // namespace zelto

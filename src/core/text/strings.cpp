@@ -12,8 +12,7 @@ namespace {
 
 // Ids are 16-bit signed numbers, so every translation must stay below this.
 constexpr int id_limit = 32768;
-constexpr std::array<int, 4> language_offsets{0, 200, 400, 600};
-constexpr std::string_view header = "id\tit\ten\tde\tes";
+constexpr int last_offset = interface_languages.back().id_offset;
 
 [[noreturn]] void fail(int line_number, const std::string& what) {
     throw std::logic_error("strings.tsv line " + std::to_string(line_number) + ": " + what);
@@ -36,7 +35,7 @@ int parse_base_id(std::string_view field, int line_number) {
     // from_chars accepts a leading '-', which no base id may have.
     if (field.empty() || field.front() == '-' || error != std::errc{} || end != last)
         fail(line_number, "bad id '" + std::string(field) + "'");
-    if (base >= id_limit - language_offsets.back())
+    if (base >= id_limit - last_offset)
         fail(line_number, "id " + std::string(field) + " leaves no room for the translations");
     return base;
 }
@@ -61,19 +60,27 @@ const Table& table() {
 MissingText::MissingText(int id)
     : std::runtime_error("no text with id " + std::to_string(id)), id_(id) {}
 
+std::string string_table_header() {
+    std::string header = "id";
+    for (const LanguageInfo& info : interface_languages)
+        (header += '\t') += info.code;
+    return header;
+}
+
 std::vector<TextEntry> parse_string_table(std::string_view data) {
     std::string_view rest = data;
     int line_number = 1;
-    if (next_line(rest) != header) fail(line_number, "header is not the expected columns");
+    if (next_line(rest) != string_table_header())
+        fail(line_number, "header is not the expected columns");
 
     std::vector<TextEntry> entries;
     // One entry a language on every line: the table is kept for the whole run.
-    entries.reserve(language_offsets.size() *
+    entries.reserve(language_count *
                     static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n') + 1));
     while (!rest.empty()) {
         ++line_number;
         const std::string_view line = next_line(rest);
-        std::array<std::string_view, 5> fields;
+        std::array<std::string_view, 1 + language_count> fields;
         std::size_t count = 0;
         std::string_view tail = line;
         for (;;) {
@@ -84,10 +91,11 @@ std::vector<TextEntry> parse_string_table(std::string_view data) {
             tail.remove_prefix(tab + 1);
         }
         if (count != fields.size())
-            fail(line_number, "expected 5 fields, found " + std::to_string(count));
+            fail(line_number, "expected " + std::to_string(fields.size()) + " fields, found " +
+                                  std::to_string(count));
         const int base = parse_base_id(fields[0], line_number);
-        for (std::size_t k = 0; k < language_offsets.size(); ++k)
-            entries.push_back({base + language_offsets[k], fields[k + 1]});
+        for (std::size_t k = 0; k < language_count; ++k)
+            entries.push_back({base + interface_languages[k].id_offset, fields[k + 1]});
     }
 
     std::stable_sort(entries.begin(), entries.end(),
@@ -108,8 +116,7 @@ std::string_view text_by_id(int id) {
 
 std::string_view text(TextId base, Language language) {
     // Widened so that a wild base cannot overflow before the range check.
-    const long long id =
-        static_cast<long long>(base) + language_offsets[static_cast<std::size_t>(language)];
+    const long long id = static_cast<long long>(base) + language_info(language).id_offset;
     if (id < INT16_MIN || id > INT16_MAX)
         throw MissingText(static_cast<int>(std::clamp<long long>(id, INT_MIN, INT_MAX)));
     return text_by_id(static_cast<std::int16_t>(id));

@@ -1,12 +1,15 @@
 #pragma once
-// The numbered string table: each text in Italian at its base id, English at
-// base + 200, German at base + 400 and Spanish at base + 600. Only this file's
-// functions know those offsets; the program asks for a text in a Language.
+// The numbered string table: each text in Italian at its base id, and in every
+// other language of core/text/languages.h at base + that language's offset
+// (English + 200, German + 400, Spanish + 600, French + 800). Only this file's
+// functions apply those offsets; the program asks for a text in a Language.
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text/languages.h"
 
 namespace zelto {
 
@@ -24,11 +27,8 @@ private:
 // The text with identifier id; throws MissingText when there is none.
 std::string_view text_by_id(int id);
 
-// The languages of the interface, in the order of the string table's columns.
-enum class Language { italian, english, german, spanish };
-
 // A text of the string table by the id of its Italian row, as text_id names it;
-// the other languages sit at that id + 200, + 400 and + 600.
+// the other languages sit at that id + their offset.
 using TextId = int;
 
 // The text id in language; throws MissingText when there is none.
@@ -41,6 +41,10 @@ struct TextEntry {
     int id;
     std::string_view text; // views into the parsed data
 };
+
+// The header line of strings.tsv: "id", then the languages' codes in the
+// order of the list, separated by tabs.
+std::string string_table_header();
 
 // Parses data in the layout of strings.tsv into entries sorted by id, one per
 // language. A malformed line (field count, id, or an id clashing with another

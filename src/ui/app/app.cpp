@@ -32,13 +32,11 @@ Regional system_regional() {
 
 App::App() : App(system_regional()) {}
 
-// The controllers are handed each other (and the core its roles) before they
-// are built: each keeps only the reference until it is asked for something.
+// The controllers are built first, each after those it is handed, and the
+// core's context last, binding the built controllers to their roles. The
+// shell's reference to that context is only kept until the body below.
 App::App(Regional regional)
     : desktop_(state_, [this] { return main_.widget(); }),
-      calc_{state_,
-            Platform(desktop_, desktop_, desktop_, main_, main_, complex_, views_, files_, files_),
-            std::move(regional)},
       main_(
           shell(), [this]() -> QWidget* { return complex_.window(); },
           [this] {
@@ -46,8 +44,12 @@ App::App(Regional regional)
               windows.push_back(files_.notes_window());
               return windows;
           }),
-      complex_(shell(), calc_.fx, main_), views_(shell(), main_),
-      files_(shell(), main_, toolkit_texts_) {
+      complex_(shell(), main_), views_(shell(), main_),
+      files_(shell(), main_, toolkit_texts_), calc_{state_,
+                                                    Platform(desktop_, desktop_, desktop_, main_,
+                                                             main_, complex_, views_, files_,
+                                                             files_),
+                                                    std::move(regional)} {
     fileio::FileError settings_error;
     settings_origin_ = read_settings_file(state_, &settings_error);
     start_up(calc_);

@@ -66,15 +66,18 @@ private:
     // request, when no one may answer a box, a line on standard error.
     void report_exit_writes(const ExitWrites& failed);
 
+    // In the order they are built: every controller before the core's context,
+    // which binds them to their roles; the controllers keep a reference to the
+    // context in the shell and first use it after the constructor's body begins.
     CalcState state_;
     SettingsOrigin settings_origin_ = SettingsOrigin::file;
     ToolkitTranslations toolkit_texts_;
     QtPlatform desktop_;
-    Calc calc_;
     MainController main_;
     ComplexController complex_;
     RegisterViewsController views_;
     FilesController files_;
+    Calc calc_;
     std::unique_ptr<TapeController> tape_; // every key goes through it
     bool closed_ = false;
     bool terminating_ = false;

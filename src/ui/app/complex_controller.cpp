@@ -16,9 +16,13 @@ namespace {
 constexpr WindowPlace complex_place{"CC_orr", "CC_vert", 0, 150};
 } // namespace
 
-ComplexController::ComplexController(AppShell shell, Platform platform, MainController& main)
-    : shell_(std::move(shell)),
-      main_(main), session_{shell_.state, state_, platform, shell_.calc.regional} {}
+ComplexController::ComplexController(AppShell shell, MainController& main)
+    : shell_(std::move(shell)), main_(main) {}
+
+CplxSession& ComplexController::session() {
+    if (!session_) session_.emplace(shell_.state, state_, shell_.calc.fx, shell_.calc.regional);
+    return *session_;
+}
 
 void ComplexController::render() {
     if (window_ && window_->isVisible()) window_->render();
@@ -32,20 +36,20 @@ void ComplexController::open_complex() {
     auto& main = main_.window();
     main.entra()->setFocus();
     if (!window_) {
-        window_ = new ComplexCalculatorWindow(session_, &main);
+        window_ = new ComplexCalculatorWindow(session(), &main);
         connect(window_, &ComplexCalculatorWindow::changed, this, [this] { shell_.render(); });
         if (run_key) window_->run_key = run_key;
         connect(window_, &ComplexCalculatorWindow::history_requested, this,
                 [this](HistoryCommand command) {
                     if (!take_back) return;
-                    take_back(session_, command);
+                    take_back(session(), command);
                     window_->render();
                     window_->show_focus();
                     shell_.render();
                 });
         connect(window_, &ComplexCalculatorWindow::closing, this, &ComplexController::store_place);
         connect(window_, &ComplexCalculatorWindow::activated, this, [this] {
-            cplx_activate(session_);
+            cplx_activate(session());
             window_->render();
             window_->show_focus();
             main_.window().render();
@@ -58,9 +62,9 @@ void ComplexController::open_complex() {
             shell_.desktop.message_box(
                 std::string(text(text_id::load_error, shell_.state.settings.language)) + " form31",
                 Buttons::ok);
-        cplx_load(session_, compact.value_or(false), minimized.value_or(false));
+        cplx_load(session(), compact.value_or(false), minimized.value_or(false));
     }
-    cplx_apply_language(session_);
+    cplx_apply_language(session());
     window_->render();
     restore_place(*window_, complex_place);
     window_->show();
@@ -73,7 +77,7 @@ void ComplexController::store_place() {
     zelto::store_place(*window_, complex_place);
     store_position("picc_c", state_.calc.compact_layout != 0 ? "-1" : "0");
     store_position("piccom", state_.calc.minimized_size != 0 ? "-1" : "0");
-    cplx_unload(session_);
+    cplx_unload(session());
 }
 
 } // namespace zelto

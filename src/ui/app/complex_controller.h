@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 #include "core/complex/complex_window.h"
 #include "core/history/history_keys.h"
@@ -19,7 +20,9 @@ class MainController;
 class ComplexController : public QObject, public ComplexLauncher {
     Q_OBJECT
 public:
-    ComplexController(AppShell shell, Platform platform, MainController& main);
+    // Keeps the shell and the main controller; the core's context in the shell
+    // is first used when the window opens, so it may still be under construction.
+    ComplexController(AppShell shell, MainController& main);
 
     ComplexCalculatorWindow* window() { return window_; }
     ComplexWindow& state() { return state_; }
@@ -38,11 +41,14 @@ public:
 
 private:
     void store_place();
+    // The window's session with the core, made at first use from the shell's
+    // context: its roles, this controller among them, are all built by then.
+    CplxSession& session();
 
     AppShell shell_;
     MainController& main_;
     ComplexWindow state_;
-    CplxSession session_;
+    std::optional<CplxSession> session_;
     ComplexCalculatorWindow* window_ = nullptr;
 };
 

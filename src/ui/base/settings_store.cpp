@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/shell/settings_file.h"
+#include "core/text/languages.h"
 #include "fileio/read_file.h"
 #include "fileio/save_file.h"
 #include "ui/base/colours.h"
@@ -61,12 +62,13 @@ Store read_whole_store() {
 
 void first_run_settings(CalcState& s) {
     const QLocale locale = QLocale::system();
-    switch (locale.language()) {
-    case QLocale::Italian: s.settings.lang_code = "it"; break;
-    case QLocale::German: s.settings.lang_code = "de"; break;
-    case QLocale::Spanish: s.settings.lang_code = "es"; break;
-    case QLocale::C: s.settings.lang_code = "it"; break;
-    default: s.settings.lang_code = "en"; break;
+    // The interface language of the system's, else English; Italian without a
+    // system language at all (the C locale).
+    s.settings.lang_code = locale.language() == QLocale::C ? "it" : "en";
+    for (const LanguageInfo& info : interface_languages) {
+        const QString code =
+            QString::fromUtf8(info.code.data(), static_cast<qsizetype>(info.code.size()));
+        if (QLocale(code).language() == locale.language()) s.settings.lang_code = info.code;
     }
     s.settings.us_date_format = locale.territory() == QLocale::UnitedStates;
     s.settings.sound_mode = SoundMode::own;

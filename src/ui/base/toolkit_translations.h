@@ -24,7 +24,7 @@ public:
     ToolkitTranslations& operator=(const ToolkitTranslations&) = delete;
     ~ToolkitTranslations() override;
 
-    // Qt's texts in language ("it", "en", "de" or "es") from now on, in place
+    // Qt's texts in language (a code of the language list) from now on, in place
     // of the ones before; nothing happens when they are already in place.
     // Without Qt's translation of that language its texts stay in English.
     void follow(std::string_view language);

@@ -167,8 +167,8 @@ void MainWindow::build_menus() {
     bar->setFont(small);
     auto* main_menu = add_menu(bar, nullptr, "menu");
     auto* languages = add_menu(bar, main_menu, "ling");
-    for (Key k : {Key::menu_italian, Key::menu_english, Key::menu_german, Key::menu_spanish})
-        add_action(languages, k, true);
+    for (const LanguageInfo& info : interface_languages)
+        add_action(languages, language_menu_key(info.language), true);
     add_action(main_menu, Key::help);
     auto* date_format = add_menu(bar, main_menu, "formato");
     add_action(date_format, Key::menu_european_dates, true);
@@ -293,8 +293,8 @@ void MainWindow::render() {
     for (const auto& [name, design] : menu_captions)
         menus_.at(name)->setTitle(caption_of(state_, name, design));
 
-    for (const char* name : {"ita", "eng", "deu", "spa"})
-        actions_.at(name)->setChecked(d.checked_language == name);
+    for (const LanguageInfo& info : interface_languages)
+        actions_.at(std::string(info.menu_item))->setChecked(d.checked_language == info.menu_item);
     actions_.at("eur")->setChecked(!state_.settings.us_date_format);
     actions_.at("usa")->setChecked(state_.settings.us_date_format);
     const SoundMarks sound = sound_marks(state_.settings.sound_mode);

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
 #include "ui/base/data_files.h"
 #include "ui/base/placement.h"
 
@@ -15,9 +17,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void HelpWindow::open(HelpPages pages) {
-    const QString language = pages == HelpPages::italian ? "it" : "en";
-    const QString page = data_file("help/" + language + "/index.html");
-    setWindowTitle(language == "it" ? "Zelto - Guida" : "Zelto - Help");
+    const QString folder =
+        QString::fromUtf8(pages.folder.data(), static_cast<qsizetype>(pages.folder.size()));
+    const QString page = data_file("help/" + folder + "/index.html");
+    // The title in the pages' own language: the help menu item's text.
+    const Language language = language_of_code(pages.folder).value_or(Language::english);
+    const std::string_view title = text(text_id::caption::help_menu, language);
+    setWindowTitle(
+        "Zelto - " +
+        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).remove('&'));
     if (page.isEmpty())
         setPlainText("Help pages not found.");
     else

@@ -22,8 +22,20 @@ constexpr int design_height = 6480;
 constexpr int buttons_bottom = 40 + 255;
 constexpr int boxes_bottom = 240 + 6135;
 
-// A box of map lines, one entry a line: the key face, smaller only when the
+// Shows a map in a box, one entry a line: the key face, smaller only when the
 // longest line would not fit between the frame and the scroll bar.
+void show_map(QPlainTextEdit* box, std::string_view text) {
+    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    lines.replace("\r\n", "\n");
+    box->setPlainText(lines);
+    const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin())) + 1;
+    const int room = box->width() - box->verticalScrollBar()->sizeHint().width() - margins;
+    QFont face = key_face();
+    for (const QString& line : lines.split('\n'))
+        face = fitted_font(face, line, {room, QFontMetrics(face).height()});
+    box->setFont(face);
+}
+
 QPlainTextEdit* map_box(QWidget* parent, const char* name, std::string_view text, QRect place) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
@@ -32,15 +44,7 @@ QPlainTextEdit* map_box(QWidget* parent, const char* name, std::string_view text
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    lines.replace("\r\n", "\n");
-    box->setPlainText(lines);
-    const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin())) + 1;
-    const int room = place.width() - box->verticalScrollBar()->sizeHint().width() - margins;
-    QFont face = key_face();
-    for (const QString& line : lines.split('\n'))
-        face = fitted_font(face, line, {room, QFontMetrics(face).height()});
-    box->setFont(face);
+    show_map(box, text);
     return box;
 }
 } // namespace
@@ -63,7 +67,7 @@ KeymapWindow::KeymapWindow(const CalcState& state, std::function<void(Key)> on_k
     fold->setGeometry(twips_rect(1560, 40, 160, 195));
     fold->setFocusPolicy(Qt::NoFocus);
     connect(fold, &QPushButton::pressed, this, [on_key] { on_key(Key::fold_keymap); });
-    english_ = map_box(this, "Text2", keymap_text_english(), twips_rect(120, 240, 1815, 6135));
+    english_ = map_box(this, "Text2", english_map_, twips_rect(120, 240, 1815, 6135));
     italian_ = map_box(this, "Text1", keymap_text_italian(), twips_rect(120, 340, 1815, 6015));
     for (auto* box : {english_, italian_}) {
         box->installEventFilter(this);
@@ -81,6 +85,11 @@ void KeymapWindow::render() {
     case KeymapLanguage::english:
         english_shown_ = true;
         italian_shown_ = false;
+        // The English map, or the language's own in its place.
+        if (const auto map = keymap_text_shown(state_.settings.lang_code); map != english_map_) {
+            english_map_ = map;
+            show_map(english_, map);
+        }
         break;
     default: break; // both stay as they are
     }

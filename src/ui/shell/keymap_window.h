@@ -8,6 +8,7 @@
 
 #include "core/calc/calc_state.h"
 #include "core/commands/keys.h"
+#include "core/shell/keymap_texts.h"
 
 class QPlainTextEdit;
 
@@ -31,6 +32,7 @@ protected:
 private:
     const CalcState& state_;
     QPlainTextEdit* english_;
+    std::string_view english_map_ = keymap_text_english(); // what the box shows
     QPlainTextEdit* italian_;
     int applied_height_ = 0;
     // The language boxes the map shows while unfolded.
