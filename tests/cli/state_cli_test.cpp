@@ -98,6 +98,17 @@ TEST(StateCli, TheCsvItemsAndTheKeptStateGoThroughFiles) {
     EXPECT_EQ(nlohmann::json::parse(refused.out)["stack"]["X"], 0);
     EXPECT_TRUE(fs::is_directory(folder + ".bad"));
     EXPECT_TRUE(fs::is_regular_file(folder));
+
+    // A second unreadable one goes beside the first, which stays; the
+    // message names where it went.
+    ASSERT_TRUE(fs::remove(folder));
+    fs::create_directory(folder);
+    std::ofstream(folder + ".bad/inside") << "the first";
+    const auto again = zelto_cli("keys --json --kept " + folder);
+    EXPECT_NE(again.out.find(folder + ".bad-2"), std::string::npos) << again.out;
+    EXPECT_TRUE(fs::is_directory(folder + ".bad-2"));
+    EXPECT_EQ(contents(folder + ".bad/inside"), "the first");
+    EXPECT_TRUE(fs::is_regular_file(folder));
 }
 
 } // namespace

@@ -29,12 +29,34 @@ inline constexpr int window_title = 24020;
 inline constexpr int tip_tape = 24021;
 inline constexpr int tip_undo = 24022;
 inline constexpr int tip_redo = 24023;
+inline constexpr int unreadable_kept = 24024; // followed by the tape that could not be moved
 
 inline constexpr std::array all = {
-    movement,   rate_found, register_cleared, decimals,     undone,   redone,         tape_menu,
-    undo_menu,  redo_menu,  search,           copy,         clear,    clear_question, export_text,
-    export_csv, print,      unreadable_moved, cannot_write, csv_step, csv_value,      window_title,
-    tip_tape,   tip_undo,   tip_redo,
+    movement,
+    rate_found,
+    register_cleared,
+    decimals,
+    undone,
+    redone,
+    tape_menu,
+    undo_menu,
+    redo_menu,
+    search,
+    copy,
+    clear,
+    clear_question,
+    export_text,
+    export_csv,
+    print,
+    unreadable_moved,
+    cannot_write,
+    csv_step,
+    csv_value,
+    window_title,
+    tip_tape,
+    tip_undo,
+    tip_redo,
+    unreadable_kept,
 };
 
 } // namespace zelto::text_id::tape

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -177,10 +178,12 @@ fileio::FileError check_store(QString* aside) {
     const fileio::FileError error = read_whole_store().error;
     if (error.fault == fileio::FileFault::missing) return {};
     if (error.fault == fileio::FileFault::too_large) {
-        const QString bad = store_path() + ".bad";
-        if (aside) *aside = bad;
-        return fileio::move_aside(store_path().toLocal8Bit().toStdString(),
-                                  bad.toLocal8Bit().toStdString());
+        std::string moved_to;
+        const fileio::FileError error =
+            fileio::move_aside(QFile::encodeName(store_path()).toStdString(),
+                               QFile::encodeName(store_path() + ".bad").toStdString(), moved_to);
+        if (aside && !error) *aside = QFile::decodeName(QByteArray::fromStdString(moved_to));
+        return error;
     }
     return error;
 }

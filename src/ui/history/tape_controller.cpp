@@ -23,6 +23,8 @@ void TapeController::open_file() {
     history_.tape.restore(std::move(opened.lines));
     if (!opened.moved_to.isEmpty())
         tell(text_id::tape::unreadable_moved, QDir::toNativeSeparators(opened.moved_to));
+    if (opened.kept_unreadable)
+        tell(text_id::tape::unreadable_kept, QDir::toNativeSeparators(journal_->path()));
     write_new_lines();
 }
 
