@@ -6,6 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include "ui/app/single_instance.h"
 #include "ui/calc/main_window.h"
 
@@ -41,6 +46,15 @@ void wait_until_answering(const QString& root, const QProcess& process) {
     QCOMPARE(process.state(), QProcess::Running);
 }
 
+// A file written long enough ago not to be a lock being made.
+bool made_old(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    return file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 class SingleInstanceTest : public testing::AppTest {
@@ -56,6 +70,80 @@ private slots:
         QVERIFY(!second.claim());
         QVERIFY(raised.wait(5000));
         QCOMPARE(raised.count(), 1);
+    }
+
+    // Whatever is at the lock's name with no program behind it is taken over,
+    // and neither a pipe nor an endless device stops the start; a link's
+    // target is never touched.
+    void an_odd_lock_no_program_holds_is_taken_over() {
+        QProcess gone;
+        gone.start("true", {});
+        QVERIFY(gone.waitForFinished(10000));
+        const QByteArray dead_pid = QByteArray::number(gone.processId());
+        const struct {
+            const char* name;
+            std::function<bool(const QString&)> make; // false: cannot be made here
+        } cases[] = {
+            {"empty file", [](const QString& lock) { return made_old(lock, ""); }},
+            {"random bytes",
+             [](const QString& lock) { return made_old(lock, QByteArray("\x89\0\xff\n\x01", 5)); }},
+            {"dead program of another host",
+             [&](const QString& lock) {
+                 return made_old(lock, dead_pid + "\nzelto\nanother-host\n{00}\n");
+             }},
+            {"live program of another host, not locked",
+             [&](const QString& lock) {
+                 return made_old(lock, QByteArray::number(QCoreApplication::applicationPid()) +
+                                           "\nzelto\nanother-host\n{00}\n");
+             }},
+            {"empty folder", [](const QString& lock) { return QDir().mkdir(lock); }},
+            {"link to nothing",
+             [](const QString& lock) { return QFile::link(lock + ".nowhere", lock); }},
+            {"link to a file",
+             [](const QString& lock) {
+                 return made_old(lock + ".target", "a file of the user's") &&
+                        QFile::link(lock + ".target", lock);
+             }},
+            {"pipe", [](const QString& lock) { return ::mkfifo(qPrintable(lock), 0600) == 0; }},
+            {"link to an endless device",
+             [](const QString& lock) {
+                 // Made here, the zero device's numbers: never a node of /dev.
+                 return ::mknod(qPrintable(lock + ".zero"), S_IFCHR | 0600, makedev(1, 5)) == 0 &&
+                        QFile::link(lock + ".zero", lock);
+             }},
+        };
+        for (const auto& c : cases) {
+            QTemporaryDir folder;
+            const QString lock = folder.filePath("zelto.lock");
+            if (!c.make(lock)) {
+                qInfo("%s cannot be made here", c.name);
+                continue;
+            }
+            ::alarm(20); // a read that never ends kills the test instead
+            SingleInstance instance(folder.path());
+            QVERIFY2(instance.claim(), c.name);
+            ::alarm(0);
+            QVERIFY2(instance.in_the_way().isEmpty(), c.name);
+            QVERIFY2(QFileInfo(lock).isFile(), c.name);
+            if (QFileInfo::exists(lock + ".target")) {
+                QFile target(lock + ".target");
+                QVERIFY(target.open(QIODevice::ReadOnly));
+                QCOMPARE(target.readAll(), QByteArray("a file of the user's"));
+            }
+            if (QFileInfo(lock + ".zero").exists()) QVERIFY(!QFileInfo(lock + ".zero").isFile());
+        }
+    }
+
+    // A folder with files in it is the user's to remove: the start says so.
+    void a_lock_that_cannot_be_taken_over_is_named() {
+        QTemporaryDir folder;
+        const QString lock = folder.filePath("zelto.lock");
+        QVERIFY(QDir().mkdir(lock));
+        QVERIFY(made_old(lock + "/inside", "kept"));
+        SingleInstance instance(folder.path());
+        QVERIFY(!instance.claim());
+        QCOMPARE(instance.in_the_way(), lock);
+        QVERIFY(QFileInfo::exists(lock + "/inside"));
     }
 
     void the_window_asked_for_comes_back_from_minimized() {
