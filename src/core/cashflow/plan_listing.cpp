@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "core/calc/date_entry.h"
+#include "core/text/finite.h"
 #include "core/text/number_format.h"
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
+#include "core/text/text_ids.h"
 
 namespace zelto {
 
@@ -50,6 +52,7 @@ std::string listed_date(double stored, bool us_order) {
 }
 
 std::string plain(double v) {
+    finite_or_throw(v);
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, ec == std::errc() ? end : buffer);
@@ -124,7 +127,11 @@ Listing plan_listing(const Plan& plan, double percent, const CalcState& s,
                    {{date_start, text(text_id::plan_total_interest), true, false},
                     right_aligned(interest_end, amount(plan.interest), true)}});
     out.push_back({ListingPart::bottom, {}});
-    if (plan.balances)
+    if (plan.overflow)
+        out.push_back(
+            {ListingPart::bottom,
+             {{date_start, "*** " + text(text_id::number_too_large) + " ***", true, false}}});
+    else if (plan.balances)
         out.push_back({ListingPart::bottom, {{date_start, text(text_id::plan_balanced)}}});
     else
         out.push_back(
