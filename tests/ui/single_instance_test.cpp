@@ -6,10 +6,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 #include "ui/app/single_instance.h"
 #include "ui/calc/main_window.h"
@@ -132,6 +136,38 @@ private slots:
             }
             if (QFileInfo(lock + ".zero").exists()) QVERIFY(!QFileInfo(lock + ".zero").isFile());
         }
+    }
+
+    // A running program that is stopped does not accept: once its queue of
+    // waiting starts is full, a later start still leaves within its wait and
+    // names the lock.
+    void a_stopped_program_does_not_hold_a_later_start() {
+        QTemporaryDir folder;
+        QLockFile held(folder.filePath("zelto.lock"));
+        QVERIFY(held.tryLock(0));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(folder.filePath("zelto.socket"));
+        QVERIFY(static_cast<std::size_t>(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        const auto* where = reinterpret_cast<const sockaddr*>(&address);
+        QCOMPARE(::bind(listener, where, sizeof address), 0);
+        QCOMPARE(::listen(listener, 0), 0);
+        std::vector<int> waiting; // the starts the stopped program never took
+        for (int i = 0; i < 16; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            waiting.push_back(fd);
+            if (::connect(fd, where, sizeof address) != 0) break;
+        }
+        ::alarm(20); // a connect that waits for ever kills the test instead
+        SingleInstance later(folder.path());
+        QVERIFY(!later.claim());
+        ::alarm(0);
+        QCOMPARE(later.in_the_way(), folder.filePath("zelto.lock"));
+        for (const int fd : waiting)
+            ::close(fd);
+        ::close(listener);
     }
 
     // A folder with files in it is the user's to remove: the start says so.

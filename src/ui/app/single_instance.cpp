@@ -147,18 +147,24 @@ void SingleInstance::listen() {
     listener_ = fd;
     notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        // However many starts knocked, the window is raised once.
+        bool asked = false;
         for (int client; (client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
             ::close(client);
-            emit raise_requested();
+            asked = true;
         }
+        if (asked) emit raise_requested();
     });
 }
 
 bool SingleInstance::ask_running_program() const {
     sockaddr_un address;
     if (!socket_address(socket_path_, address)) return false;
+    // Not blocking: a program that is stopped, its queue of waiting starts
+    // full, makes connect fail at once instead of waiting, and the whole wait
+    // stays within answer_wait_ms.
     for (int waited = 0; waited < answer_wait_ms; waited += retry_ms) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return false;
         const bool answered =
             ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
