@@ -473,6 +473,10 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     if (kept_path) {
         read_kept(platform, *kept_path);
         resume_at_start(calc);
+        // Where an unreadable kept state went is said in every output form.
+        const bool aside = std::any_of(platform.events.begin(), platform.events.end(),
+                                       [](const Event& e) { return e.kind == "kept_state_aside"; });
+        if (aside && !json_output) err << "zelto-cli: " << platform.message_boxes().back() << '\n';
     }
     if (load_path && !load_state(calc, *load_path, err)) return 1;
     // The tape file takes each line as its key runs, as the window's journal does.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -107,6 +108,12 @@ TEST(StateCli, TheCsvItemsAndTheKeptStateGoThroughFiles) {
     const auto again = zelto_cli("keys --json --kept " + folder);
     EXPECT_NE(again.out.find(folder + ".bad-2"), std::string::npos) << again.out;
     EXPECT_TRUE(fs::is_directory(folder + ".bad-2"));
+    // Said without --json too.
+    ASSERT_TRUE(fs::remove(folder));
+    ASSERT_EQ(::mkfifo(folder.c_str(), 0600), 0);
+    const auto plain = zelto_cli("keys --kept " + folder, true);
+    EXPECT_NE(plain.out.find(folder + ".bad-3"), std::string::npos) << plain.out;
+    EXPECT_TRUE(fs::is_fifo(folder + ".bad-3"));
     EXPECT_EQ(contents(folder + ".bad/inside"), "the first");
     EXPECT_TRUE(fs::is_regular_file(folder));
 }
