@@ -34,7 +34,7 @@ public:
     void set_resume_wanted(bool) override {}
     KeptState kept_state() override { return {}; }
     void keep_state(std::span<const std::uint8_t>) override {}
-    std::string set_kept_state_aside() override { return {}; }
+    SetAside set_kept_state_aside() override { return {}; }
     ScreenPlace screen_place() override { return {}; }
     void show_notes(int, int) override {}
     void hide_notes() override {}

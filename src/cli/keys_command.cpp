@@ -5,10 +5,10 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -327,7 +327,11 @@ bool write_export(Calc& calc, const std::string& text, const std::string& path, 
 // keeps it when its resume item is checked.
 void read_kept(RecordingPlatform& platform, const std::string& path) {
     platform.resume = true;
-    platform.kept_aside_name = path + ".bad";
+    platform.move_kept_aside = [path] {
+        std::string moved_to;
+        if (fileio::move_aside(path, path + ".bad", moved_to)) return Files::SetAside{false, path};
+        return Files::SetAside{true, moved_to};
+    };
     if (!fileio::exists(path)) return;
     fileio::FileRead file = fileio::read_file(path, largest_state_file);
     const bool read = file.ok();
@@ -337,18 +341,17 @@ void read_kept(RecordingPlatform& platform, const std::string& path) {
                      .reason = read ? std::string() : fileio::describe(file.error)};
 }
 
-// An unreadable kept state was moved aside; the state kept at exit replaces it.
+// The state kept at exit; an unreadable one that could not be moved aside
+// stays as it was.
 bool write_kept(Calc& calc, const RecordingPlatform& platform, const std::string& path,
                 std::ostream& err) {
-    for (const auto& e : platform.events) {
-        if (e.kind != "kept_state_aside") continue;
-        // Failing, the unreadable file stays; the kept state below replaces it.
-        fileio::move_aside(path, platform.kept_aside_name);
-        break;
-    }
-    const bool kept = std::any_of(platform.events.begin(), platform.events.end(),
-                                  [](const Event& e) { return e.kind == "keep_state"; });
-    if (!kept) return true;
+    const auto has = [&](std::string_view kind, bool (*wanted)(const Event&)) {
+        return std::any_of(platform.events.begin(), platform.events.end(),
+                           [&](const Event& e) { return e.kind == kind && wanted(e); });
+    };
+    if (has("kept_state_aside", [](const Event& e) { return e.detail.starts_with("kept "); }))
+        return true;
+    if (!has("keep_state", [](const Event&) { return true; })) return true;
     if (const auto fault = fileio::save_file(path, platform.kept.bytes)) {
         err << "zelto-cli: " << zelto::text(text_id::cannot_open_file, calc.st.settings.language)
             << " " << path << ": " << fileio::describe(fault) << '\n';
@@ -474,18 +477,30 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
     if (kept_path) {
         read_kept(platform, *kept_path);
         resume_at_start(calc);
+        // Where an unreadable kept state went is said in every output form.
+        const bool aside = std::any_of(platform.events.begin(), platform.events.end(),
+                                       [](const Event& e) { return e.kind == "kept_state_aside"; });
+        if (aside && !json_output) err << "zelto-cli: " << platform.message_boxes().back() << '\n';
     }
     if (load_path && !load_state(calc, *load_path, err)) return 1;
     // The tape file takes each line as its key runs, as the window's journal does.
-    std::ofstream tape_file;
+    // Only a regular file, and a pipe or a device given for it is refused at once.
+    int tape_file = -1;
     if (tape_path) {
-        tape_file.open(*tape_path, std::ios::binary | std::ios::app);
-        if (!tape_file) {
+        fileio::FileError error;
+        tape_file = fileio::open_for_append(*tape_path, error);
+        if (tape_file < 0) {
             err << "zelto-cli: " << text(text_id::cannot_open_file, calc.st.settings.language)
-                << " " << *tape_path << '\n';
+                << " " << *tape_path << ": " << fileio::describe(error) << '\n';
             return 1;
         }
     }
+    const struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0) ::close(fd);
+        }
+    } tape_closer{tape_file};
     CalcHistory history;
     CalendarOfRun calendar;
     for (const auto& step : steps) {
@@ -493,10 +508,13 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
         run_step(calc, history, platform, calendar, step, err);
         const auto lines = history.tape.take_new();
         if (!tape_path) continue;
+        std::string records;
         for (const auto& line : lines)
-            tape_file << tape_record(line) << '\n';
-        if (!tape_file.flush()) {
-            err << "zelto-cli: " << *tape_path << ": the tape could not be written\n";
+            records += tape_record(line) + '\n';
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(records.data());
+        if (const auto error = fileio::write_all(tape_file, {bytes, records.size()})) {
+            err << "zelto-cli: " << *tape_path
+                << ": the tape could not be written: " << fileio::describe(error) << '\n';
             return 1;
         }
     }

@@ -17,6 +17,8 @@
 #include "core/cashflow/plan_rate.h"
 #include "core/cashflow/rate_search.h"
 #include "core/commands/calculator.h"
+#include "core/text/strings.h"
+#include "core/text/text_ids.h"
 #include "scripted/recording_platform.h"
 
 namespace zelto::cli {
@@ -145,6 +147,11 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
     }
     const double percent = plan_rate_used.percent;
     const Plan plan = amortization_plan(movements_in, plan_rate_used.daily_rate);
+    if (plan.overflow && form != Form::text) {
+        err << "zelto-cli: " << zelto::text(text_id::number_too_large, state.settings.language)
+            << "\n";
+        return 1;
+    }
     switch (form) {
     case Form::json: out << plan_json(plan, percent, plan_rate_used.source).dump(2) << "\n"; break;
     case Form::csv: out << plan_csv(plan); break;

@@ -209,9 +209,14 @@ public:
     virtual KeptState kept_state() = 0;
     // Replaces the kept state with bytes; a failure keeps the old one quietly.
     virtual void keep_state(std::span<const std::uint8_t> bytes) = 0;
+    struct SetAside {
+        bool moved = false; // false: the file stays where it is, and is not replaced
+        std::string name;   // where it now is, as the user reads file names
+    };
     // Moves an unreadable kept state aside, where the user may still want it,
-    // and returns the name it now has as the user reads file names.
-    virtual std::string set_kept_state_aside() = 0;
+    // to a name no other file has. When it cannot be moved it stays, and the
+    // state kept at exit does not replace it.
+    virtual SetAside set_kept_state_aside() = 0;
 
 protected:
     ~Files() = default;

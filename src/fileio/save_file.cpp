@@ -88,6 +88,8 @@ private:
     int fd_;
 };
 
+} // namespace
+
 FileError write_all(int fd, std::span<const std::uint8_t> bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -98,8 +100,6 @@ FileError write_all(int fd, std::span<const std::uint8_t> bytes) {
     }
     return {};
 }
-
-} // namespace
 
 FileError save_target(const std::string& path, std::string& target) {
     std::string at = path;
@@ -185,9 +185,51 @@ FileError save_file(const std::string& path, std::span<const std::uint8_t> bytes
     return {};
 }
 
-FileError move_aside(const std::string& path, const std::string& aside) {
-    if (::rename(path.c_str(), aside.c_str()) != 0) return error_from_errno(errno);
-    return {};
+int open_for_append(const std::string& path, FileError& error) {
+    const auto kind = [](const struct stat& st) -> FileError {
+        if (S_ISDIR(st.st_mode)) return {FileFault::folder, 0};
+        if (!S_ISREG(st.st_mode)) return {FileFault::not_regular, 0};
+        return {};
+    };
+    struct stat st {};
+    // Looked at before the open: opening a device may itself do something.
+    if (::stat(path.c_str(), &st) == 0 && (error = kind(st))) return -1;
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) {
+        error = error_from_errno(errno);
+        return -1;
+    }
+    // And after: the path may have been replaced in between.
+    if (::fstat(fd, &st) != 0 || (error = kind(st))) {
+        if (!error) error = error_from_errno(errno);
+        ::close(fd);
+        return -1;
+    }
+    error = {};
+    return fd;
+}
+
+FileError move_aside(const std::string& path, const std::string& aside, std::string& moved_to) {
+    constexpr int most_names = 999;
+    for (int n = 1; n <= most_names; ++n) {
+        const std::string name = n == 1 ? aside : aside + "-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            moved_to = name;
+            return {};
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return error_from_errno(errno);
+        // A file system that cannot promise not to replace: the name is
+        // looked at first, and a rename over a folder fails of itself.
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0) continue;
+        if (errno != ENOENT) return error_from_errno(errno);
+        if (::rename(path.c_str(), name.c_str()) != 0) return error_from_errno(errno);
+        moved_to = name;
+        return {};
+    }
+    return error_from_errno(EEXIST);
 }
 
 } // namespace zelto::fileio

@@ -31,7 +31,18 @@ FileError save_target(const std::string& path, std::string& target);
 // temporary_prefix(target).
 std::string temporary_prefix(const std::string& target);
 
-// Moves the file at path to aside, replacing what was there.
-FileError move_aside(const std::string& path, const std::string& aside);
+// Opens path to append to it, made when missing. Only a regular file is
+// opened (a link is followed), and the open does not wait: a pipe, a device
+// or a folder is refused with its fault. The descriptor, or -1 and the fault.
+int open_for_append(const std::string& path, FileError& error);
+
+// Writes all of bytes to fd, or the fault of the write that failed.
+FileError write_all(int fd, std::span<const std::uint8_t> bytes);
+
+// Moves the file at path aside to the first name nothing has of aside,
+// aside-2, aside-3 … aside-999; moved_to gets the name. Nothing is replaced
+// to make room: what is already at a name (an older file set aside, a folder,
+// a link) stays there. On failure the file stays at path.
+FileError move_aside(const std::string& path, const std::string& aside, std::string& moved_to);
 
 } // namespace zelto::fileio

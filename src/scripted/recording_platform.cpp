@@ -140,10 +140,11 @@ void RecordingPlatform::keep_state(std::span<const std::uint8_t> bytes) {
     events.push_back({"keep_state", std::to_string(bytes.size()) + " bytes"});
     kept = {.found = true, .bytes = {bytes.begin(), bytes.end()}, .read = true};
 }
-std::string RecordingPlatform::set_kept_state_aside() {
-    events.push_back({"kept_state_aside", kept_aside_name});
+Files::SetAside RecordingPlatform::set_kept_state_aside() {
+    const SetAside aside = move_kept_aside ? move_kept_aside() : SetAside{true, kept_aside_name};
+    events.push_back({"kept_state_aside", (aside.moved ? "" : "kept ") + aside.name});
     kept = {};
-    return kept_aside_name;
+    return aside;
 }
 void RecordingPlatform::show_notes(int left, int top) {
     events.push_back({"show", "notes " + std::to_string(left) + "," + std::to_string(top)});

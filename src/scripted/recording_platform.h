@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ public:
     void set_resume_wanted(bool wanted) override;
     KeptState kept_state() override;
     void keep_state(std::span<const std::uint8_t> bytes) override;
-    std::string set_kept_state_aside() override;
+    SetAside set_kept_state_aside() override;
     void show_notes(int left_twips, int top_twips) override;
     void hide_notes() override;
     bool close_notes() override;
@@ -97,6 +98,9 @@ public:
     bool resume = false;
     KeptState kept;
     std::string kept_aside_name = "riprendi.95d.bad";
+    // Moves the kept state aside for real (zelto-cli); without it the move
+    // succeeds under kept_aside_name.
+    std::function<SetAside()> move_kept_aside;
     // Whether the notes pad closes when asked; false is the user keeping it.
     bool notes_close = true;
 

@@ -153,6 +153,25 @@ INSTANTIATE_TEST_SUITE_P(
         return case_name(info.index, info.param.args);
     });
 
+// A number keyed whose modulus is beyond the range of a double is the
+// overflow, refused with the stack as it was before that field: no infinite
+// level, no label that is no number.
+TEST(ComplexCli, AnOverflowingEntryLeavesTheStackAsItWas) {
+    for (const char* parts :
+         {"reale=1,7e308 immaginario=1,7e308", "reale=-1,5e308 immaginario=-1,5e308"}) {
+        SCOPED_TRACE(parts);
+        const auto j = complex_json(std::string("cart ") + parts + " entra");
+        ASSERT_FALSE(j["message_boxes"].empty());
+        for (const auto& box : j["message_boxes"])
+            EXPECT_EQ(box, "Numero troppo grande.\r\nErrore  Nr.:  6: Overflow");
+        // The part keyed before the overflow may stand; nothing infinite does.
+        for (const auto& level : j["levels"])
+            EXPECT_TRUE(level["modulus"].is_number()) << j["levels"].dump();
+        for (const char* label : {"stac0x", "stac0y"})
+            EXPECT_EQ(j["captions"][label].get<std::string>().find('\0'), std::string::npos);
+    }
+}
+
 TEST(ComplexCli, HyperbolicCotangentLeavesTheCartesianForm) {
     const auto j = complex_json("vettore=1 hCot");
     EXPECT_EQ(j["form"], "cartesian");

@@ -110,6 +110,27 @@ TEST(PlanCli, MarksTheResidualAtAnotherRateAndRefusesWhatRunRefuses) {
     EXPECT_EQ(both.status, 2);
 }
 
+// A rate at which the plan goes beyond the range of a double: no row of
+// infinities is written, and no such rate is said to balance the register.
+TEST(PlanCli, APlanBeyondTheRangeOfADoubleIsRefusedNotWritten) {
+    for (const char* form : {"--csv", "--json"}) {
+        const CliRun csv = with_input(std::string("plan ") + form + " --rate 1e6",
+                                      "01/01/2000;-100\n01/01/2100;110\n");
+        EXPECT_EQ(csv.status, 1) << csv.out;
+        EXPECT_EQ(csv.out.find("inf"), std::string::npos) << csv.out;
+        EXPECT_NE(csv.out.find("Numero troppo grande"), std::string::npos) << csv.out;
+    }
+    const CliRun listing = with_input("plan --rate 1e6", "01/01/2000;-100\n01/01/2100;110\n");
+    EXPECT_EQ(listing.out.find("inf"), std::string::npos) << listing.out;
+    std::string flows = "0;-1e300\n";
+    for (int i = 0; i < 100; ++i)
+        flows += "30;1e300\n";
+    const CliRun rates = with_input("flows --all-rates", flows);
+    EXPECT_EQ(rates.out.find("inf"), std::string::npos) << rates.out;
+    EXPECT_EQ(rates.out.find("One rate balances"), std::string::npos) << rates.out;
+    EXPECT_EQ(rates.status, 1) << rates.out;
+}
+
 TEST(FlowsCli, EveryRateWithItsResidualOrWhyNone) {
     const CliRun two = with_input("flows --all-rates", "0;-100\n365;230\n365;-132\n");
     EXPECT_EQ(two.status, 0);

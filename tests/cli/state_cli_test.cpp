@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -97,6 +98,23 @@ TEST(StateCli, TheCsvItemsAndTheKeptStateGoThroughFiles) {
     const auto refused = zelto_cli("keys --json --kept " + folder);
     EXPECT_EQ(nlohmann::json::parse(refused.out)["stack"]["X"], 0);
     EXPECT_TRUE(fs::is_directory(folder + ".bad"));
+    EXPECT_TRUE(fs::is_regular_file(folder));
+
+    // A second unreadable one goes beside the first, which stays; the
+    // message names where it went.
+    ASSERT_TRUE(fs::remove(folder));
+    fs::create_directory(folder);
+    std::ofstream(folder + ".bad/inside") << "the first";
+    const auto again = zelto_cli("keys --json --kept " + folder);
+    EXPECT_NE(again.out.find(folder + ".bad-2"), std::string::npos) << again.out;
+    EXPECT_TRUE(fs::is_directory(folder + ".bad-2"));
+    // Said without --json too.
+    ASSERT_TRUE(fs::remove(folder));
+    ASSERT_EQ(::mkfifo(folder.c_str(), 0600), 0);
+    const auto plain = zelto_cli("keys --kept " + folder, true);
+    EXPECT_NE(plain.out.find(folder + ".bad-3"), std::string::npos) << plain.out;
+    EXPECT_TRUE(fs::is_fifo(folder + ".bad-3"));
+    EXPECT_EQ(contents(folder + ".bad/inside"), "the first");
     EXPECT_TRUE(fs::is_regular_file(folder));
 }
 

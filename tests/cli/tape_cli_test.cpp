@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,6 +18,7 @@
 namespace {
 
 using zelto::testing_support::zelto_cli;
+using zelto::testing_support::zelto_cli_within;
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -86,6 +89,31 @@ TEST(TapeCli, TheTapeFileTakesTheRunsOneAfterAnother) {
 TEST(TapeCli, ATapeFileThatCannotBeOpenedStopsTheRun) {
     const std::string folder = ::testing::TempDir();
     EXPECT_EQ(zelto_cli("keys --tape " + folder + " 1").status, 1);
+}
+
+// Only a regular file takes the tape: a folder, a pipe nobody reads (which
+// would stop the run) or a device node is refused at once with the reason.
+TEST(TapeCli, WhatIsNoRegularFileIsRefusedWithTheReason) {
+    char name[] = "/tmp/zelto-tape-XXXXXX";
+    const std::string dir = ::mkdtemp(name);
+    const std::string fifo = dir + "/fifo", device = dir + "/null";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The null device's numbers, made here: never a node of /dev.
+    const bool made_device = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{dir, "it is a folder"},
+                 {fifo, "it is not a regular file"},
+                 {device, "it is not a regular file"}};
+    for (const auto& c : cases) {
+        if (c.path == device && !made_device) continue;
+        SCOPED_TRACE(c.path);
+        const auto run = zelto_cli_within(10, "keys --tape " + c.path + " 1 ENT");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(TapeCli, UndoAndRedoTakeAKeyBackAndPutItBack) {

@@ -79,6 +79,29 @@ TEST(HistoryCommands, LanguageAndDateOrderAreNotTakenBack) {
     EXPECT_EQ(f.st.calc.stack.reg_x, 0);
 }
 
+// The date order stays as chosen, so the dates undo brings back are written in
+// it: 1 February keyed in the European order reads 02/01/2025 in the US one.
+TEST(HistoryCommands, DatesUndoBringsBackAreWrittenInTheDateOrderOfNow) {
+    HistoryFixture f;
+    f.type("1");
+    f.keys({Key::date_separator});
+    f.type("2");
+    f.keys({Key::date_separator});
+    f.type("2025");
+    f.keys({Key::date_days});
+    ASSERT_EQ(f.st.display.fin_data.text, "01/02/2025");
+    f.keys({Key::menu_us_dates});
+    ASSERT_EQ(f.st.display.fin_data.text, "02/01/2025");
+    const std::string shown = f.st.display.visualizzatore.text;
+    undo(f.calc, f.history);
+    EXPECT_TRUE(f.st.settings.us_date_format);
+    EXPECT_EQ(f.st.display.indica.text, "U");
+    EXPECT_EQ(f.st.display.fin_data.text, "02/01/2025");
+    EXPECT_EQ(f.st.display.visualizzatore.text, shown);
+    redo(f.calc, f.history);
+    EXPECT_EQ(f.st.display.fin_data.text, "02/01/2025");
+}
+
 TEST(HistoryCommands, TheTapeShowsEntriesOperationsAndResults) {
     HistoryFixture f;
     f.type("12");

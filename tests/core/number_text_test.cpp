@@ -1,3 +1,5 @@
+#include "core/text/finite.h"
+#include "core/text/number_format.h"
 #include "core/text/number_text.h"
 
 #include <cmath>
@@ -6,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,54 @@ TEST(ValueOfText, RoundsCorrectly) {
         char text[40];
         std::snprintf(text, sizeof text, "%.17g", v);
         ASSERT_EQ(value_of_text(text), v) << text;
+    }
+}
+
+// Every double, infinities and NaNs included: a finite one is written as a
+// number without a NUL that reads back finite, in the plain form and in the
+// display's patterns; one that is not finite is never written at all.
+TEST(NumberFormatters, WriteEveryFiniteDoubleAndNoOtherAsANumber) {
+    std::vector<double> values = {inf,
+                                  -inf,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::signaling_NaN(),
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::min(),
+                                  0.0,
+                                  -0.0};
+    std::mt19937_64 random(34);
+    for (int i = 0; i < 40000; ++i) {
+        double v;
+        auto bits = random();
+        // One draw in eight has the exponent of an infinity or a NaN.
+        if (i % 8 == 0) bits |= 0x7ff0000000000000ull;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+    }
+    const Regional regional = italian_separators();
+    const char* patterns[] = {"", "0", "#,##0.00", "0.000000000E+00", "#,##0.00;-#,##0.00;0"};
+    for (const double v : values) {
+        const auto bad = [&](const std::string& text) {
+            return text.empty() || text.find('\0') != std::string::npos ||
+                   text.find_first_of("nN") != std::string::npos;
+        };
+        if (!std::isfinite(v)) {
+            ASSERT_THROW(plain_number_text(v), NotFinite) << v;
+            for (const char* pattern : patterns)
+                ASSERT_THROW(format_number(v, pattern, regional), NotFinite) << pattern;
+            continue;
+        }
+        const std::string plain = plain_number_text(v);
+        ASSERT_FALSE(bad(plain)) << v;
+        ASSERT_TRUE(std::isfinite(value_of_text(plain)) || std::fabs(v) > 1.7e308) << plain;
+        for (const char* pattern : patterns) {
+            const std::string text = format_number(v, pattern, regional);
+            ASSERT_FALSE(bad(text)) << v << " " << pattern;
+            ASSERT_NE(text.find_first_of("0123456789"), std::string::npos) << text;
+        }
     }
 }
 

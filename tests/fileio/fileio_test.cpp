@@ -204,6 +204,69 @@ TEST(SaveFile, AFullDiskKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(temporaries_in(dir.path), 0);
 }
 
+// A file set aside takes the first free name; whatever is at the names
+// before it (an older file set aside, a folder, a link to nothing) stays.
+TEST(MoveAside, TakesAFreeNameAndReplacesNothing) {
+    const struct {
+        const char* name;
+        std::vector<const char*> taken; // made before: "x.bad" a file, "x.bad/" a folder,
+                                        // "x.bad@" a dangling link
+        const char* expected;
+    } cases[] = {
+        {"nothing in the way", {}, "x.bad"},
+        {"an older file", {"x.bad"}, "x.bad-2"},
+        {"a folder", {"x.bad/"}, "x.bad-2"},
+        {"a dangling link", {"x.bad@"}, "x.bad-2"},
+        {"three in the way", {"x.bad/", "x.bad-2", "x.bad-3@"}, "x.bad-4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        write_text(dir.file("x"), "unreadable");
+        // What a name holds: its kind and its bytes, or a folder's file.
+        const auto held = [](const std::string& path) {
+            const std::string kind = what_is(path);
+            return kind + (kind == "folder" ? contents(path + "/inside")
+                           : kind == "file" ? contents(path)
+                                            : "");
+        };
+        std::vector<std::pair<std::string, std::string>> before;
+        for (std::string taken : c.taken) {
+            const char last = taken.back();
+            if (last == '/' || last == '@') taken.pop_back();
+            const std::string path = dir.file(taken);
+            if (last == '/') {
+                ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+                write_text(path + "/inside", "kept");
+            } else if (last == '@') {
+                ASSERT_EQ(::symlink("nowhere", path.c_str()), 0);
+            } else {
+                write_text(path, "older " + taken);
+            }
+            before.emplace_back(path, held(path));
+        }
+        std::string moved_to;
+        EXPECT_FALSE(move_aside(dir.file("x"), dir.file("x.bad"), moved_to));
+        EXPECT_EQ(moved_to, dir.file(c.expected));
+        EXPECT_EQ(contents(moved_to), "unreadable");
+        EXPECT_FALSE(exists(dir.file("x")));
+        for (const auto& [path, was] : before)
+            EXPECT_EQ(held(path), was) << path;
+    }
+}
+
+// When no name can be had, the file stays where it is.
+TEST(MoveAside, AFileThatCannotMoveStays) {
+    TempFolder dir;
+    const std::string longest(255, 'n');
+    write_text(dir.file(longest), "unreadable");
+    std::string moved_to;
+    EXPECT_EQ(move_aside(dir.file(longest), dir.file(longest + ".bad"), moved_to).fault,
+              FileFault::name_too_long);
+    EXPECT_EQ(moved_to, "");
+    EXPECT_EQ(contents(dir.file(longest)), "unreadable");
+}
+
 TEST(FileFault, EveryFaultHasItsReason) {
     const struct {
         int error_number;

@@ -26,6 +26,7 @@ private slots:
         const QSettings::SettingsMap map{{"posizione/verticale", "-1234.5"},
                                          {"posizione/pic", "-1"},
                                          {"loose", " spaced \"quoted\" \\ ; "},
+                                         {"cartella/ultima", "/home/a\nb\r\\n/c"},
                                          {"other/key", ""}};
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,9 @@ private slots:
         QVERIFY(dir.isValid());
         QFile::remove(path());
         QFile::remove(path() + ".bad");
+        QDir(path() + ".bad").removeRecursively();
+        for (const char* more : {".bad-2", ".bad-3"})
+            QFile::remove(path() + more);
     }
 
     void lines_appended_are_read_back_by_the_next_session() {
@@ -90,6 +94,88 @@ private slots:
         QCOMPARE(journal.append(numbered(1, 1)), TapeJournal::Write::ok);
         TapeJournal again(path());
         QVERIFY(again.open().lines == numbered(1, 1));
+    }
+
+    // An earlier bad tape, or a folder of that name, is never removed to make
+    // room: the newer bad tape takes the next free name.
+    void an_unreadable_tape_goes_to_a_free_name_and_nothing_is_removed() {
+        QVERIFY(QDir(dir.path()).mkdir("tape.txt.bad"));
+        write_file(path() + ".bad/inside", "an older tape that was a folder");
+        write_file(path() + ".bad-2", "an older bad tape");
+        const QByteArray damaged("\xff\xfe no tab\n");
+        write_file(path(), damaged);
+        TapeJournal journal(path());
+        const auto opened = journal.open();
+        QCOMPARE(opened.moved_to, path() + ".bad-3");
+        QVERIFY(!opened.kept_unreadable);
+        QVERIFY(opened.ok);
+        QFile moved(opened.moved_to);
+        QVERIFY(moved.open(QIODevice::ReadOnly));
+        QCOMPARE(moved.readAll(), damaged);
+        QFile inside(path() + ".bad/inside");
+        QVERIFY(inside.open(QIODevice::ReadOnly));
+        QCOMPARE(inside.readAll(), QByteArray("an older tape that was a folder"));
+        QFile older(path() + ".bad-2");
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("an older bad tape"));
+        QCOMPARE(journal.append(numbered(1, 1)), TapeJournal::Write::ok);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"tape.txt", "tape.txt.bad", "tape.txt.bad-2", "tape.txt.bad-3"}));
+    }
+
+    // A tape that can be neither read nor moved (here: no longer name is
+    // allowed) stays as it was, a pipe included, and nothing waits on it.
+    void an_unreadable_tape_that_cannot_move_is_left_alone() {
+        const QString longest = dir.filePath(QString(255, 'n'));
+        for (const bool pipe : {false, true}) {
+            QFile::remove(longest);
+            if (pipe)
+                QCOMPARE(::mkfifo(QFile::encodeName(longest).constData(), 0644), 0);
+            else
+                write_file(longest, "\xff\xfe no tab\n");
+            ::alarm(20); // a pipe opened to write would wait for ever: the test dies instead
+            TapeJournal journal(longest);
+            const auto opened = journal.open();
+            QVERIFY(opened.kept_unreadable);
+            QVERIFY(opened.moved_to.isEmpty());
+            QVERIFY(!opened.ok);
+            QCOMPARE(journal.append(numbered(1, 1)), TapeJournal::Write::failed_again);
+            QVERIFY(!journal.clear());
+            ::alarm(0);
+            QFileInfo info(longest);
+            if (pipe) {
+                QVERIFY(!info.isFile() && info.exists());
+            } else {
+                QFile kept(longest);
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QCOMPARE(kept.readAll(), QByteArray("\xff\xfe no tab\n"));
+            }
+        }
+    }
+
+    // A pipe as the tape in a folder nothing may be moved in: the start goes on.
+    void a_pipe_tape_in_a_read_only_folder_does_not_stop_the_start() {
+        if (::geteuid() != 0) QSKIP("mounting a file system needs root");
+        const QString small = dir.filePath("read-only");
+        QVERIFY(QDir().mkpath(small));
+        if (::mount("tmpfs", small.toLocal8Bit().constData(), "tmpfs", 0, "size=16k") != 0)
+            QSKIP("no file system can be mounted here");
+        struct Unmount {
+            QByteArray path;
+            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+        } unmount{small.toLocal8Bit()};
+        const QString tape = small + "/tape.txt";
+        QCOMPARE(::mkfifo(QFile::encodeName(tape).constData(), 0644), 0);
+        QCOMPARE(
+            ::mount(nullptr, unmount.path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+            0);
+        ::alarm(20);
+        TapeJournal journal(tape);
+        const auto opened = journal.open();
+        QVERIFY(opened.kept_unreadable);
+        QCOMPARE(journal.append(numbered(1, 1)), TapeJournal::Write::failed_again);
+        ::alarm(0);
+        QVERIFY(QFileInfo(tape).exists() && !QFileInfo(tape).isFile());
     }
 
     void a_line_cut_short_by_a_kill_is_dropped() {

@@ -224,8 +224,13 @@ AllRates all_rates(std::span<const Movement> movements) {
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
     for (const double root : roots) {
         const double percent = 100 * std::expm1(root);
-        out.rates.push_back(
-            {percent, amortization_plan(movements, daily_rate_of(percent)).residual});
+        // A rate at which the plan cannot be carried out balances nothing.
+        const Plan plan = amortization_plan(movements, daily_rate_of(percent));
+        if (!plan.overflow) out.rates.push_back({percent, plan.residual});
+    }
+    if (out.rates.empty() && !roots.empty()) {
+        out.reason = NoRate::beyond_grid;
+        return out;
     }
     const int at_lowest = sign(balance(lowest)), at_highest = sign(balance(highest));
     const int loss = sign(balance.towards_total_loss()),

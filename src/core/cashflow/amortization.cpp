@@ -82,8 +82,12 @@ Plan amortization_plan(std::span<const Movement> movements, double daily_rate) {
         row.movement = movements[k].amount;
         if (row.days != 0) row.interest = balance * std::expm1(row.days * log_base);
         row.capital = row.movement + row.interest;
-        balance += row.capital;
-        row.balance = balance;
+        row.balance = balance + row.capital;
+        if (!std::isfinite(row.interest) || !std::isfinite(row.balance)) {
+            plan.overflow = true;
+            break;
+        }
+        balance = row.balance;
         previous_time = times[k];
         if (row.movement > 0) plan.paid_in += row.movement;
         if (row.movement < 0) plan.paid_out += row.movement;

@@ -45,6 +45,9 @@ struct Plan {
     double interest = 0;   // the interest column added up
     double residual = 0;   // the last balance
     bool balances = false; // the last balance is 0 to the cent
+    // A number of a row went beyond the range of a double at this rate: the
+    // rows stop before it, and the plan is no answer to show or export.
+    bool overflow = false;
 };
 
 // The plan at the daily compound rate daily_rate: the balance carried over d

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/calc/date_entry.h"
+#include "core/text/finite.h"
 #include "core/text/number_format.h"
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
+#include "core/text/text_ids.h"
 
 namespace zelto {
 
@@ -52,6 +54,7 @@ std::string listed_date(double stored, bool us_order) {
 }
 
 std::string plain(double v) {
+    finite_or_throw(v);
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, ec == std::errc() ? end : buffer);
@@ -155,7 +158,11 @@ Listing plan_listing(const Plan& plan, double percent, const CalcState& s, const
     out.push_back({ListingPart::bottom, {}});
     // An empty register has no balance to speak of.
     if (plan.rows.empty()) return out;
-    if (plan.balances) {
+    if (plan.overflow) {
+        out.push_back(
+            {ListingPart::bottom,
+             {{first_date, "*** " + text(text_id::number_too_large) + " ***", true, false}}});
+    } else if (plan.balances) {
         out.push_back({ListingPart::bottom, {{first_date, text(text_id::plan_balanced)}}});
     } else {
         out.push_back(

@@ -30,8 +30,9 @@ void resume_at_start(Calc& c) {
         restore_display(c);
         return;
     }
-    std::string message = std::string(text(text_id::resume_unreadable, c.st.settings.language)) +
-                          "\n" + c.fx.files.set_kept_state_aside();
+    const Files::SetAside aside = c.fx.files.set_kept_state_aside();
+    const int said = aside.moved ? text_id::resume_unreadable : text_id::resume_unreadable_kept;
+    std::string message = std::string(text(said, c.st.settings.language)) + "\n" + aside.name;
     if (!kept.read && !kept.reason.empty()) message += "\n" + kept.reason;
     c.fx.feedback.message_box(message, Buttons::ok);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/calc/date_entry.h"
 #include "core/calc/display.h"
 #include "core/commands/calculator.h"
 #include "core/complex/complex_keys.h"
@@ -44,6 +45,7 @@ void fill_undo_point(UndoPoint& point, const CalcState& s, CalcHistory& h) {
     }
     for (std::size_t i = 0; i < kept_captions.size(); ++i)
         point.captions[i] = kept_caption(s, i);
+    point.us_date_format = s.settings.us_date_format;
 }
 
 UndoPoint undo_point(const CalcState& s, CalcHistory& h) {
@@ -139,7 +141,13 @@ void move_level(Calc& c, CalcHistory& h, bool back) {
         c.fx.feedback.play(Sound::error);
         return;
     }
+    const bool written_us = current.us_date_format;
     restore(c.st, std::move(current));
+    // The dates restored go into the order of now, as the menu would have
+    // put them had it been chosen at that point.
+    if (written_us != c.st.settings.us_date_format &&
+        c.st.calc.entry.entry_state == EntryState::start)
+        swap_date_fields(c);
     h.keyed.reset();
     h.tape.add(history_line(back, *label, c.st.settings.language));
 }

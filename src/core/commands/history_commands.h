@@ -29,9 +29,13 @@ struct UndoPoint {
     // the keys that follow the state (esp, eex).
     std::array<std::pair<std::string, bool>, 10> labels; // text, visible
     std::array<std::string, 2> captions;
+    // The date order the dates of the labels and the entry are written in:
+    // undo leaves the setting alone and writes them in the order of now.
+    bool us_date_format = false;
 
     bool operator==(const UndoPoint& other) const {
         return figures == other.figures && labels == other.labels && captions == other.captions &&
+               us_date_format == other.us_date_format &&
                (reg == other.reg || (reg && other.reg && *reg == *other.reg));
     }
 };

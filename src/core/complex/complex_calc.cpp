@@ -66,6 +66,7 @@ void cplx_publish(ComplexCalc& c) {
 PolarPair cplx_polar_of(double re, double im, double r) {
     double a = 0;
     double m = (re < 0 ? -1 : 1) * cplx_magnitude(re, im);
+    if (!std::isfinite(m)) throw CplxOverflow();
     if (re != 0 && im != 0) {
         a = std::atan(im / re) / r;
     } else if (re == 0 && im > 0) {

@@ -33,6 +33,7 @@ inline constexpr int register_loaded = 24024; // followed by the number of movem
 inline constexpr int state_loaded = 24025;
 inline constexpr int session = 24026; // followed by the date and time the session began
 inline constexpr int csv_time = 24027;
+inline constexpr int unreadable_kept = 24028; // followed by the tape that could not be moved
 
 inline constexpr std::array all = {
     movement,
@@ -63,6 +64,7 @@ inline constexpr std::array all = {
     state_loaded,
     session,
     csv_time,
+    unreadable_kept,
 };
 
 } // namespace zelto::text_id::tape

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/text/finite.h"
 #include "core/text/number_text.h"
 
 namespace zelto {
@@ -315,6 +316,7 @@ std::string format_section(double magnitude, std::string_view section, const Reg
 // "." after the first, are dropped; a section without placeholders shows only
 // its literals.
 std::string format_number(double v, std::string_view pattern, const Regional& regional) {
+    finite_or_throw(v);
     if (pattern.empty()) return format_section(std::fabs(v), {}, regional, v < 0);
 
     std::string_view section[3];

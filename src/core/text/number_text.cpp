@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/text/finite.h"
+
 namespace zelto {
 
 namespace {
@@ -39,6 +41,7 @@ bool is_digit(char c) {
 } // namespace
 
 std::string plain_number_text(double v) {
+    finite_or_throw(v);
     if (v == 0) return " 0"; // also -0, which shows no sign
     const Digits15 d = digits15(std::fabs(v));
     int count = 15;

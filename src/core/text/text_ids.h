@@ -49,7 +49,9 @@ inline constexpr int notes_discard = 9012;
 inline constexpr int notes_cancel = 9013;
 inline constexpr int resume_menu = 9014;       // the menu item that keeps the state between runs
 inline constexpr int resume_unreadable = 9015; // followed by where the unreadable file went
-inline constexpr int file_exists = 4046;       // the overwrite question, with would_overwrite
+inline constexpr int resume_unreadable_kept = 9016; // followed by where it stays: it could not move
+inline constexpr int lock_in_the_way = 9017; // followed by what keeps the program from starting
+inline constexpr int file_exists = 4046;     // the overwrite question, with would_overwrite
 inline constexpr int would_overwrite = 4047;
 inline constexpr int load_button = 8500; // the captions of the load and save dialogs
 inline constexpr int cancel_button = 8501;
@@ -254,6 +256,8 @@ inline constexpr std::array all = {
     notes_cancel,
     resume_menu,
     resume_unreadable,
+    resume_unreadable_kept,
+    lock_in_the_way,
     file_exists,
     would_overwrite,
     load_button,

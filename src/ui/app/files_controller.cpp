@@ -1,6 +1,7 @@
 #include "ui/app/files_controller.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -230,6 +231,7 @@ Files::KeptState FilesController::kept_state() {
 }
 
 void FilesController::keep_state(std::span<const std::uint8_t> bytes) {
+    if (kept_stuck_) return;
     QDir().mkpath(QFileInfo(resume_path()).absolutePath());
     keep_error_ = save_file(resume_path(), view_of(bytes));
 }
@@ -240,12 +242,16 @@ fileio::FileError FilesController::keep_at_exit() {
     return keep_error_;
 }
 
-std::string FilesController::set_kept_state_aside() {
+Files::SetAside FilesController::set_kept_state_aside() {
     const QString path = resume_path();
-    const QString aside = path + ".bad";
     // Moved aside, not deleted: the user may want it back.
-    fileio::move_aside(path.toLocal8Bit().toStdString(), aside.toLocal8Bit().toStdString());
-    return QDir::toNativeSeparators(aside).toStdString();
+    std::string moved_to;
+    kept_stuck_ = static_cast<bool>(
+        fileio::move_aside(QFile::encodeName(path).toStdString(),
+                           QFile::encodeName(path + ".bad").toStdString(), moved_to));
+    const QString name =
+        kept_stuck_ ? path : QFile::decodeName(QByteArray::fromStdString(moved_to));
+    return {!kept_stuck_, QDir::toNativeSeparators(name).toStdString()};
 }
 
 void FilesController::show_notes(int left, int top) {

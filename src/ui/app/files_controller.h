@@ -49,7 +49,7 @@ public:
     void set_resume_wanted(bool wanted) override;
     KeptState kept_state() override;
     void keep_state(std::span<const std::uint8_t> bytes) override;
-    std::string set_kept_state_aside() override;
+    SetAside set_kept_state_aside() override;
 
     void show_notes(int left_twips, int top_twips) override;
     void hide_notes() override;
@@ -80,6 +80,7 @@ private:
     NotesWindow* notes_ = nullptr;
     std::optional<bool> resume_;   // the stored wish, once read
     fileio::FileError keep_error_; // of the last keep_state
+    bool kept_stuck_ = false;      // an unreadable kept state could not be moved: it stays
 };
 
 } // namespace zelto

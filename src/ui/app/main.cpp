@@ -22,7 +22,11 @@ int main(int argc, char** argv) {
 
     // A second start brings the running program to the front and leaves.
     zelto::SingleInstance instance;
-    if (!instance.claim()) return 0;
+    if (!instance.claim()) {
+        if (instance.in_the_way().isEmpty()) return 0;
+        zelto::tell_lock_in_the_way(instance.in_the_way());
+        return 1;
+    }
 
     return zelto::run_program([&instance](zelto::App& app) {
         QObject::connect(&instance, &zelto::SingleInstance::raise_requested, &app,

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -77,6 +78,32 @@ void first_run_settings(CalcState& s) {
     s.settings.display_fore_colour = colour_number(0, 0, 128);
 }
 
+// A value between quotes: \\, \" , \n and \r stand for the character they name.
+QString unquoted(const QString& quoted) {
+    QString value;
+    value.reserve(quoted.size());
+    for (qsizetype i = 0; i < quoted.size(); ++i) {
+        QChar c = quoted[i];
+        if (c == '\\' && i + 1 < quoted.size()) {
+            c = quoted[++i];
+            if (c == 'n') c = '\n';
+            if (c == 'r') c = '\r';
+        }
+        value += c;
+    }
+    return value;
+}
+
+// A value that would not read back as it is, quoted: one with spaces at an
+// end, a quote, a ';' or a line end (a folder's name may hold any of them).
+QString stored_value(QString value) {
+    if (value == value.trimmed() && !value.contains('"') && !value.contains(';') &&
+        !value.contains('\n') && !value.contains('\r'))
+        return value;
+    value.replace("\\", "\\\\").replace("\"", "\\\"").replace("\n", "\\n").replace("\r", "\\r");
+    return '"' + value + '"';
+}
+
 } // namespace
 
 bool read_store(QIODevice& device, QSettings::SettingsMap& map) {
@@ -93,7 +120,7 @@ bool read_store(QIODevice& device, QSettings::SettingsMap& map) {
         if (equals <= 0) continue;
         QString value = line.mid(equals + 1).trimmed();
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-            value = value.mid(1, value.size() - 2).replace("\\\"", "\"").replace("\\\\", "\\");
+            value = unquoted(value.mid(1, value.size() - 2));
         const QString key = line.left(equals).trimmed();
         map.insert(group.isEmpty() ? key : group + '/' + key, value);
     }
@@ -105,10 +132,8 @@ bool write_store(QIODevice& device, const QSettings::SettingsMap& map) {
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const auto slash = it.key().lastIndexOf('/');
         const QString group = slash < 0 ? QString("General") : it.key().left(slash);
-        QString value = it.value().toString();
-        if (value != value.trimmed() || value.contains('"') || value.contains(';'))
-            value = '"' + value.replace("\\", "\\\\").replace("\"", "\\\"") + '"';
-        groups[group].push_back(it.key().mid(slash + 1) + '=' + value);
+        groups[group].push_back(it.key().mid(slash + 1) + '=' +
+                                stored_value(it.value().toString()));
     }
     QByteArray text;
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
@@ -179,10 +204,12 @@ fileio::FileError check_store(QString* aside) {
     const fileio::FileError error = read_whole_store().error;
     if (error.fault == fileio::FileFault::missing) return {};
     if (error.fault == fileio::FileFault::too_large) {
-        const QString bad = store_path() + ".bad";
-        if (aside) *aside = bad;
-        return fileio::move_aside(store_path().toLocal8Bit().toStdString(),
-                                  bad.toLocal8Bit().toStdString());
+        std::string moved_to;
+        const fileio::FileError error =
+            fileio::move_aside(QFile::encodeName(store_path()).toStdString(),
+                               QFile::encodeName(store_path() + ".bad").toStdString(), moved_to);
+        if (aside && !error) *aside = QFile::decodeName(QByteArray::fromStdString(moved_to));
+        return error;
     }
     return error;
 }

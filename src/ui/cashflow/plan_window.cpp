@@ -135,6 +135,11 @@ void PlanWindow::export_csv() {
         QDir(FileDialog::last_folder()).filePath(text_of(text_id::plan_file_name, state_) + ".csv"),
         "CSV (*.csv)");
     if (path.isEmpty()) return;
+    if (amortization_plan(register_movements(state_), state_.calc.reg.daily_rate).overflow) {
+        QMessageBox::warning(this, QString::fromStdString(state_.display.window_title),
+                             text_of(text_id::number_too_large, state_));
+        return;
+    }
     const std::string text = csv_text();
     if (const auto error =
             save_file(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {

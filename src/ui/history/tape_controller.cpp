@@ -25,6 +25,8 @@ void TapeController::open_file() {
     history_.tape.restore(std::move(opened.lines));
     if (!opened.moved_to.isEmpty())
         tell(text_id::tape::unreadable_moved, QDir::toNativeSeparators(opened.moved_to));
+    if (opened.kept_unreadable)
+        tell(text_id::tape::unreadable_kept, QDir::toNativeSeparators(journal_->path()));
     // Each line keeps when it was written; the session opens with its date and time.
     history_.tape.set_clock(
         [] { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString(); });

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "fileio/save_file.h"
 #include "ui/base/file_io.h"
 
 namespace zelto::ui {
@@ -84,9 +85,17 @@ TapeJournal::Opened TapeJournal::open() {
         }
         if (!readable) {
             result.lines.clear();
-            result.moved_to = path_ + ".bad";
-            QFile::remove(result.moved_to);
-            if (!QFile::rename(path_, result.moved_to)) QFile::remove(path_);
+            // Never removed to make room: it goes to a free name, or stays.
+            std::string moved_to;
+            if (fileio::move_aside(QFile::encodeName(path_).toStdString(),
+                                   QFile::encodeName(path_ + ".bad").toStdString(), moved_to)) {
+                result.kept_unreadable = true;
+                result.ok = false;
+                stuck_ = true;
+                reported_ = true; // said once, here
+                return result;
+            }
+            result.moved_to = QFile::decodeName(QByteArray::fromStdString(moved_to));
         }
     }
     if (result.lines.size() > cap_)
@@ -102,13 +111,18 @@ TapeJournal::Opened TapeJournal::open() {
 
 bool TapeJournal::reopen_for_append() {
     if (fd_ >= 0) ::close(fd_);
-    const QByteArray name = QFile::encodeName(path_);
-    fd_ = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = -1;
+    size_ = -1;
+    if (stuck_) return false;
+    // Only a regular file, and a pipe put in its place does not stop the program.
+    fileio::FileError error;
+    fd_ = fileio::open_for_append(QFile::encodeName(path_).toStdString(), error);
     size_ = fd_ >= 0 ? ::lseek(fd_, 0, SEEK_END) : -1;
     return fd_ >= 0;
 }
 
 bool TapeJournal::rewrite() {
+    if (stuck_) return false;
     // The program's one saver: the old file or the whole new one, on the disk.
     return !save_file(path_, QByteArrayView(kept_.data(), static_cast<qsizetype>(kept_.size())));
 }

@@ -2,7 +2,8 @@
 // The tape on disk: every line is appended to a file as it is recorded and
 // handed to the operating system before the next key, so that a killed program
 // loses nothing it has shown. Beyond the cap the oldest lines are dropped in one
-// atomic rewrite. A file that cannot be read is moved aside and a new one begins.
+// atomic rewrite. A file that cannot be read is moved aside to a free name and
+// a new one begins; when it cannot be moved, it is left as it is.
 
 #include <QString>
 
@@ -29,9 +30,11 @@ public:
     TapeJournal& operator=(const TapeJournal&) = delete;
 
     struct Opened {
-        std::vector<TapeLine> lines; // the lines kept, oldest first
-        QString moved_to;            // where an unreadable file went, or empty
-        bool ok = true;              // the file could be opened for appending
+        std::vector<TapeLine> lines;  // the lines kept, oldest first
+        QString moved_to;             // where an unreadable file went, or empty
+        bool kept_unreadable = false; // an unreadable file could not be moved: it is left
+                                      // alone, and nothing is written this session
+        bool ok = true;               // the file could be opened for appending
     };
     // Reads the file, moves it aside when it cannot be read, and opens it for
     // appending. A line cut short by a kill was never shown: it is dropped.
@@ -63,6 +66,7 @@ private:
     int fd_ = -1;
     off_t size_ = -1; // of the file, after the last whole write
     bool reported_ = false;
+    bool stuck_ = false; // the file is not ours to write: it could not be read nor moved
 };
 
 } // namespace zelto::ui
