@@ -157,7 +157,7 @@ void place_clear_of_others(QWidget& window, const QWidget& main) {
             taken.push_back(other->frameGeometry());
     const QPoint corner =
         free_place(frame, main.frameGeometry(), taken, screen->availableGeometry());
-    window.move(corner); // a window's position is its frame's
+    place_frame(window, QRect(corner, frame), margins);
 }
 
 void fit_available_area(QWidget& window, const QWidget* main) {
@@ -176,7 +176,7 @@ void fit_available_area(QWidget& window, const QWidget* main) {
                               std::max(area.left(), area.right() - frame.width() + 1)));
     frame.moveTop(std::clamp(frame.top(), area.top(),
                              std::max(area.top(), area.bottom() - frame.height() + 1)));
-    window.move(frame.topLeft()); // a window's position is its frame's
+    place_frame(window, frame, margins);
 }
 
 } // namespace zelto
