@@ -13,7 +13,7 @@ namespace zelto {
 
 // Formats v with pattern. Rounding is half away from zero, decided on the
 // 15-significant-digit decimal form of v, so 1.005 with two decimals gives
-// 1,01. v must be finite.
+// 1,01. An infinity or a NaN is never written: it throws NotFinite.
 std::string format_number(double v, std::string_view pattern, const Regional& regional);
 
 } // namespace zelto

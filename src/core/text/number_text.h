@@ -14,7 +14,7 @@ namespace zelto {
 // point, no digit before it below 1 (" .5"), exponent form with a sign and at
 // least two digits for large and small magnitudes (" 1E+15", " 1E-05"), and a
 // leading blank before a value that is not negative ("-.25" otherwise).
-// v must be finite.
+// An infinity or a NaN is never written: it throws NotFinite.
 std::string plain_number_text(double v);
 
 // Reads the number at the start of text: leading blanks, an optional sign,
