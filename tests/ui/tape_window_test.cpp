@@ -278,6 +278,20 @@ private slots:
         QVERIFY(QString::fromStdString(lines[lines.size() - 3].text).startsWith("8,00 "));
     }
 
+    void a_new_line_shows_only_when_it_holds_the_search_text() {
+        press_all({"Command1_9", "entra"});
+        auto* window = open_tape();
+        QVERIFY(window);
+        auto* list = window->findChild<QListWidget*>("righe");
+        window->findChild<QLineEdit*>("cerca")->setText("ENT");
+        app->main_window().activateWindow();
+        press_all({"Command1_2", "entra", "Command1_3", "addizione"});
+        QCOMPARE(shown_rows(list), (QStringList{"9,00 ENT", "2,00 ENT"}));
+        QCOMPARE(list->currentItem()->text().trimmed(), QString("2,00 ENT"));
+        window->findChild<QLineEdit*>("cerca")->clear();
+        QCOMPARE(shown_rows(list).last(), QString("5,00 *"));
+    }
+
     void the_tape_of_an_earlier_run_comes_back() {
         press_all({"Command1_7", "entra"});
         start();

@@ -91,17 +91,27 @@ void TapeWindow::show_language(Language language) {
     print_->setText(t(id::print));
 }
 
+// Only the new lines are held against the search: with twenty thousand lines
+// in the window, a key must not look at every row again.
 void TapeWindow::add_lines(const std::vector<TapeLine>& lines, std::size_t kept) {
+    const QString wanted = search_->text();
+    QListWidgetItem* last_shown = nullptr;
     for (const auto& line : lines) {
         lines_.push_back(line);
         list_->addItem(line_text(line));
-        show_time(list_->item(list_->count() - 1), line);
+        auto* item = list_->item(list_->count() - 1);
+        show_time(item, line);
+        const bool shown = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown) last_shown = item;
     }
     while (lines_.size() > kept) {
         lines_.pop_front();
         delete list_->takeItem(0);
     }
-    follow_search();
+    if (!last_shown) return;
+    if (!wanted.isEmpty()) list_->setCurrentItem(last_shown);
+    list_->scrollToItem(last_shown);
 }
 
 void TapeWindow::show_lines(const std::deque<TapeLine>& lines) {
