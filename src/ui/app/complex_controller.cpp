@@ -20,7 +20,8 @@ ComplexController::ComplexController(AppShell shell, MainController& main)
     : shell_(std::move(shell)), main_(main) {}
 
 CplxSession& ComplexController::session() {
-    if (!session_) session_.emplace(shell_.state, state_, shell_.calc.fx, shell_.calc.regional);
+    if (!session_)
+        session_.emplace(CplxSession{shell_.state, state_, shell_.calc.fx, shell_.calc.regional});
     return *session_;
 }
 
