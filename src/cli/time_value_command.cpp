@@ -14,7 +14,7 @@
 #include "core/cashflow/date_arithmetic.h"
 #include "core/cashflow/time_value.h"
 #include "core/cashflow/time_value_text.h"
-#include "core/shell/language.h"
+#include "core/text/languages.h"
 #include "core/text/time_value_text_ids.h"
 
 namespace zelto::cli {
@@ -53,12 +53,9 @@ std::string shortest(double v) {
     return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
-// The language of a --lang code, found as the program finds it.
+// The language of a --lang code; Italian, as the program starts, without one.
 Language language_of(std::string_view code) {
-    CalcState state;
-    state.settings.lang_code = std::string(code);
-    apply_language(state);
-    return state.settings.language;
+    return language_of_code(code).value_or(Language::italian);
 }
 
 std::optional<TimeValueField> field_named(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/cashflow/amortization.h"
+#include "core/cashflow/golden_section.h"
 #include "core/cashflow/rate_search.h"
 #include "core/text/number_format.h"
 #include "core/text/plan_text_ids.h"
@@ -117,28 +118,9 @@ double refine(const Balance& balance, double lo, double hi) {
 }
 
 // Where the balance, of sign s at both ends of [lo, hi], comes nearest to 0
-// (the least of s x balance) by golden-section search.
+// (the least of s x balance), or a point where its sign turns.
 double nearest_to_zero(const Balance& balance, int s, double lo, double hi) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double a = lo, b = hi;
-    double c = b - ratio * (b - a), d = a + ratio * (b - a);
-    double fc = s * balance(c), fd = s * balance(d);
-    for (int i = 0; i < 200 && c < d; ++i) {
-        if (fc <= fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - ratio * (b - a);
-            fc = s * balance(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + ratio * (b - a);
-            fd = s * balance(d);
-        }
-    }
-    return fc <= fd ? c : d;
+    return golden_section_minimum([&](double x) { return s * balance(x); }, lo, hi, 200);
 }
 
 std::string two_decimals(double v, const Regional& regional) {

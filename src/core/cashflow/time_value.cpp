@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/cashflow/golden_section.h"
+
 namespace zelto {
 
 namespace {
@@ -281,28 +283,9 @@ std::vector<double> search_grid(double n, double lowest, double highest) {
 // section search for the balance nearest 0 there. Returns a point where the
 // sign turns, if it finds one.
 std::optional<double> hidden_crossing(const Balance& f, double lo, double hi, int s) {
-    constexpr int most_steps = 80;
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
-    double f1 = s * f(x1), f2 = s * f(x2);
-    for (int step = 0; step < most_steps; ++step) {
-        if (f1 <= 0) return x1;
-        if (f2 <= 0) return x2;
-        if (f1 < f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - ratio * (hi - lo);
-            f1 = s * f(x1);
-        } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + ratio * (hi - lo);
-            f2 = s * f(x2);
-        }
-        if (!(x1 > lo && x2 < hi && x1 <= x2)) break;
-    }
+    const auto signed_f = [&](double x) { return s * f(x); };
+    const double x = golden_section_minimum(signed_f, lo, hi, 80);
+    if (signed_f(x) <= 0) return x;
     return std::nullopt;
 }
 
