@@ -19,7 +19,7 @@ void BM_KeyWithoutHistory(benchmark::State& bench) {
     for (auto _ : bench) {
         for (Key key : round)
             press(f.calc, key);
-        benchmark::DoNotOptimize(f.state.display.visualizzatore.text.data());
+        benchmark::DoNotOptimize(f.state.calc.readout.visualizzatore.text.data());
     }
     bench.SetItemsProcessed(bench.iterations() * static_cast<long>(round.size()));
 }
@@ -32,7 +32,7 @@ void BM_KeyWithUndoAndTape(benchmark::State& bench) {
         for (Key key : round)
             press_recorded(f.calc, history, key);
         history.tape.take_new();
-        benchmark::DoNotOptimize(f.state.display.visualizzatore.text.data());
+        benchmark::DoNotOptimize(f.state.calc.readout.visualizzatore.text.data());
     }
     bench.SetItemsProcessed(bench.iterations() * static_cast<long>(round.size()));
 }

@@ -16,7 +16,7 @@ void run_keys(benchmark::State& bench, std::initializer_list<Key> keys) {
     for (auto _ : bench) {
         for (Key key : keys)
             press(calc, key);
-        benchmark::DoNotOptimize(state.display.visualizzatore.text.data());
+        benchmark::DoNotOptimize(state.calc.readout.visualizzatore.text.data());
     }
     bench.SetItemsProcessed(bench.iterations() * static_cast<long>(keys.size()));
 }

@@ -45,7 +45,7 @@ void run_register(benchmark::State& bench, double first_amount) {
         press(calc, Key::run);
         benchmark::DoNotOptimize(state.calc.stack.reg_x);
     }
-    bench.SetLabel(state.display.visualizzatore.text);
+    bench.SetLabel(state.calc.readout.visualizzatore.text);
 }
 
 // A typical register: the rate is a few percent.

@@ -24,7 +24,7 @@ bool finite_state(const CalcState& s) {
         if (!std::isfinite(v)) return false;
     for (double m : s.calc.memories)
         if (!std::isfinite(m)) return false;
-    const auto& shown = s.display.visualizzatore.text;
+    const auto& shown = s.calc.readout.visualizzatore.text;
     return shown.find("inf") == std::string::npos && shown.find("nan") == std::string::npos;
 }
 

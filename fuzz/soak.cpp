@@ -32,7 +32,8 @@ bool main_ok(const CalcState& s) {
         if (!std::isfinite(v)) return false;
     for (double m : s.calc.memories)
         if (!std::isfinite(m)) return false;
-    return shown_finite(s.display.visualizzatore.text) && shown_finite(s.display.movimento.text);
+    return shown_finite(s.calc.readout.visualizzatore.text) &&
+           shown_finite(s.calc.readout.movimento.text);
 }
 
 bool complex_ok(const ComplexWindow& w) {

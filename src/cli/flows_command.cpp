@@ -116,10 +116,10 @@ int run_flows(std::span<const std::string_view> args, std::ostream& out, std::os
     press(calc, Key::run);
     if (refused(platform)) {
         const auto boxes = platform.message_boxes();
-        err << (boxes.empty() ? state.display.visualizzatore.text : boxes.back()) << "\n";
+        err << (boxes.empty() ? state.calc.readout.visualizzatore.text : boxes.back()) << "\n";
         return 1;
     }
-    out << state.display.visualizzatore.text << "\n"
+    out << state.calc.readout.visualizzatore.text << "\n"
         << plain_number_text(state.calc.stack.reg_x) << "\n";
     return 0;
 }

@@ -211,8 +211,9 @@ nlohmann::json label_json(const Label& label) {
 nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform, const Tape& tape) {
     using nlohmann::json;
     const auto& d = s.display;
+    const auto& r = s.calc.readout;
     json j;
-    j["display"] = d.visualizzatore.text;
+    j["display"] = r.visualizzatore.text;
     j["stack"] = {{"X", s.calc.stack.reg_x}, {"Y", s.calc.stack.reg_y}, {"Z", s.calc.stack.reg_z},
                   {"T", s.calc.stack.reg_t}, {"R", s.calc.stack.reg_r}, {"S", s.calc.stack.reg_s},
                   {"U", s.calc.stack.reg_u}, {"V", s.calc.stack.reg_v}};
@@ -226,16 +227,16 @@ nlohmann::json state_json(const CalcState& s, const RecordingPlatform& platform,
     j["entry_state"] = static_cast<int>(s.calc.entry.entry_state);
     j["entry_text"] = s.calc.entry.entry_text;
     j["lang_code"] = s.settings.lang_code;
-    j["labels"] = {{"visualizzatore", label_json(d.visualizzatore)},
-                   {"mantissa", label_json(d.mantissa)},
-                   {"indicatore", label_json(d.indicatore)},
-                   {"esponente", label_json(d.esponente)},
-                   {"finestra1", label_json(d.finestra1)},
-                   {"nom_giorno", label_json(d.nom_giorno)},
-                   {"movimento", label_json(d.movimento)},
-                   {"fin_data", label_json(d.fin_data)},
-                   {"fin_n", label_json(d.fin_n)},
-                   {"controll", label_json(d.controll)},
+    j["labels"] = {{"visualizzatore", label_json(r.visualizzatore)},
+                   {"mantissa", label_json(r.mantissa)},
+                   {"indicatore", label_json(r.indicatore)},
+                   {"esponente", label_json(r.esponente)},
+                   {"finestra1", label_json(r.finestra1)},
+                   {"nom_giorno", label_json(r.nom_giorno)},
+                   {"movimento", label_json(r.movimento)},
+                   {"fin_data", label_json(r.fin_data)},
+                   {"fin_n", label_json(r.fin_n)},
+                   {"controll", label_json(r.controll)},
                    {"indica", label_json(d.indica)},
                    {"an", label_json(d.an)}};
     j["captions"] = json(d.captions);
@@ -532,7 +533,7 @@ int run_keys(std::span<const std::string_view> args, std::ostream& out, std::ost
                    .dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
             << '\n';
     else
-        out << state.display.visualizzatore.text << '\n';
+        out << state.calc.readout.visualizzatore.text << '\n';
     return 0;
 }
 

@@ -141,7 +141,7 @@ int run_plan(std::span<const std::string_view> args, std::ostream& out, std::ost
             press(calc, Key::run);
             const auto boxes = platform.message_boxes();
             err << "zelto-cli: "
-                << (boxes.empty() ? state.display.visualizzatore.text : boxes.back()) << "\n";
+                << (boxes.empty() ? state.calc.readout.visualizzatore.text : boxes.back()) << "\n";
             return 1;
         }
     }

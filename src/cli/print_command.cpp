@@ -78,7 +78,7 @@ int run_print(std::span<const std::string_view> args, std::ostream& out, std::os
     }
     press(calc, Key::print);
     if (platform.printed.empty()) {
-        err << "zelto-cli: " << state.display.visualizzatore.text << "\n";
+        err << "zelto-cli: " << state.calc.readout.visualizzatore.text << "\n";
         return 1;
     }
     out << listing_text(platform.printed.back());

@@ -118,6 +118,7 @@ json number_or_null(double v) {
 void expect_json_holds(const json& j, const Reached& reached) {
     const CalcState& s = reached.state;
     const MainDisplay& d = s.display;
+    const auto& r = s.calc.readout;
     std::set<std::string> fields;
     for (const auto& [name, value] : j.items())
         fields.insert(name);
@@ -128,7 +129,7 @@ void expect_json_holds(const json& j, const Reached& reached) {
                                      "captions", "flows", "flow_index", "flow_half", "daily_rate",
                                      "colours", "clipboard", "events", "tape"}));
 
-    EXPECT_EQ(j.at("display"), d.visualizzatore.text);
+    EXPECT_EQ(j.at("display"), r.visualizzatore.text);
     // The tape's lines are pinned by the golden tapes of tape_cli_test.
     EXPECT_TRUE(j.at("tape").is_array());
     const std::pair<const char*, double> levels[] = {
@@ -148,16 +149,16 @@ void expect_json_holds(const json& j, const Reached& reached) {
     EXPECT_EQ(j.at("entry_text"), s.calc.entry.entry_text);
     EXPECT_EQ(j.at("lang_code"), s.settings.lang_code);
 
-    const std::pair<const char*, const Label&> labels[] = {{"visualizzatore", d.visualizzatore},
-                                                           {"mantissa", d.mantissa},
-                                                           {"indicatore", d.indicatore},
-                                                           {"esponente", d.esponente},
-                                                           {"finestra1", d.finestra1},
-                                                           {"nom_giorno", d.nom_giorno},
-                                                           {"movimento", d.movimento},
-                                                           {"fin_data", d.fin_data},
-                                                           {"fin_n", d.fin_n},
-                                                           {"controll", d.controll},
+    const std::pair<const char*, const Label&> labels[] = {{"visualizzatore", r.visualizzatore},
+                                                           {"mantissa", r.mantissa},
+                                                           {"indicatore", r.indicatore},
+                                                           {"esponente", r.esponente},
+                                                           {"finestra1", r.finestra1},
+                                                           {"nom_giorno", r.nom_giorno},
+                                                           {"movimento", r.movimento},
+                                                           {"fin_data", r.fin_data},
+                                                           {"fin_n", r.fin_n},
+                                                           {"controll", r.controll},
                                                            {"indica", d.indica},
                                                            {"an", d.an}};
     EXPECT_EQ(j.at("labels").size(), std::size(labels));

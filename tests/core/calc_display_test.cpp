@@ -108,11 +108,11 @@ TEST(CalcDisplay, SciKeyTogglesTheModeAndCaption) {
     f.type("1234,5");
     f.press({Key::sci});
     EXPECT_EQ(f.st.calc.sci_mode, 1);
-    EXPECT_EQ(f.st.display.captions["eex"], "NOR");
+    EXPECT_EQ(f.st.calc.readout.eex_caption, "NOR");
     EXPECT_EQ(f.display(), "1,23E+03");
     f.press({Key::sci});
     EXPECT_EQ(f.st.calc.sci_mode, 0);
-    EXPECT_EQ(f.st.display.captions["eex"], "SCI");
+    EXPECT_EQ(f.st.calc.readout.eex_caption, "SCI");
     EXPECT_EQ(f.display(), "1.234,50");
     EXPECT_EQ(f.st.calc.stack.reg_x, 1234.5);
 }

@@ -475,14 +475,14 @@ TEST(CalcEntry, ExponentEntry) {
         ASSERT_EQ(f.st.calc.stack.reg_x, 25);
         ASSERT_EQ(f.st.calc.entry.entry_state, EntryState::number_entry);
         f.press({Key::exponent_entry});
-        EXPECT_EQ(f.st.display.captions["esp"], "nor");
-        EXPECT_EQ(f.st.display.esponente.text, "000");
-        EXPECT_TRUE(f.st.display.esponente.visible);
-        EXPECT_TRUE(f.st.display.mantissa.visible);
-        EXPECT_FALSE(f.st.display.visualizzatore.visible);
+        EXPECT_EQ(f.st.calc.readout.esp_caption, "nor");
+        EXPECT_EQ(f.st.calc.readout.esponente.text, "000");
+        EXPECT_TRUE(f.st.calc.readout.esponente.visible);
+        EXPECT_TRUE(f.st.calc.readout.mantissa.visible);
+        EXPECT_FALSE(f.st.calc.readout.visualizzatore.visible);
         EXPECT_EQ(f.st.calc.entry.mantissa_value, 25);
         f.press(c.keys);
-        EXPECT_EQ(f.st.display.esponente.text, c.exponent_caption);
+        EXPECT_EQ(f.st.calc.readout.esponente.text, c.exponent_caption);
         EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
@@ -504,7 +504,7 @@ TEST(CalcEntry, MantissaLabel) {
         f.st.calc.stack.reg_x = c.x;
         f.st.calc.entry.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry});
-        EXPECT_EQ(f.st.display.mantissa.text, c.text);
+        EXPECT_EQ(f.st.calc.readout.mantissa.text, c.text);
         EXPECT_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }
@@ -517,10 +517,10 @@ TEST(CalcEntry, ExponentEntryEndsWithAPrefixKey) {
         f.st.calc.entry.entry_state = EntryState::number_entry;
         f.press({Key::exponent_entry, Key::digit_3, key});
         EXPECT_EQ(f.st.calc.entry.exp_entry, 0);
-        EXPECT_EQ(f.st.display.captions["esp"], "esp");
-        EXPECT_TRUE(f.st.display.visualizzatore.visible);
-        EXPECT_FALSE(f.st.display.esponente.visible);
-        EXPECT_FALSE(f.st.display.mantissa.visible);
+        EXPECT_EQ(f.st.calc.readout.esp_caption, "esp");
+        EXPECT_TRUE(f.st.calc.readout.visualizzatore.visible);
+        EXPECT_FALSE(f.st.calc.readout.esponente.visible);
+        EXPECT_FALSE(f.st.calc.readout.mantissa.visible);
         f.press({Key::digit_4});
         EXPECT_EQ(key == Key::store ? f.memory(4) : f.st.calc.stack.reg_x,
                   key == Key::store ? 25000 : 0);
@@ -536,8 +536,8 @@ TEST(CalcEntry, ClearRegister) {
     f.st.calc.reg.flow_index = 3;
     f.st.calc.reg.flow_half = 1;
     f.st.calc.reg.daily_rate = 0.01;
-    f.st.display.fin_n.text = "3";
-    f.st.display.movimento.text = "100";
+    f.st.calc.readout.fin_n.text = "3";
+    f.st.calc.readout.movimento.text = "100";
     f.press({Key::clear_register});
     EXPECT_EQ(f.st.calc.reg.flow_amount[1], 0);
     EXPECT_EQ(f.st.calc.reg.flow_amount[600], 0);
@@ -545,8 +545,8 @@ TEST(CalcEntry, ClearRegister) {
     EXPECT_EQ(f.st.calc.reg.flow_index, 0);
     EXPECT_EQ(f.st.calc.reg.flow_half, 0);
     EXPECT_EQ(f.st.calc.reg.daily_rate, 0);
-    EXPECT_EQ(f.st.display.fin_n.text, "");
-    EXPECT_EQ(f.st.display.movimento.text, "");
+    EXPECT_EQ(f.st.calc.readout.fin_n.text, "");
+    EXPECT_EQ(f.st.calc.readout.movimento.text, "");
     EXPECT_EQ(f.display(), "");
     EXPECT_EQ(f.levels(), (testing_support::Levels{4, 2, 1, 0, 0, 0, 0, 0}));
 }
@@ -570,10 +570,10 @@ TEST(CalcEntry, ExponentEntrySwitchedOff) {
     EXPECT_EQ(f.display(), "25.000,");
     EXPECT_EQ(f.st.calc.entry.entry_state, EntryState::start);
     EXPECT_EQ(f.st.calc.entry.exp_entry, 0);
-    EXPECT_EQ(f.st.display.captions["esp"], "esp");
-    EXPECT_TRUE(f.st.display.visualizzatore.visible);
-    EXPECT_FALSE(f.st.display.mantissa.visible);
-    EXPECT_FALSE(f.st.display.esponente.visible);
+    EXPECT_EQ(f.st.calc.readout.esp_caption, "esp");
+    EXPECT_TRUE(f.st.calc.readout.visualizzatore.visible);
+    EXPECT_FALSE(f.st.calc.readout.mantissa.visible);
+    EXPECT_FALSE(f.st.calc.readout.esponente.visible);
 }
 
 TEST(CalcEntry, ExponentEntryEndsWithEnter) {
@@ -585,9 +585,9 @@ TEST(CalcEntry, ExponentEntryEndsWithEnter) {
     EXPECT_EQ(f.st.calc.stack.reg_y, 25000);
     EXPECT_EQ(f.display(), "25.000,00");
     EXPECT_EQ(f.st.calc.entry.exp_entry, 0);
-    EXPECT_EQ(f.st.display.captions["esp"], "esp");
-    EXPECT_TRUE(f.st.display.visualizzatore.visible);
-    EXPECT_FALSE(f.st.display.esponente.visible);
+    EXPECT_EQ(f.st.calc.readout.esp_caption, "esp");
+    EXPECT_TRUE(f.st.calc.readout.visualizzatore.visible);
+    EXPECT_FALSE(f.st.calc.readout.esponente.visible);
 }
 
 // In the start state, where dates can be keyed, a digit during exponent entry

@@ -49,7 +49,7 @@ struct CalcFixture {
     }
     // Keys a number text digit by digit: "1234,5".
     void type(std::string_view text) { press(number_keys(text)); }
-    const std::string& display() const { return st.display.visualizzatore.text; }
+    const std::string& display() const { return st.calc.readout.visualizzatore.text; }
 
     void set_levels(const Levels& v) {
         st.calc.stack.reg_x = v[0], st.calc.stack.reg_y = v[1], st.calc.stack.reg_z = v[2],

@@ -173,7 +173,7 @@ TEST(CalendarWindow, ADoubleClickedDayIsKeyedInTheChosenOrderAndStoredByDataGg) 
         EXPECT_EQ(f.st.calc.dates.date_year[0], 1889);
         f.press({Key::date_days});
         EXPECT_EQ(f.st.calc.reg.flow_date[1], 31.081889);
-        EXPECT_EQ(f.st.display.fin_data.text, shown);
+        EXPECT_EQ(f.st.calc.readout.fin_data.text, shown);
     }
 }
 

@@ -237,11 +237,11 @@ TEST(DateEntry, SwitchingTheOrderWhileKeying) {
         SCOPED_TRACE(c.keys);
         DateFixture f(c.from);
         f.key(c.keys);
-        f.st.display.fin_data.text = f.display(); // as the register shows a stored date
+        f.st.calc.readout.fin_data.text = f.display(); // as the register shows a stored date
         f.press({c.menu});
         EXPECT_EQ(f.display(), c.shown);
         EXPECT_EQ(f.st.calc.entry.entry_text, c.shown);
-        EXPECT_EQ(f.st.display.fin_data.text, c.shown);
+        EXPECT_EQ(f.st.calc.readout.fin_data.text, c.shown);
         EXPECT_DOUBLE_EQ(f.st.calc.stack.reg_x, c.x);
     }
 }

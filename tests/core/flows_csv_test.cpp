@@ -143,7 +143,7 @@ TEST(FlowsCsv, AFailedImportLeavesTheRegisterAndSaysWhy) {
                                      "number with '.' as decimal point");
     EXPECT_TRUE(import_flows(calc, "30;1\n31;2\n"));
     EXPECT_EQ(s.calc.reg.flow_index, 2);
-    EXPECT_EQ(s.display.fin_n.text, "2");
+    EXPECT_EQ(s.calc.readout.fin_n.text, "2");
 }
 
 // A file without a movement, or a bad line, leaves the register as it was and

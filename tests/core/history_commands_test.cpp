@@ -89,17 +89,17 @@ TEST(HistoryCommands, DatesUndoBringsBackAreWrittenInTheDateOrderOfNow) {
     f.keys({Key::date_separator});
     f.type("2025");
     f.keys({Key::date_days});
-    ASSERT_EQ(f.st.display.fin_data.text, "01/02/2025");
+    ASSERT_EQ(f.st.calc.readout.fin_data.text, "01/02/2025");
     f.keys({Key::menu_us_dates});
-    ASSERT_EQ(f.st.display.fin_data.text, "02/01/2025");
-    const std::string shown = f.st.display.visualizzatore.text;
+    ASSERT_EQ(f.st.calc.readout.fin_data.text, "02/01/2025");
+    const std::string shown = f.st.calc.readout.visualizzatore.text;
     undo(f.calc, f.history);
     EXPECT_TRUE(f.st.settings.us_date_format);
     EXPECT_EQ(f.st.display.indica.text, "U");
-    EXPECT_EQ(f.st.display.fin_data.text, "02/01/2025");
-    EXPECT_EQ(f.st.display.visualizzatore.text, shown);
+    EXPECT_EQ(f.st.calc.readout.fin_data.text, "02/01/2025");
+    EXPECT_EQ(f.st.calc.readout.visualizzatore.text, shown);
     redo(f.calc, f.history);
-    EXPECT_EQ(f.st.display.fin_data.text, "02/01/2025");
+    EXPECT_EQ(f.st.calc.readout.fin_data.text, "02/01/2025");
 }
 
 TEST(HistoryCommands, TheTapeShowsEntriesOperationsAndResults) {

@@ -218,8 +218,8 @@ TEST(RunKey, FindsTheRateOfAKeyedRegister) {
         EXPECT_NEAR(f.st.calc.stack.reg_x, root, 1e-6);
         EXPECT_EQ(f.display(), two_decimals(root));
         EXPECT_NEAR(std::pow(1 + f.st.calc.reg.daily_rate, 365), 1 + root / 100, 1e-9);
-        EXPECT_EQ(f.st.display.movimento.text, before.display.movimento.text);
-        EXPECT_EQ(f.st.display.fin_n.text, before.display.fin_n.text);
+        EXPECT_EQ(f.st.calc.readout.movimento.text, before.calc.readout.movimento.text);
+        EXPECT_EQ(f.st.calc.readout.fin_n.text, before.calc.readout.fin_n.text);
         EXPECT_EQ(f.st.calc.reg.flow_amount, before.calc.reg.flow_amount);
     }
 }
@@ -293,9 +293,9 @@ TEST(RunKey, LastAndFirstAmountForAGivenRate) {
         const auto k = static_cast<std::size_t>(c.shown);
         EXPECT_NEAR(f.st.calc.reg.flow_amount[k], c.expected, 1e-9);
         EXPECT_NEAR(f.st.calc.stack.reg_x, c.expected, 1e-9);
-        EXPECT_EQ(f.st.display.fin_n.text, std::to_string(c.shown));
-        EXPECT_EQ(f.st.display.fin_data.text, c.shown == 1 ? "01/01/2000" : "01/01/2001");
-        EXPECT_EQ(f.st.display.movimento.text, f.display());
+        EXPECT_EQ(f.st.calc.readout.fin_n.text, std::to_string(c.shown));
+        EXPECT_EQ(f.st.calc.readout.fin_data.text, c.shown == 1 ? "01/01/2000" : "01/01/2001");
+        EXPECT_EQ(f.st.calc.readout.movimento.text, f.display());
         EXPECT_EQ(f.display(), c.shown == 1 ? "1.000,00" : "-1.050,14");
     }
 }

@@ -57,17 +57,17 @@ TEST(Register, PairsInEitherOrderMakeTheSameMovement) {
         EXPECT_EQ(f->st.calc.reg.flow_days[1], 30);
         EXPECT_EQ(f->st.calc.reg.flow_index, 1);
         EXPECT_EQ(f->st.calc.reg.flow_half, 0);
-        EXPECT_EQ(f->st.display.fin_n.text, "1");
-        EXPECT_EQ(f->st.display.controll.text, "0");
-        EXPECT_EQ(f->st.display.fin_data.text, " 30");
+        EXPECT_EQ(f->st.calc.readout.fin_n.text, "1");
+        EXPECT_EQ(f->st.calc.readout.controll.text, "0");
+        EXPECT_EQ(f->st.calc.readout.fin_data.text, " 30");
     }
-    EXPECT_EQ(date_first.st.display.movimento.text, "1.000,00");
+    EXPECT_EQ(date_first.st.calc.readout.movimento.text, "1.000,00");
 }
 
 TEST(Register, TheSameKeyTwiceReplacesTheFirstValue) {
     CalcFixture f;
     key_date(f, "30");
-    EXPECT_EQ(f.st.display.controll.text, "1");
+    EXPECT_EQ(f.st.calc.readout.controll.text, "1");
     key_date(f, "45");
     EXPECT_EQ(cells(f, 1), (Cells{45, 0}));
     EXPECT_EQ(f.st.calc.reg.flow_index, 1);
@@ -84,11 +84,11 @@ TEST(Register, ABrowsedMovementIsReplacedByTheNextPair) {
     key_date(f, "20");
     key_amount(f, "200");
     f.press({Key::backward});
-    EXPECT_EQ(f.st.display.fin_n.text, "1");
+    EXPECT_EQ(f.st.calc.readout.fin_n.text, "1");
     EXPECT_EQ(f.display(), "100,00");
     key_date(f, "11");
     // Re-keying brings the old amount back into view.
-    EXPECT_EQ(f.st.display.movimento.text, "100,00");
+    EXPECT_EQ(f.st.calc.readout.movimento.text, "100,00");
     key_amount(f, "111");
     EXPECT_EQ(cells(f, 1), (Cells{11, 111}));
     EXPECT_EQ(cells(f, 2), (Cells{20, 200}));
@@ -142,7 +142,7 @@ TEST(Register, ADateWithoutItsSecondSeparatorIsADayCount) {
     f.type("08");
     f.press({Key::date_days});
     EXPECT_EQ(cells(f, 1), (Cells{31, 0}));
-    EXPECT_EQ(f.st.display.fin_data.text, " 31");
+    EXPECT_EQ(f.st.calc.readout.fin_data.text, " 31");
 }
 
 TEST(Register, Refusals) {
@@ -234,10 +234,10 @@ TEST(Register, Browsing) {
             f.st.calc.reg.flow_date[static_cast<std::size_t>(k)] = 30;
             f.st.calc.reg.flow_amount[static_cast<std::size_t>(k)] = 100.0 * k;
         }
-        f.st.display.fin_n.text = c.fin_n;
-        f.st.display.visualizzatore.text = "before";
+        f.st.calc.readout.fin_n.text = c.fin_n;
+        f.st.calc.readout.visualizzatore.text = "before";
         f.press({c.key});
-        EXPECT_EQ(f.st.display.fin_n.text, c.shown);
+        EXPECT_EQ(f.st.calc.readout.fin_n.text, c.shown);
         if (c.message) {
             EXPECT_EQ(f.display(), c.message);
         } else if (std::string(c.shown) == c.fin_n) {
@@ -249,8 +249,8 @@ TEST(Register, Browsing) {
             EXPECT_EQ(f.st.calc.stack.reg_x, amount);
             EXPECT_EQ(f.st.calc.reg.flow_index, k - 1);
             EXPECT_EQ(f.st.calc.reg.flow_half, 0);
-            EXPECT_EQ(f.st.display.fin_data.text, k <= c.dated ? " 30" : " 0");
-            EXPECT_EQ(f.st.display.movimento.text, f.display());
+            EXPECT_EQ(f.st.calc.readout.fin_data.text, k <= c.dated ? " 30" : " 0");
+            EXPECT_EQ(f.st.calc.readout.movimento.text, f.display());
         }
     }
 }
@@ -265,12 +265,12 @@ TEST(Register, DatesAreStoredDayFirstAndShownInTheChosenOrder) {
     f.type("1889");
     f.press({Key::date_days});
     EXPECT_EQ(f.st.calc.reg.flow_date[1], 31.081889);
-    EXPECT_EQ(f.st.display.fin_data.text, "08/31/1889");
+    EXPECT_EQ(f.st.calc.readout.fin_data.text, "08/31/1889");
     key_amount(f, "5");
     f.press({Key::menu_european_dates});
-    f.st.display.fin_n.text = "2";
+    f.st.calc.readout.fin_n.text = "2";
     f.press({Key::backward});
-    EXPECT_EQ(f.st.display.fin_data.text, "31/08/1889");
+    EXPECT_EQ(f.st.calc.readout.fin_data.text, "31/08/1889");
 }
 
 } // namespace

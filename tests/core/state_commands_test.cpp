@@ -46,7 +46,7 @@ TEST(StateCommands, SaveThenLoadBringsTheCalculatorBack) {
 TEST(StateCommands, UsDatesAreStoredDayFirstAndShownMonthFirstAgain) {
     CalcFixture a;
     a.st.settings.us_date_format = true;
-    a.st.display.fin_data.text = "08/31/1999";
+    a.st.calc.readout.fin_data.text = "08/31/1999";
     a.press({Key::save});
     const Bytes& file = a.fx.saved_state;
     const auto record_1893 = file.begin() + (1893 - 1) * 25;
@@ -55,7 +55,7 @@ TEST(StateCommands, UsDatesAreStoredDayFirstAndShownMonthFirstAgain) {
     CalcFixture b;
     b.fx.state_to_load = file;
     b.press({Key::load});
-    EXPECT_EQ(b.st.display.fin_data.text, "08/31/1999");
+    EXPECT_EQ(b.st.calc.readout.fin_data.text, "08/31/1999");
     EXPECT_EQ(b.st.display.indica.text, "U");
 }
 
@@ -129,6 +129,7 @@ TEST(StateCommands, ACancelledLoadLeavesEverythingAsItWas) {
         const std::string shown = f.display();
         const auto levels = f.levels();
         const auto labels = f.st.display;
+        const auto readout = f.st.calc.readout;
         f.fx.events.clear();
         f.press({Key::load});
         auto lines = event_lines(f.fx);
@@ -137,8 +138,7 @@ TEST(StateCommands, ACancelledLoadLeavesEverythingAsItWas) {
         EXPECT_EQ(lines, std::vector<std::string>{"load_state cancelled"});
         EXPECT_EQ(f.display(), shown);
         EXPECT_EQ(f.levels(), levels);
-        EXPECT_EQ(f.st.display.fin_n.text, labels.fin_n.text);
-        EXPECT_EQ(f.st.display.mantissa.text, labels.mantissa.text);
+        EXPECT_EQ(f.st.calc.readout, readout);
         EXPECT_EQ(f.st.display.captions, labels.captions);
     }
 }

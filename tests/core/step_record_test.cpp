@@ -92,13 +92,11 @@ TEST(StepRecord, EveryKeyIsSilentByDeclarationOrTapedAndRefusalsWriteNoResult) {
                 ASSERT_FALSE(added.empty()) << where;
                 EXPECT_TRUE(is_result_line(added.back())) << where;
             }
-            // The level is there exactly when the key changed something undo restores,
-            // and always when the calculation changed.
+            // The level is there exactly when the calculation changed, what the
+            // display shows of it included.
             EXPECT_EQ(r.history.levels.undo_count() - levels_before, step.changed ? 1U : 0U)
                 << where;
-            if (!(r.st.calc == calc_before)) {
-                EXPECT_TRUE(step.changed) << where;
-            }
+            EXPECT_EQ(step.changed, !(r.st.calc == calc_before)) << where;
         }
     }
 }
@@ -209,6 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
                       r.keys({Key::digit_0, Key::date_days});
                   },
                   {"Mov. 1  0 Data/gg"}},
+        // A date pasted into X is written as the display shows it.
+        AuditCase{"pasted_date",
+                  [](Recorded& r) {
+                      r.type("7");
+                      r.fx.clipboard = "15/06/2024\r\n";
+                      r.key(Key::paste);
+                  },
+                  {"                7,00", "          15/06/2024 incolla"}},
         // run writes a rate, with its %.
         AuditCase{"rate_found",
                   [](Recorded& r) {
@@ -257,7 +263,7 @@ TEST(StepRecord, ADigitADateDropsIsNoUndoLevel) {
     EXPECT_FALSE(step.changed);
     EXPECT_EQ(r.history.levels.undo_count(), levels);
     r.key(Key::date_days);
-    EXPECT_EQ(r.st.display.fin_data.text, "12/03/2024");
+    EXPECT_EQ(r.st.calc.readout.fin_data.text, "12/03/2024");
 }
 
 } // namespace

@@ -50,21 +50,34 @@ struct Label {
     bool operator==(const Label&) const = default;
 };
 
-// Captions and visibility of the main window's labels and the key captions that
-// behaviour changes. The view copies them to its widgets after every event.
-struct MainDisplay {
-    std::string window_title = "Zelto"; // the title of the main window and its message boxes
-    Label visualizzatore;               // the display
-    Label mantissa{"", false};          // exponent-entry view
+// What the display shows of the calculation: the number (or date, or message)
+// in the display, the exponent being keyed, the week day, the register strip and
+// the captions of the two keys that follow the entry. Keys write these texts and
+// some read them back (the register's day count, a date being keyed), so they are
+// part of the calculation: undo keeps them with it, and the window only shows them.
+struct Readout {
+    Label visualizzatore;      // the display
+    Label mantissa{"", false}; // exponent-entry view
     Label indicatore{"E", false};
     Label esponente{"", false};
     Label finestra1{"", false};
     Label nom_giorno{"", false};
     Label movimento, fin_data, fin_n, controll; // cash-flow register
-    Label indica{"E", true};                    // date-order indicator
+    std::string esp_caption = "esp";            // "nor" while an exponent is keyed
+    std::string eex_caption = "SCI";            // "NOR" in scientific form
+
+    bool operator==(const Readout&) const = default;
+};
+
+// The window title, the date-order indicator, and the captions of keys and
+// menu items in the language of the interface. The view copies them to its
+// widgets after every event.
+struct MainDisplay {
+    std::string window_title = "Zelto"; // the title of the main window and its message boxes
+    Label indica{"E", true};            // date-order indicator
     Label an{"", false};
     // Captions of keys and menu items by object name: the language captions and
-    // the keys whose caption follows the state (esp, eex, Command1_10).
+    // the decimal key (Command1_10), whose caption follows the date order.
     std::map<std::string, std::string, std::less<>> captions;
     std::string checked_language; // a language's menu item ("ita", "eng", ...) or empty
     int main_height_twips = 0;    // 0 until a fold or unfold sets it
@@ -177,6 +190,7 @@ struct CalcFigures {
     Memories memories{};
     DateEntry dates;
     TimeValueRows tvm;
+    Readout readout;
     Int16 decimals = 2;    // decimals shown in fixed form
     bool sci_mode = false; // the display shows numbers in scientific form
 

@@ -200,7 +200,7 @@ bool parse_entry_date(Calc& c, DateStage stage) {
 
 void delete_in_keyed_date(Calc& c) {
     auto& s = c.st;
-    std::string& shown = s.display.visualizzatore.text;
+    std::string& shown = s.calc.readout.visualizzatore.text;
     if (!shown.empty()) shown.pop_back();
     s.calc.entry.entry_text = shown;
     std::replace(s.calc.entry.entry_text.begin(), s.calc.entry.entry_text.end(), ',',
@@ -242,14 +242,14 @@ void paste_date(Calc& c, std::string_view text) {
     s.calc.dates.date_day[0] = to_int16(first);
     s.calc.dates.date_month[0] = second;
     s.calc.dates.date_year[0] = year;
-    s.display.visualizzatore.text = date_text(first, second, year, "000#", c.regional);
+    s.calc.readout.visualizzatore.text = date_text(first, second, year, "000#", c.regional);
     s.calc.stack.reg_x = pack_date(first, second, year);
 }
 
 void swap_date_fields(Calc& c) {
     auto& s = c.st;
-    if (std::string& t = s.display.fin_data.text; is_day_month_year(t)) swap_first_fields(t);
-    if (std::string& t = s.display.visualizzatore.text; is_day_month_year(t)) {
+    if (std::string& t = s.calc.readout.fin_data.text; is_day_month_year(t)) swap_first_fields(t);
+    if (std::string& t = s.calc.readout.visualizzatore.text; is_day_month_year(t)) {
         swap_first_fields(t);
         s.calc.stack.reg_x = packed_from_text(t);
     }

@@ -70,8 +70,8 @@ std::string format_companion(double v, const CalcState& s, const Regional& regio
 void redraw_display(Calc& c) {
     auto& s = c.st;
     s.calc.entry.entry_sci_shown = false;
-    s.display.visualizzatore.text = format_for_display(s.calc.stack.reg_x, s.calc.decimals,
-                                                       s.calc.sci_mode, main_threshold, c.regional);
+    s.calc.readout.visualizzatore.text = format_for_display(
+        s.calc.stack.reg_x, s.calc.decimals, s.calc.sci_mode, main_threshold, c.regional);
 }
 
 void key_sci(Calc& c) {
@@ -80,10 +80,10 @@ void key_sci(Calc& c) {
     prefix_cancel(s);
     if (s.calc.sci_mode) {
         s.calc.sci_mode = false;
-        s.display.captions["eex"] = "SCI";
+        s.calc.readout.eex_caption = "SCI";
     } else {
         s.calc.sci_mode = true;
-        s.display.captions["eex"] = "NOR";
+        s.calc.readout.eex_caption = "NOR";
     }
     redraw_display(c);
     record_step(c, Step{.kind = StepKind::display_mode, .text = s.calc.sci_mode ? "SCI" : "NOR"});
@@ -93,12 +93,19 @@ std::string_view decimal_key_caption(const CalcState& s) {
     return s.settings.us_date_format ? "." : ",";
 }
 
+std::string_view shown_caption(const CalcState& s, std::string_view object_name) {
+    if (object_name == "esp") return s.calc.readout.esp_caption;
+    if (object_name == "eex") return s.calc.readout.eex_caption;
+    const auto it = s.display.captions.find(object_name);
+    return it == s.display.captions.end() ? std::string_view() : std::string_view(it->second);
+}
+
 namespace {
 
 // A key's caption in the current language, without its access-key mark.
 std::string plain_caption(const CalcState& s, const char* object_name, const char* built_in) {
-    const auto it = s.display.captions.find(object_name);
-    std::string text = it != s.display.captions.end() ? it->second : built_in;
+    const std::string_view shown = shown_caption(s, object_name);
+    std::string text(shown.empty() ? std::string_view(built_in) : shown);
     std::erase(text, '&');
     return text;
 }

@@ -38,6 +38,11 @@ void redraw_display(Calc& c);
 // otherwise. A pure function of the state, computed by the view.
 std::string pending_mark(const CalcState& s);
 
+// The caption a key or menu item shows now, by object name: the entry's for
+// the keys that follow it (esp, eex), otherwise the language's; empty when
+// neither names it (the designed caption stands).
+std::string_view shown_caption(const CalcState& s, std::string_view object_name);
+
 // The caption of the decimal key, "," or "." by the date order.
 std::string_view decimal_key_caption(const CalcState& s);
 

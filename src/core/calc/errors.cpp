@@ -14,12 +14,12 @@ void report_error(Calc& c, CalcError error) {
     const int code = static_cast<int>(error);
     const TextId base =
         error == CalcError::refused ? text_id::refused_key : text_id::error_base + code;
-    s.display.visualizzatore.text = std::string(text(base, s.settings.language));
+    s.calc.readout.visualizzatore.text = std::string(text(base, s.settings.language));
     s.calc.entry.new_entry = true;
     s.calc.entry.lift_disabled = true;
     s.extras.error_code = 0;
-    c.step =
-        Step{.kind = StepKind::refused, .error = error, .message = s.display.visualizzatore.text};
+    c.step = Step{
+        .kind = StepKind::refused, .error = error, .message = s.calc.readout.visualizzatore.text};
 }
 
 void report_overflow(Calc& c, const char* what, Failure failure) {

@@ -75,15 +75,15 @@ void show_start_entry(Calc& c) {
         std::string shown = text;
         for (auto& ch : shown)
             if (ch == '.') ch = decimal_key_caption(s)[0];
-        s.display.visualizzatore.text = shown;
+        s.calc.readout.visualizzatore.text = shown;
         return;
     }
     const double v = value_of_text(text);
     if (text.size() > longest_fixed_entry || s.calc.entry.entry_sci_shown) {
-        s.display.visualizzatore.text = scientific_entry(v, c.regional);
+        s.calc.readout.visualizzatore.text = scientific_entry(v, c.regional);
         s.calc.entry.entry_sci_shown = true;
     } else {
-        s.display.visualizzatore.text = grouped_entry(v, tail_after_point(text), c.regional);
+        s.calc.readout.visualizzatore.text = grouped_entry(v, tail_after_point(text), c.regional);
     }
 }
 
@@ -101,12 +101,13 @@ void digit_in_start_state(Calc& c, int key) {
     auto& s = c.st;
     // After Can the display reads 0 and a decimal separator: start afresh.
     const std::string zero_point = "0" + c.regional.decimal + "0";
-    if (s.display.visualizzatore.text.starts_with(zero_point) && s.calc.entry.entry_text == "0")
+    if (s.calc.readout.visualizzatore.text.starts_with(zero_point) &&
+        s.calc.entry.entry_text == "0")
         s.calc.entry.entry_text.clear();
-    s.display.nom_giorno.visible = false;
+    s.calc.readout.nom_giorno.visible = false;
     lift_once(s);
     if (s.calc.entry.new_entry) {
-        s.display.visualizzatore.text.clear();
+        s.calc.readout.visualizzatore.text.clear();
         s.calc.entry.new_entry = false;
         s.calc.entry.entry_text.clear();
         // The date keyed before has ended with its entry; this is a new one.
@@ -130,7 +131,7 @@ void digit_in_number_entry(Calc& c, int key) {
     auto& s = c.st;
     lift_once(s);
     if (s.calc.entry.new_entry) {
-        s.display.visualizzatore.text.clear();
+        s.calc.readout.visualizzatore.text.clear();
         s.calc.entry.new_entry = false;
         s.calc.entry.lift_disabled = true;
         s.calc.entry.entry_text.clear();
@@ -139,7 +140,7 @@ void digit_in_number_entry(Calc& c, int key) {
     if (s.calc.entry.exp_entry) {
         // The exponent keeps at most three characters: a fourth digit keeps
         // only the third one before it.
-        std::string e = s.display.esponente.text;
+        std::string e = s.calc.readout.esponente.text;
         e.erase(0, std::min(e.find_first_not_of(' '), e.size()));
         if (e.size() > 2) e = e.substr(e.size() - 1);
         e += s.calc.entry.key_text;
@@ -256,7 +257,7 @@ void show_recalled_date(Calc& c) {
     s.calc.entry.entry_text.clear();
     const double x = s.calc.stack.reg_x;
     if (!holds_packed_date(x)) {
-        s.display.visualizzatore.text = format_number(x, "#,###", c.regional);
+        s.calc.readout.visualizzatore.text = format_number(x, "#,###", c.regional);
         return;
     }
     s.calc.dates.date_day[1] = s.calc.dates.date_day[0];
@@ -268,14 +269,14 @@ void show_recalled_date(Calc& c) {
     s.calc.dates.date_day[0] = to_int16(day);
     s.calc.dates.date_month[0] = month;
     s.calc.dates.date_year[0] = year;
-    s.display.visualizzatore.text = format_number(day, "0#", c.regional) + "/" +
-                                    format_number(month, "0#", c.regional) + "/" +
-                                    format_number(year, "000#", c.regional);
+    s.calc.readout.visualizzatore.text = format_number(day, "0#", c.regional) + "/" +
+                                         format_number(month, "0#", c.regional) + "/" +
+                                         format_number(year, "000#", c.regional);
 }
 
 void digit_in_recall_prefix(Calc& c, int k) {
     auto& s = c.st;
-    s.display.nom_giorno.visible = false;
+    s.calc.readout.nom_giorno.visible = false;
     lift(s);
     s.calc.stack.reg_x = memory(s, k);
     record_step(c, Step{.kind = StepKind::memory_recall, .result = s.calc.stack.reg_x, .index = k});
@@ -302,7 +303,7 @@ void delete_in_start_entry(Calc& c) {
     s.calc.entry.entry_value = value_of_text(s.calc.entry.entry_text);
     s.calc.stack.reg_x = s.calc.entry.entry_value;
     if (s.calc.entry.entry_text.empty()) {
-        s.display.visualizzatore.text = "0";
+        s.calc.readout.visualizzatore.text = "0";
         return;
     }
     show_start_entry(c);
@@ -336,7 +337,7 @@ bool append_key_text(Calc& c) {
 
 void show_entry(Calc& c) {
     auto& s = c.st;
-    auto& shown = s.display.visualizzatore.text;
+    auto& shown = s.calc.readout.visualizzatore.text;
     if (s.calc.sci_mode) {
         shown = scientific_entry(s.calc.stack.reg_x, c.regional);
     } else if (utf8_length(shown) > longest_fixed_display || s.calc.entry.entry_sci_shown) {
@@ -423,13 +424,13 @@ void key_delete_last(Calc& c) {
     prefix_cancel(s);
     record_step(c, StepKind::keying);
     if (s.calc.entry.entry_state == EntryState::start) {
-        s.display.nom_giorno.visible = false;
+        s.calc.readout.nom_giorno.visible = false;
         delete_in_start_entry(c);
         return;
     }
     if (s.calc.entry.new_entry) return;
     if (s.calc.entry.exp_entry) {
-        std::string e = s.display.esponente.text;
+        std::string e = s.calc.readout.esponente.text;
         if (!e.empty()) e.pop_back();
         set_exponent(c, value_of_text(e), signed_exponent_pattern);
         s.calc.entry.lift_disabled = true;
@@ -493,44 +494,44 @@ void key_clear_register(Calc& c) {
     s.calc.reg.flow_half = 0;
     s.calc.reg.flow_index = 0;
     s.calc.reg.daily_rate = 0;
-    auto& d = s.display;
-    d.fin_n.text.clear();
-    d.fin_data.text.clear();
-    d.movimento.text.clear();
-    d.visualizzatore.text.clear();
+    auto& r = s.calc.readout;
+    r.fin_n.text.clear();
+    r.fin_data.text.clear();
+    r.movimento.text.clear();
+    r.visualizzatore.text.clear();
     record_step(c, StepKind::register_cleared);
 }
 
 void key_exponent_entry(Calc& c) {
     auto& s = c.st;
-    auto& d = s.display;
+    auto& r = s.calc.readout;
     key_sound(c);
     prefix_cancel(s);
     record_step(c, StepKind::keying);
     if (!s.calc.entry.exp_entry) {
         s.calc.entry.exp_entry = true;
         s.calc.entry.exp_entry_used = true;
-        d.captions["esp"] = "nor";
+        s.calc.readout.esp_caption = "nor";
         s.calc.entry.new_entry = false;
         s.calc.entry.mantissa_value = s.calc.stack.reg_x;
-        d.mantissa.text = format_number(s.calc.stack.reg_x, mantissa_pattern, c.regional);
+        r.mantissa.text = format_number(s.calc.stack.reg_x, mantissa_pattern, c.regional);
         s.calc.entry.exponent = 0;
-        d.esponente.text = "000";
+        r.esponente.text = "000";
         s.calc.entry.entry_text.clear();
-        d.visualizzatore.visible = false;
-        d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = true;
-        d.esponente.visible = true;
+        r.visualizzatore.visible = false;
+        r.finestra1.visible = r.mantissa.visible = r.indicatore.visible = true;
+        r.esponente.visible = true;
         return;
     }
     s.calc.entry.exp_entry = false;
-    d.captions["esp"] = "esp";
+    s.calc.readout.esp_caption = "esp";
     s.calc.entry.lift_disabled = true;
     s.calc.entry.new_entry = false;
-    d.visualizzatore.text = plain_number_text(s.calc.stack.reg_x);
+    r.visualizzatore.text = plain_number_text(s.calc.stack.reg_x);
     show_entry(c);
-    d.finestra1.visible = d.mantissa.visible = d.indicatore.visible = false;
-    d.esponente.visible = false;
-    d.visualizzatore.visible = true;
+    r.finestra1.visible = r.mantissa.visible = r.indicatore.visible = false;
+    r.esponente.visible = false;
+    r.visualizzatore.visible = true;
     s.calc.entry.entry_state = EntryState::start;
 }
 
@@ -560,17 +561,17 @@ void finish(CalcState& s) {
 }
 
 void reset_exponent_view(CalcState& s) {
-    auto& d = s.display;
-    d.esponente.text.clear();
-    d.mantissa.text.clear();
+    auto& r = s.calc.readout;
+    r.esponente.text.clear();
+    r.mantissa.text.clear();
     s.calc.entry.mantissa_value = 0;
     s.calc.entry.exponent = 0;
     s.calc.entry.exp_entry = false;
-    d.captions["esp"] = "esp";
-    d.mantissa.visible = false;
-    d.indicatore.visible = false;
-    d.esponente.visible = false;
-    d.visualizzatore.visible = true;
+    s.calc.readout.esp_caption = "esp";
+    r.mantissa.visible = false;
+    r.indicatore.visible = false;
+    r.esponente.visible = false;
+    r.visualizzatore.visible = true;
 }
 
 void set_exponent(Calc& c, double exponent, std::string_view pattern) {
@@ -581,7 +582,7 @@ void set_exponent(Calc& c, double exponent, std::string_view pattern) {
                              ? 0.0
                              : checked(s.calc.entry.mantissa_value * std::pow(10.0, exponent));
     s.calc.entry.exponent = exponent;
-    s.display.esponente.text = format_number(exponent, pattern, c.regional);
+    s.calc.readout.esponente.text = format_number(exponent, pattern, c.regional);
 }
 
 } // namespace zelto

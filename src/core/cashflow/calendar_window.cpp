@@ -196,7 +196,7 @@ void cal_day_double_clicked(CalendarSession& s, int cell) {
     const std::string dd = two_digits(date.day), mm = two_digits(date.month);
     const std::string text =
         (st.settings.us_date_format ? mm + "/" + dd : dd + "/" + mm) + "/" + padded(date.year, 4);
-    st.display.visualizzatore.text = text;
+    st.calc.readout.visualizzatore.text = text;
     st.calc.entry.entry_text = text;
     st.calc.dates.date_day[0] = static_cast<Int16>(day);
     st.calc.dates.date_month[0] = s.w.shown_month;

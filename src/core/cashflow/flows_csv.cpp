@@ -207,11 +207,11 @@ bool take_movements(Calc& c, const std::variant<std::vector<Movement>, CsvError>
     }
     const auto& movements = std::get<std::vector<Movement>>(parsed);
     load_movements(c.st, movements);
-    auto& d = c.st.display;
-    d.fin_n.text = std::to_string(movements.size());
-    d.controll.text = "0";
-    d.fin_data.text.clear();
-    d.movimento.text.clear();
+    auto& r = c.st.calc.readout;
+    r.fin_n.text = std::to_string(movements.size());
+    r.controll.text = "0";
+    r.fin_data.text.clear();
+    r.movimento.text.clear();
     record_step(
         c, Step{.kind = StepKind::register_loaded, .index = static_cast<int>(movements.size())});
     return true;

@@ -71,10 +71,10 @@ void solve_last_amount(Calc& c, int n) {
     s.calc.reg.flow_amount[cell(n)] = v;
     s.calc.reg.flow_index = static_cast<Int16>(n);
     s.calc.reg.flow_half = 0;
-    auto& d = s.display;
-    d.movimento.text = d.visualizzatore.text;
-    d.fin_n.text = std::to_string(n);
-    d.fin_data.text = format_date_text(s.calc.reg.flow_date[cell(n)], s, c.regional);
+    auto& r = s.calc.readout;
+    r.movimento.text = r.visualizzatore.text;
+    r.fin_n.text = std::to_string(n);
+    r.fin_data.text = format_date_text(s.calc.reg.flow_date[cell(n)], s, c.regional);
     record_step(c, Step{.kind = StepKind::amount_found, .result = v, .index = n});
 }
 
@@ -169,7 +169,7 @@ void key_run(Calc& c) {
         record_step(c, StepKind::ignored);
         return;
     }
-    s.display.controll.text.clear();
+    s.calc.readout.controll.text.clear();
     const int n = movement_count(s);
     const double first = s.calc.reg.flow_amount[1], last = s.calc.reg.flow_amount[cell(n)];
     if (sign(first) == sign(last)) {

@@ -51,13 +51,13 @@ bool advance_pair(Calc& c) {
         s.calc.reg.flow_index = static_cast<Int16>(current_index(s) + 1);
         s.calc.reg.flow_half = 1;
     }
-    s.display.controll.text = std::to_string(s.calc.reg.flow_half);
+    s.calc.readout.controll.text = std::to_string(s.calc.reg.flow_half);
     return true;
 }
 
-// The number fin_n shows; 0 when blank.
+// The movement the register strip shows (its number is part of the readout); 0 when blank.
 double shown_number(const CalcState& s) {
-    return value_of_text(s.display.fin_n.text);
+    return value_of_text(s.calc.readout.fin_n.text);
 }
 
 // The highest movement at or below limit that has a date; 0 when none has.
@@ -86,7 +86,7 @@ int movement_count(const CalcState& s) {
 
 void key_date_days(Calc& c) {
     auto& s = c.st;
-    auto& d = s.display;
+    auto& r = s.calc.readout;
     key_sound(c);
     prefix_cancel(s);
     const int index = current_index(s);
@@ -103,12 +103,12 @@ void key_date_days(Calc& c) {
     // stored and shown as one, as browsing back to it will show it.
     const bool full_date = has_full_date(s.calc.entry.entry_text);
     if (full_date)
-        d.fin_data.text = s.calc.dates.date_text1 + "/" + s.calc.dates.date_text2 + "/" +
+        r.fin_data.text = s.calc.dates.date_text1 + "/" + s.calc.dates.date_text2 + "/" +
                           s.calc.dates.date_text_year;
     else
-        d.fin_data.text = plain_number_text(s.calc.stack.reg_x);
+        r.fin_data.text = plain_number_text(s.calc.stack.reg_x);
     s.calc.entry.entry_text.clear();
-    d.visualizzatore.text.clear();
+    r.visualizzatore.text.clear();
     if (!advance_pair(c)) return;
 
     const std::size_t k = cell(s.calc.reg.flow_index);
@@ -118,21 +118,21 @@ void key_date_days(Calc& c) {
                   s.calc.dates.date_year[2]) /
                  1000000;
     s.calc.reg.flow_date[k] = stored;
-    d.fin_n.text = std::to_string(s.calc.reg.flow_index);
+    r.fin_n.text = std::to_string(s.calc.reg.flow_index);
     s.calc.reg.flow_days[k] = stored;
     record_step(c, Step{.kind = StepKind::movement_date,
                         .index = s.calc.reg.flow_index,
-                        .text = d.fin_data.text});
+                        .text = r.fin_data.text});
     s.calc.entry.lift_disabled = false;
     if (s.calc.reg.flow_half == 1) {
         // Re-keying a movement: its amount comes back into X.
         s.calc.stack.reg_x = s.calc.reg.flow_amount[k];
         if (s.calc.stack.reg_x != 0) {
             redraw_display(c);
-            d.movimento.text = d.visualizzatore.text;
-            d.visualizzatore.text.clear();
+            r.movimento.text = r.visualizzatore.text;
+            r.visualizzatore.text.clear();
         } else {
-            d.movimento.text.clear();
+            r.movimento.text.clear();
         }
     }
     s.calc.dates.date_keyed = false;
@@ -140,7 +140,7 @@ void key_date_days(Calc& c) {
 
 void key_payment(Calc& c) {
     auto& s = c.st;
-    auto& d = s.display;
+    auto& r = s.calc.readout;
     key_sound(c);
     prefix_cancel(s);
     const int index = current_index(s);
@@ -153,19 +153,19 @@ void key_payment(Calc& c) {
     reset_exponent_view(s);
     if (s.calc.entry.entry_text.size() > 2 && s.calc.entry.entry_text[2] == '/') {
         // A date keyed here stays in view; the amount is still X.
-        d.visualizzatore.text = s.calc.entry.entry_text;
+        r.visualizzatore.text = s.calc.entry.entry_text;
         s.calc.entry.entry_text.clear();
     } else {
         redraw_display(c);
-        d.movimento.text = d.visualizzatore.text;
+        r.movimento.text = r.visualizzatore.text;
         s.calc.entry.entry_text.clear();
-        d.visualizzatore.text.clear();
+        r.visualizzatore.text.clear();
     }
     if (!advance_pair(c)) return;
 
     const std::size_t k = cell(s.calc.reg.flow_index);
     s.calc.reg.flow_amount[k] = s.calc.stack.reg_x;
-    d.fin_n.text = std::to_string(s.calc.reg.flow_index);
+    r.fin_n.text = std::to_string(s.calc.reg.flow_index);
     record_step(c, Step{.kind = StepKind::movement_amount,
                         .result = s.calc.stack.reg_x,
                         .index = s.calc.reg.flow_index,
@@ -173,25 +173,25 @@ void key_payment(Calc& c) {
                                     ? std::string()
                                     : format_date_text(s.calc.reg.flow_date[k], s, c.regional)});
     if (s.calc.reg.flow_half == 1) {
-        d.fin_data.text.clear();
+        r.fin_data.text.clear();
         if (s.calc.reg.flow_date[k] != 0)
-            d.fin_data.text = format_date_text(s.calc.reg.flow_date[k], s, c.regional);
+            r.fin_data.text = format_date_text(s.calc.reg.flow_date[k], s, c.regional);
     }
 }
 
 void show_movement(Calc& c, int k) {
     auto& s = c.st;
-    auto& d = s.display;
+    auto& r = s.calc.readout;
     const std::size_t i = cell(k);
-    d.controll.text.clear();
+    r.controll.text.clear();
     s.calc.reg.flow_index = static_cast<Int16>(i - 1);
     s.calc.reg.flow_half = 0;
     s.calc.entry.entry_text = plain_number_text(s.calc.reg.flow_amount[i]);
     s.calc.stack.reg_x = value_of_text(s.calc.entry.entry_text);
     redraw_display(c);
-    d.movimento.text = d.visualizzatore.text;
-    d.fin_n.text = std::to_string(i);
-    d.fin_data.text = format_date_text(s.calc.reg.flow_date[i], s, c.regional);
+    r.movimento.text = r.visualizzatore.text;
+    r.fin_n.text = std::to_string(i);
+    r.fin_data.text = format_date_text(s.calc.reg.flow_date[i], s, c.regional);
     // The amount shown is no number being keyed: the next digit starts anew.
     s.calc.entry.new_entry = true;
 }

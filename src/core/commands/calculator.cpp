@@ -9,6 +9,7 @@ namespace zelto {
 void start_up(Calc& c) {
     auto& s = c.st;
     auto& d = s.display;
+    auto& r = s.calc.readout;
     s.display.window_title = "Zelto";
     s.calc.decimals = 2;
     s.extras.start_flag_a = s.extras.start_flag_b = 1;
@@ -16,12 +17,12 @@ void start_up(Calc& c) {
     s.calc.entry.entry_state = EntryState::start;
     s.calc.reg.cashflow_keys = true;
     d.an.visible = false;
-    d.movimento.visible = d.fin_data.visible = d.fin_n.visible = d.controll.visible = true;
+    r.movimento.visible = r.fin_data.visible = r.fin_n.visible = r.controll.visible = true;
     apply_cashflow_captions(s);
     d.indica.text = s.settings.us_date_format ? "U" : "E";
     d.captions["Command1_10"] = std::string(decimal_key_caption(s));
-    d.captions["esp"] = "esp";
-    d.captions["eex"] = s.calc.sci_mode ? "NOR" : "SCI";
+    s.calc.readout.esp_caption = "esp";
+    s.calc.readout.eex_caption = s.calc.sci_mode ? "NOR" : "SCI";
     apply_language(s);
     redraw_display(c);
 }

@@ -6,28 +6,12 @@
 #include "core/calc/date_entry.h"
 #include "core/calc/display.h"
 #include "core/commands/calculator.h"
+#include "core/complex/complex_display.h"
 #include "core/complex/complex_keys.h"
 
 namespace zelto {
 
 namespace {
-
-// The display labels an undo level keeps; the date-order indicator is a
-// setting and stays as it is.
-constexpr std::array<Label MainDisplay::*, 10> kept_labels = {
-    &MainDisplay::visualizzatore, &MainDisplay::mantissa,  &MainDisplay::indicatore,
-    &MainDisplay::esponente,      &MainDisplay::finestra1, &MainDisplay::nom_giorno,
-    &MainDisplay::movimento,      &MainDisplay::fin_data,  &MainDisplay::fin_n,
-    &MainDisplay::controll,
-};
-// The decimal key's caption follows the date order, which undo leaves alone:
-// it is worked out again after a restore.
-constexpr std::array<std::string_view, 2> kept_captions = {"esp", "eex"};
-
-std::string_view kept_caption(const CalcState& s, std::size_t i) {
-    const auto it = s.display.captions.find(kept_captions[i]);
-    return it == s.display.captions.end() ? std::string_view() : std::string_view(it->second);
-}
 
 // The register as it is now, shared with the levels before when they kept the same.
 std::shared_ptr<const Register> kept_register(CalcHistory& h, const Register& now) {
@@ -39,12 +23,6 @@ std::shared_ptr<const Register> kept_register(CalcHistory& h, const Register& no
 void fill_undo_point(UndoPoint& point, const CalcState& s, CalcHistory& h) {
     point.figures = s.calc;
     point.reg = kept_register(h, s.calc.reg);
-    for (std::size_t i = 0; i < kept_labels.size(); ++i) {
-        const Label& label = s.display.*kept_labels[i];
-        point.labels[i] = {label.text, label.visible};
-    }
-    for (std::size_t i = 0; i < kept_captions.size(); ++i)
-        point.captions[i] = kept_caption(s, i);
     point.us_date_format = s.settings.us_date_format;
 }
 
@@ -56,27 +34,12 @@ UndoPoint undo_point(const CalcState& s, CalcHistory& h) {
 
 // Whether the state is still what point kept, without copying it.
 bool still_at(const UndoPoint& point, const CalcState& s) {
-    for (std::size_t i = 0; i < kept_labels.size(); ++i) {
-        const Label& label = s.display.*kept_labels[i];
-        if (point.labels[i].first != label.text || point.labels[i].second != label.visible)
-            return false;
-    }
-    for (std::size_t i = 0; i < kept_captions.size(); ++i)
-        if (point.captions[i] != kept_caption(s, i)) return false;
     return point.figures == static_cast<const CalcFigures&>(s.calc) && *point.reg == s.calc.reg;
 }
 
 void restore(CalcState& s, UndoPoint point) {
     static_cast<CalcFigures&>(s.calc) = std::move(point.figures);
     s.calc.reg = *point.reg;
-    for (std::size_t i = 0; i < kept_labels.size(); ++i) {
-        Label& label = s.display.*kept_labels[i];
-        label.text = std::move(point.labels[i].first);
-        label.visible = point.labels[i].second;
-    }
-    for (std::size_t i = 0; i < kept_captions.size(); ++i)
-        s.display.captions[std::string(kept_captions[i])] = std::move(point.captions[i]);
-    s.display.captions["Command1_10"] = std::string(decimal_key_caption(s));
 }
 
 // A caption without its access-key mark.
@@ -112,9 +75,8 @@ void write_step(Calc& c, CalcHistory& h, const Step& step, Key key, std::string_
 std::string key_name(const CalcState& s, Key key) {
     const KeyInfo& info = key_info(key);
     if (!info.object_name.empty()) {
-        const auto shown = s.display.captions.find(info.object_name);
-        if (shown != s.display.captions.end() && !shown->second.empty())
-            return without_access_mark(shown->second);
+        const std::string_view shown = shown_caption(s, info.object_name);
+        if (!shown.empty()) return without_access_mark(shown);
     }
     if (!info.caption.empty()) return without_access_mark(info.caption);
     return std::string(info.token);
@@ -165,7 +127,10 @@ void redo(Calc& c, CalcHistory& h) {
 namespace {
 
 ComplexUndoPoint complex_point(const ComplexWindow& w) {
-    ComplexUndoPoint point{w.calc, w.view.fields, w.view.stack};
+    const auto drawn = [](const std::string& label) { return !label.empty(); };
+    ComplexUndoPoint point{w.calc, w.view.fields,
+                           std::ranges::any_of(w.view.stack.x, drawn) ||
+                               std::ranges::any_of(w.view.stack.y, drawn)};
     point.calc.compact_layout = false;
     point.calc.minimized_size = false;
     point.calc.more_functions = false;
@@ -178,7 +143,12 @@ void restore_complex(ComplexWindow& w, ComplexUndoPoint point) {
     point.calc.more_functions = w.calc.more_functions;
     w.calc = std::move(point.calc);
     w.view.fields = std::move(point.fields);
-    w.view.stack = std::move(point.stack);
+    // The stack's labels are drawn from the restored stack, in the form and
+    // with the decimals of now; a window opened since shows none until a key.
+    if (point.stack_shown)
+        cplx_show_stack(w.calc, w.view.fields.form, w.view.display, w.view.stack);
+    else
+        w.view.stack = {};
 }
 
 std::string trimmed_label(std::string_view text) {

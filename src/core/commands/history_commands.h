@@ -20,22 +20,17 @@
 
 namespace zelto {
 
-// The calculation and what the display showed of it: an undo level. Levels
+// The calculation, with what the display shows of it: an undo level. Levels
 // share one copy of the register for as long as steps leave it as it is.
 struct UndoPoint {
     CalcFigures figures;
     std::shared_ptr<const Register> reg;
-    // The labels of the display, the register captions, and the captions of
-    // the keys that follow the state (esp, eex).
-    std::array<std::pair<std::string, bool>, 10> labels; // text, visible
-    std::array<std::string, 2> captions;
     // The date order the dates of the labels and the entry are written in:
     // undo leaves the setting alone and writes them in the order of now.
     bool us_date_format = false;
 
     bool operator==(const UndoPoint& other) const {
-        return figures == other.figures && labels == other.labels && captions == other.captions &&
-               us_date_format == other.us_date_format &&
+        return figures == other.figures && us_date_format == other.us_date_format &&
                (reg == other.reg || (reg && other.reg && *reg == *other.reg));
     }
 };
@@ -66,11 +61,12 @@ void redo(Calc& c, CalcHistory& h);
 
 // The complex calculator's own undo: its stack, last value, memories and
 // operand fields, while its window is active. Its window's size, menus and
-// sounds are outside a level.
+// sounds are outside a level, and the stack's labels are drawn again from the
+// stack.
 struct ComplexUndoPoint {
     ComplexCalc calc; // with the layout flags left out
     OperandFields fields;
-    CplxStackLabels stack;
+    bool stack_shown = false; // the window opens with the stack's labels blank
 
     bool operator==(const ComplexUndoPoint&) const = default;
 };

@@ -58,10 +58,11 @@ template <typename Dialog> void around_dialog(Calc& c, Dialog&& dialog) {
 // The cash-flow part of the main window as start-up leaves it.
 void cashflow_layout(CalcState& s) {
     auto& d = s.display;
+    auto& r = s.calc.readout;
     s.calc.entry.entry_state = EntryState::start;
     s.calc.reg.cashflow_keys = true;
     d.an.visible = false;
-    d.movimento.visible = d.fin_data.visible = d.fin_n.visible = d.controll.visible = true;
+    r.movimento.visible = r.fin_data.visible = r.fin_n.visible = r.controll.visible = true;
     apply_cashflow_captions(s);
 }
 
@@ -74,17 +75,17 @@ void prepare_state_save(CalcState& s) {
         s.calc.entry.prefix_origin = PrefixOrigin::none;
     }
     s.calc.entry.entry_sci_shown = false;
-    const auto& d = s.display;
+    const auto& r = s.calc.readout;
     auto& t = s.extras.display_texts;
-    t[finestra1] = d.finestra1.text;
-    t[mantissa] = d.mantissa.text;
-    t[esponente] = d.esponente.text;
-    t[nom_giorno] = d.nom_giorno.text;
-    t[fin_data] = d.fin_data.text;
-    t[fin_n] = d.fin_n.text;
-    t[visualizzatore] = d.visualizzatore.text;
-    t[movimento] = d.movimento.text;
-    t[controll] = d.controll.text;
+    t[finestra1] = r.finestra1.text;
+    t[mantissa] = r.mantissa.text;
+    t[esponente] = r.esponente.text;
+    t[nom_giorno] = r.nom_giorno.text;
+    t[fin_data] = r.fin_data.text;
+    t[fin_n] = r.fin_n.text;
+    t[visualizzatore] = r.visualizzatore.text;
+    t[movimento] = r.movimento.text;
+    t[controll] = r.controll.text;
     if (s.settings.us_date_format) {
         if (slash_at(t[fin_data], 2)) t[fin_data] = swap_day_month(t[fin_data]);
         if (slash_at(t[visualizzatore], 3)) t[visualizzatore] = swap_day_month(t[visualizzatore]);
@@ -135,9 +136,10 @@ void key_load(Calc& c) {
 void restore_display(Calc& c) {
     auto& s = c.st;
     auto& d = s.display;
+    auto& r = s.calc.readout;
     const auto& t = s.extras.display_texts;
-    d.mantissa.text = t[mantissa];
-    d.esponente.text = t[esponente];
+    r.mantissa.text = t[mantissa];
+    r.esponente.text = t[esponente];
     c.fx.windows.show_companion(Companion::registers, s.windows.reg_window_open,
                                 companion_place::left, companion_place::registers_top);
     if (s.windows.notes_window_open) {
@@ -149,16 +151,16 @@ void restore_display(Calc& c) {
     c.fx.windows.show_companion(Companion::memories, s.windows.mem_window_open,
                                 companion_place::left, companion_place::memories_top_after_load);
     if (s.calc.reg.cashflow_keys) cashflow_layout(s);
-    d.captions["eex"] = s.calc.sci_mode ? "NOR" : "SCI";
-    d.finestra1.text = t[finestra1];
-    d.nom_giorno.text = t[nom_giorno];
-    d.fin_data.text = s.settings.us_date_format && slash_at(t[fin_data], 2)
+    s.calc.readout.eex_caption = s.calc.sci_mode ? "NOR" : "SCI";
+    r.finestra1.text = t[finestra1];
+    r.nom_giorno.text = t[nom_giorno];
+    r.fin_data.text = s.settings.us_date_format && slash_at(t[fin_data], 2)
                           ? swap_day_month(t[fin_data])
                           : t[fin_data];
-    d.fin_n.text = t[fin_n];
-    d.visualizzatore.text = t[visualizzatore];
-    d.controll.text = t[controll];
-    d.movimento.text = t[movimento];
+    r.fin_n.text = t[fin_n];
+    r.visualizzatore.text = t[visualizzatore];
+    r.controll.text = t[controll];
+    r.movimento.text = t[movimento];
     d.indica.text = s.settings.us_date_format ? "U" : "E";
 }
 

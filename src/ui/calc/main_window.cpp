@@ -58,9 +58,8 @@ std::optional<KeyCode> key_code(int qt_key) {
 }
 
 QString caption_of(const CalcState& state, std::string_view name, std::string_view design) {
-    const auto& captions = state.display.captions;
-    const auto it = captions.find(name);
-    const std::string_view text = it != captions.end() ? std::string_view(it->second) : design;
+    const std::string_view shown = shown_caption(state, name);
+    const std::string_view text = shown.empty() ? design : shown;
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -228,17 +227,18 @@ void MainWindow::build_menus() {
 
 void MainWindow::render() {
     const auto& d = state_.display;
+    const auto& r = state_.calc.readout;
     setWindowTitle(QString::fromStdString(state_.display.window_title));
-    const std::pair<const char*, const Label*> shown[] = {{"visualizzatore", &d.visualizzatore},
-                                                          {"mantissa", &d.mantissa},
-                                                          {"indicatore", &d.indicatore},
-                                                          {"esponente", &d.esponente},
-                                                          {"finestra1", &d.finestra1},
-                                                          {"nom_giorno", &d.nom_giorno},
-                                                          {"movimento", &d.movimento},
-                                                          {"fin_data", &d.fin_data},
-                                                          {"fin_n", &d.fin_n},
-                                                          {"controll", &d.controll},
+    const std::pair<const char*, const Label*> shown[] = {{"visualizzatore", &r.visualizzatore},
+                                                          {"mantissa", &r.mantissa},
+                                                          {"indicatore", &r.indicatore},
+                                                          {"esponente", &r.esponente},
+                                                          {"finestra1", &r.finestra1},
+                                                          {"nom_giorno", &r.nom_giorno},
+                                                          {"movimento", &r.movimento},
+                                                          {"fin_data", &r.fin_data},
+                                                          {"fin_n", &r.fin_n},
+                                                          {"controll", &r.controll},
                                                           {"indica", &d.indica},
                                                           {"an", &d.an}};
     for (const auto& [name, label] : shown) {
