@@ -29,6 +29,10 @@ void key_paste(Calc& c) {
         text->pop_back();
     if (has_date_layout(*text)) {
         paste_date(c, *text);
+        // The date pasted is the new X, written as the display shows it.
+        record_step(c, Step{.kind = StepKind::stack_move,
+                            .result = s.calc.stack.reg_x,
+                            .text = s.calc.readout.visualizzatore.text});
         return;
     }
     double v = value_of_text(*text);

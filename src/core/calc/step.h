@@ -19,7 +19,7 @@ enum class StepKind : std::uint8_t {
     ignored,          // the key is not taken in this state and changes nothing
     entered,          // ENT: `operand` goes up the stack
     operation,        // `operand` (X before) was combined: `result` is the new X
-    stack_move,       // the stack moved: `result` is the new X
+    stack_move,       // the stack moved: `result` is the new X (`text` when X is a date)
     memory_store,     // memory `index` took `operand` with `symbol` (=, +, -, x, /): now `result`
     memory_recall,    // memory `index` came into X: `result`
     decimals,         // the display shows `index` decimals
@@ -43,7 +43,7 @@ struct Step {
     std::optional<double> result{};  // the number the step left
     int index = 0;                   // the memory, the movement or the decimals
     std::string symbol{};            // the memory operation
-    std::string text{};              // a date or day count, SCI or NOR
+    std::string text{};              // a date or day count, SCI or NOR, a date pasted
     std::optional<CalcError> error{};
     std::string message{}; // a refusal as it was shown
     // Filled around the key, not by its handler: the calculation is not what it was.

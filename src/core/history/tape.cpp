@@ -60,6 +60,15 @@ struct LineMaker {
         }
         lines.push_back({std::move(line), v});
     }
+    // A date in the value column, then the mark; the line has no number.
+    void date(std::string_view shown_date, std::string_view mark) {
+        std::string line = right_aligned(shown_date, value_width);
+        if (!mark.empty()) {
+            line += ' ';
+            line += mark;
+        }
+        lines.push_back({std::move(line), std::nullopt});
+    }
     void text(std::string line, std::optional<double> v = std::nullopt) {
         lines.push_back({std::move(line), v});
     }
@@ -121,7 +130,10 @@ std::vector<TapeLine> tape_lines(const Step& step, const TapeContext& context,
         break;
     case StepKind::stack_move:
         keyed_first();
-        out.value(step.result.value_or(0), key);
+        if (!step.text.empty())
+            out.date(step.text, key);
+        else
+            out.value(step.result.value_or(0), key);
         break;
     case StepKind::memory_store:
         out.value(step.operand.value_or(0), "M" + std::to_string(step.index) + step.symbol);
