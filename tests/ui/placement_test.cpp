@@ -9,6 +9,8 @@
 #include "ui/base/placement.h"
 #include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
+#include "ui/cashflow/calendar_view.h"
+#include "ui/complex/complex_calculator_window.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -86,6 +88,36 @@ private slots:
         QVERIFY(window.width() <= area.width());
         QVERIFY(window.height() <= area.height());
         QVERIFY(area.contains(window.geometry()));
+    }
+
+    // The calendar and the complex calculator open where they cover neither the
+    // main window nor each other, and every window shown lies inside the
+    // screen's available area.
+    void windows_open_clear_of_the_main_window_and_on_the_screen() {
+        start_fresh();
+        trigger("cal");
+        press("complessi");
+        app->press(Key::registers_window);
+        app->press(Key::memories_window);
+        trigger("tasti");
+        const QRect main = app->main_window().frameGeometry();
+        QWidget* calendar = app->calendar_window();
+        QWidget* complex = app->complex_window();
+        QVERIFY(calendar && calendar->isVisible() && complex && complex->isVisible());
+        QVERIFY(!calendar->frameGeometry().intersects(main));
+        QVERIFY(!complex->frameGeometry().intersects(main));
+        QVERIFY(!complex->frameGeometry().intersects(calendar->frameGeometry()));
+        const QRect area = app->main_window().screen()->availableGeometry();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || window->windowType() == Qt::Popup) continue;
+            QVERIFY2(area.contains(window->frameGeometry()),
+                     qPrintable(window->objectName() + " " +
+                                QString("%1,%2 %3x%4")
+                                    .arg(window->frameGeometry().x())
+                                    .arg(window->frameGeometry().y())
+                                    .arg(window->frameGeometry().width())
+                                    .arg(window->frameGeometry().height())));
+        }
     }
 
     void a_damaged_stored_place_opens_on_the_screen() {

@@ -10,6 +10,7 @@
 #include "core/commands/file_menu.h"
 #include "core/shell/language.h"
 #include "ui/app/exit_writes.h"
+#include "ui/base/placement.h"
 #include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
@@ -57,6 +58,7 @@ App::App(Regional regional)
     main_.build(calc_.regional);
     views_.build();
     auto& main = main_.window();
+    qApp->installEventFilter(new ScreenFit(main, this));
     connect(&main, &MainWindow::closing, this, &App::on_main_closing);
     // The tape and undo: every key of the main and the complex window goes through it.
     tape_ = std::make_unique<TapeController>(calc_, &main, [this] { render(); });

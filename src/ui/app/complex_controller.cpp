@@ -6,6 +6,7 @@
 #include "core/text/text_ids.h"
 #include "ui/app/main_controller.h"
 #include "ui/app/stored_flag.h"
+#include "ui/base/placement.h"
 #include "ui/base/window_place.h"
 #include "ui/calc/main_window.h"
 #include "ui/complex/complex_calculator_window.h"
@@ -67,7 +68,11 @@ void ComplexController::open_complex() {
     }
     cplx_apply_language(session());
     window_->render();
-    restore_place(*window_, complex_place);
+    if (!window_->isVisible()) {
+        restore_place(*window_, complex_place);
+        fit_available_area(*window_, &main);
+        keep_clear_of_others(*window_, main);
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -6,6 +6,7 @@
 
 #include "core/commands/print_command.h"
 #include "ui/app/main_controller.h"
+#include "ui/base/placement.h"
 #include "ui/base/window_place.h"
 #include "ui/calc/main_window.h"
 #include "ui/cashflow/calendar_view.h"
@@ -123,7 +124,11 @@ void RegisterViewsController::open_calendar() {
         cal_activate(*calendar_session_);
         calendar_->render();
     }
-    restore_place(*calendar_, calendar_place);
+    if (!calendar_->isVisible()) {
+        restore_place(*calendar_, calendar_place);
+        fit_available_area(*calendar_, &main_.window());
+        keep_clear_of_others(*calendar_, main_.window());
+    }
     calendar_->show();
     calendar_->raise();
     calendar_->activateWindow();

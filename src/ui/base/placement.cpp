@@ -1,6 +1,7 @@
 #include "ui/base/placement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -160,6 +161,16 @@ void place_clear_of_others(QWidget& window, const QWidget& main) {
     place_frame(window, QRect(corner, frame), margins);
 }
 
+void keep_clear_of_others(QWidget& window, const QWidget& main) {
+    const QRect frame(window.pos(), window.size().grownBy(desktop_frame(window)));
+    bool covers = frame.intersects(main.frameGeometry());
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other != &main && other->isVisible() && other->isWindow() &&
+            frame.intersects(other->frameGeometry()))
+            covers = true;
+    if (covers) place_clear_of_others(window, main);
+}
+
 void fit_available_area(QWidget& window, const QWidget* main) {
     const QScreen* screen = window.screen();
     if (main && main->screen()) screen = main->screen();
@@ -170,6 +181,7 @@ void fit_available_area(QWidget& window, const QWidget* main) {
     const QSize room = area.size().shrunkBy(margins);
     const QSize size =
         window.size().boundedTo(room).expandedTo(window.minimumSize().boundedTo(room));
+    if (size == window.size() && area.contains(window.geometry().marginsAdded(margins))) return;
     if (size != window.size()) window.resize(size);
     QRect frame = window.geometry().marginsAdded(margins);
     frame.moveLeft(std::clamp(frame.left(), area.left(),
@@ -177,6 +189,18 @@ void fit_available_area(QWidget& window, const QWidget* main) {
     frame.moveTop(std::clamp(frame.top(), area.top(),
                              std::max(area.top(), area.bottom() - frame.height() + 1)));
     place_frame(window, frame, margins);
+}
+
+ScreenFit::ScreenFit(const QWidget& main, QObject* parent) : QObject(parent), main_(&main) {}
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto& window = static_cast<QWidget&>(*watched);
+        const Qt::WindowType type = window.windowType();
+        if (window.isWindow() && (type == Qt::Window || type == Qt::Dialog))
+            fit_available_area(window, main_.data());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace zelto

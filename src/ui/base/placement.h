@@ -7,7 +7,9 @@
 
 #include <QList>
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -57,8 +59,25 @@ QPoint free_place(const QSize& frame, const QRect& anchor, const QList<QRect>& t
 // clear of the program's other visible windows.
 void place_clear_of_others(QWidget& window, const QWidget& main);
 
+// Leaves window, not yet shown, where it is when its frame covers neither main
+// nor another visible window of the program; else places it as
+// place_clear_of_others does. A window the user put in a free place stays there.
+void keep_clear_of_others(QWidget& window, const QWidget& main);
+
 // Shrinks window, if need be, so that it and its frame fit the available area
 // of the screen it is on (or main's), and moves it into that area.
 void fit_available_area(QWidget& window, const QWidget* main = nullptr);
+
+// Installed on the application: every window and dialog of the program, as it
+// is shown, is fitted with fit_available_area to the screen of main, so that
+// no title bar or button lies off the screen at any scale.
+class ScreenFit : public QObject {
+public:
+    ScreenFit(const QWidget& main, QObject* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<const QWidget> main_;
+};
 
 } // namespace zelto
