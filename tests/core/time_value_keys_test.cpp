@@ -141,6 +141,12 @@ TEST(TimeValueKeys, CompoundingsAreKeptWhileTheyDifferFromThePayments) {
     set_row(f, TimeValueRow::py, "4");
     EXPECT_EQ(f.st.calc.tvm.tvm_ca_row, 0);
     EXPECT_EQ(time_value_row(f.st.calc.tvm, TimeValueRow::cy), 4);
+    // C/Y never set follows P/Y; one set apart stays.
+    set_row(f, TimeValueRow::py, "52");
+    EXPECT_EQ(time_value_row(f.st.calc.tvm, TimeValueRow::cy), 52);
+    set_row(f, TimeValueRow::cy, "365");
+    set_row(f, TimeValueRow::py, "12");
+    EXPECT_EQ(time_value_row(f.st.calc.tvm, TimeValueRow::cy), 365);
 }
 
 // Monthly payments with semi-annual compounding, paid in advance: the rows'
@@ -160,6 +166,23 @@ TEST(TimeValueKeys, CompoundingsAndBeginReachTheSolver) {
     undo(f.calc, f.history);
     undo(f.calc, f.history);
     EXPECT_EQ(f.st.calc.tvm.tvm_begin, 0);
+}
+
+// -100 now, +230 in a year, -132 in two (PMT 230 and FV -362): 10 % and 20 %
+// a year both balance them. The rate nearer to 0 % is given, the other named.
+TEST(TimeValueKeys, TwoRatesGiveTheNearerAndNameTheOther) {
+    HistoryFixture f;
+    set_row(f, TimeValueRow::py, "1");
+    set_row(f, TimeValueRow::n, "2");
+    set_row(f, TimeValueRow::pv, "-100");
+    set_row(f, TimeValueRow::pmt, "230");
+    set_row(f, TimeValueRow::fv, "-362");
+    f.key(Key::tvm_solve_i);
+    EXPECT_NEAR(f.st.calc.stack.reg_x, 10, 1e-9);
+    EXPECT_EQ(f.st.calc.tvm.tvm_i, f.st.calc.stack.reg_x);
+    ASSERT_FALSE(f.fx.message_boxes().empty());
+    EXPECT_EQ(f.fx.message_boxes().back(),
+              two_rates_note("10,000000 %", "20,000000 %", Language::italian));
 }
 
 TEST(TimeValueKeys, ARowTakesTheTextTypedInItsField) {

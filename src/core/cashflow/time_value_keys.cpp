@@ -48,12 +48,11 @@ std::optional<int> refusal_of(TimeValueRow row, double v) {
 
 void set_row(TimeValueRows& rows, TimeValueRow row, double v) {
     switch (row) {
-    case TimeValueRow::py: {
-        const double compoundings = time_value_row(rows, TimeValueRow::cy);
+    case TimeValueRow::py:
+        // C/Y follows P/Y unless it was set apart from it.
         rows.payments_per_year = v;
-        keep_compoundings(rows, compoundings);
+        if (rows.tvm_ca != 0) keep_compoundings(rows, rows.tvm_ca);
         return;
-    }
     case TimeValueRow::cy: keep_compoundings(rows, v); return;
     default: quantity(rows, static_cast<TimeValueField>(row)) = v;
     }

@@ -36,7 +36,7 @@ void key_time_value_window(Calc& c);
 // refusal says why there is none.
 void key_tvm_solve(Calc& c, TimeValueField field);
 // The row takes X (a C/Y that is not a whole number from 1 to 32767, or a P/Y
-// not above 0, is refused).
+// not above 0, is refused). C/Y follows P/Y until it is set apart from it.
 void key_tvm_take_x(Calc& c, TimeValueRow row);
 // X takes the row's value, lifting the stack as a recalled number does.
 void key_tvm_give_x(Calc& c, TimeValueRow row);
