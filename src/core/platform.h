@@ -31,6 +31,11 @@ struct Movement {
     double amount; // deposits positive, withdrawals negative
 };
 
+// A row of the time-value window: the five quantities, then the payments and
+// the compoundings a year.
+enum class TimeValueRow { n, i, pv, pmt, fv, py, cy };
+inline constexpr int time_value_row_count = 7;
+
 enum class Buttons { ok, ok_cancel, yes_no };
 
 // The help pages of a language: their folder under the data's help/ (a
@@ -166,6 +171,14 @@ public:
     // Opens the amortization plan of the register beside the main window, or
     // brings it to the front, drawn as the register is now.
     virtual void show_plan() = 0;
+    // Opens the time-value window beside the main window, or brings it to the
+    // front.
+    virtual void show_time_value() {}
+    // The text typed in a row of the time-value window, or nothing when the
+    // window holds none for it.
+    virtual std::optional<std::string> time_value_typed(TimeValueRow /*row*/) {
+        return std::nullopt;
+    }
 
 protected:
     ~RegisterViews() = default;

@@ -100,6 +100,14 @@ void RecordingPlatform::show_plan() {
     events.push_back({"show_plan", ""});
 }
 
+void RecordingPlatform::show_time_value() {
+    events.push_back({"show_time_value", ""});
+}
+
+std::optional<std::string> RecordingPlatform::time_value_typed(TimeValueRow row) {
+    return time_value_texts[static_cast<std::size_t>(row)];
+}
+
 void RecordingPlatform::save_state_file(std::span<const std::uint8_t> bytes) {
     events.push_back({"save_state", std::to_string(bytes.size()) + " bytes"});
     saved_state.assign(bytes.begin(), bytes.end());

@@ -19,7 +19,8 @@ struct Event {
     std::string kind;   // "sound", "beep", "message_box", "show", "hide", "setting", "help",
                         // "always_on_top", "topmost", "not_topmost",
                         // "open_complex", "about", "close", "colour_chooser", "print_dialog",
-                        // "print", "preview", "open_calendar", "show_plan", "save_state",
+                        // "print", "preview", "open_calendar", "show_plan", "show_time_value",
+                        // "save_state",
                         // "load_state", "notes_open_file", "notes_save_file", "import_flows",
                         // "export_flows", "resume", "keep_state", "kept_state_aside"
     std::string detail; // the sound, the text, the window, the record, the help file or the command
@@ -61,6 +62,10 @@ public:
     void show_preview() override;
     void open_calendar() override;
     void show_plan() override;
+    void show_time_value() override;
+    std::optional<std::string> time_value_typed(TimeValueRow row) override;
+    // What each row of the time-value window holds typed, by TimeValueRow.
+    std::array<std::optional<std::string>, time_value_row_count> time_value_texts;
 
     // The answer to the next print dialogs.
     PrintDialogScript print_dialog;

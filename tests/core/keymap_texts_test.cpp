@@ -56,10 +56,12 @@ std::optional<KeyEvent> event_named(const std::string& line) {
     if (history_command_of(name)) return std::nullopt;
     if (name.size() == 1) return KeyEvent{KeyCode::other, static_cast<char32_t>(name[0])};
     const std::pair<const char*, KeyEvent> named[] = {
-        {"F1", {KeyCode::f1}},     {"F2", {KeyCode::f2}},        {"F3", {KeyCode::f3}},
-        {"F4", {KeyCode::f4}},     {"F5", {KeyCode::f5}},        {"F7", {KeyCode::f7}},
-        {"Del", {KeyCode::del}},   {"Invio", {KeyCode::enter}},  {"Punto", {KeyCode::other, U'.'}},
-        {"Suppr", {KeyCode::del}}, {"Entrée", {KeyCode::enter}},
+        {"F1", {KeyCode::f1}},       {"F2", {KeyCode::f2}},
+        {"F3", {KeyCode::f3}},       {"F4", {KeyCode::f4}},
+        {"F5", {KeyCode::f5}},       {"F7", {KeyCode::f7}},
+        {"F10", {KeyCode::f10}},     {"Del", {KeyCode::del}},
+        {"Invio", {KeyCode::enter}}, {"Punto", {KeyCode::other, U'.'}},
+        {"Suppr", {KeyCode::del}},   {"Entrée", {KeyCode::enter}},
     };
     for (const auto& [text, event] : named)
         if (name == text) return event;

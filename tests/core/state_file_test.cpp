@@ -166,7 +166,9 @@ TEST(StateFile, Texts1And2TakeTheirLengthsFromTheValuesWrittenOverThem) {
     };
     for (const auto& c :
          {Case{0, false, "", ""}, Case{0, true, "", "0"}, Case{4, false, "1,23", ""},
-          Case{23, true, "1,234567890123456789012", "0"}}) {
+          Case{23, true, "1,234567890123456789012", "0"},
+          // Daily compounding: more than a text holds, so text 1 comes back empty.
+          Case{365, false, "", ""}}) {
         CalcState saved;
         saved.extras.display_texts[1] = "1,234567890123456789012";
         saved.extras.display_texts[2] = "012";
@@ -242,6 +244,53 @@ TEST(StateFile, GoldenFileMatchesAFreshSave) {
     ASSERT_EQ(golden.size(), fresh.bytes.size());
     EXPECT_TRUE(golden == fresh.bytes);
     expect_loads_as(golden, expected_after_load(golden_state()));
+}
+
+// The time-value rows, BEGIN and C/A at daily compounding, come back into a
+// fresh program as they were saved; P/Y, which the file has no record for,
+// stays the one in force.
+TEST(StateFile, TimeValueRowsComeBackIntoAFreshProgram) {
+    CalcState saved;
+    saved.calc.tvm = TimeValueRows{.tvm_n = 360,
+                                   .tvm_i = 6.125,
+                                   .tvm_pv = 200000,
+                                   .tvm_pmt = -1215.2213749,
+                                   .tvm_fv = -0.5,
+                                   .tvm_ca_row = 1,
+                                   .tvm_ca = 365,
+                                   .tvm_begin = 1,
+                                   .payments_per_year = 4};
+    const auto file = write_state_file(saved);
+    ASSERT_TRUE(file.ok()) << file.error;
+    CalcState loaded;
+    ASSERT_EQ(read_state_file(file.bytes, loaded), "");
+    TimeValueRows expected = saved.calc.tvm;
+    expected.payments_per_year = 12;
+    EXPECT_EQ(loaded.calc.tvm, expected);
+    EXPECT_EQ(write_state_file(loaded).bytes, file.bytes);
+}
+
+// A file saved before the rows had keys loads as it did and is saved back byte
+// for byte, but for the bytes of texts 1 and 2 beyond the lengths written over
+// them, which a load never reads; saved again, it stays as it is.
+TEST(StateFile, AFileFromBeforeComesBackByteForByte) {
+    const Bytes golden = read_bytes(std::string(ZELTO_TEST_DATA) + "/golden.95d");
+    CalcState loaded;
+    ASSERT_EQ(read_state_file(golden, loaded), "");
+    EXPECT_EQ(loaded.calc.tvm, golden_state().calc.tvm);
+    EXPECT_EQ(loaded.calc.tvm.payments_per_year, 12);
+    const Bytes again = write_state_file(loaded).bytes;
+    ASSERT_EQ(again.size(), golden.size());
+    const auto unread = [&](std::size_t i) {
+        const int record = static_cast<int>(i / state_record_length) + 1;
+        const std::size_t length = golden[(static_cast<std::size_t>(record) - 1) * 25];
+        return (record == 1890 || record == 1891) && i % state_record_length >= 2 + length;
+    };
+    for (std::size_t i = 0; i < golden.size(); ++i)
+        if (!unread(i)) EXPECT_EQ(again[i], golden[i]) << "record " << i / 25 + 1;
+    CalcState reloaded;
+    ASSERT_EQ(read_state_file(again, reloaded), "");
+    EXPECT_TRUE(write_state_file(reloaded).bytes == again);
 }
 
 TEST(StateFile, AFileCutAfterRecord100ReadsTheRestAsZeros) {

@@ -175,11 +175,11 @@ private slots:
         };
         QCOMPARE(menu_outline(window.menuBar()),
                  QString("menu> M_colore> suono> tastiera> info aiuto"));
-        // The register's plan, loan and spreadsheet items, and undo, redo and
+        // The register's plan, loan, time value and spreadsheet items, and undo, redo and
         // the tape, sit between separators.
         QCOMPARE(outline("menu"),
                  QString("ling> gui formato> piano* cal importa esporta  piano_amm "
-                         "prestito copia_registro incolla_righe  annulla_tasto "
+                         "prestito valore_tempo copia_registro incolla_righe  annulla_tasto "
                          "ripristina_tasto nastro  riprendi* fine"));
         // One checkable item a language, in the order of the language list.
         QString languages;

@@ -172,11 +172,16 @@ struct Register {
     bool operator==(const Register&) const = default;
 };
 
-// The time-value rows of the memories window: n, i, PV, PMT, FV and C/A.
+// The time-value rows of the memories window: n, i, PV, PMT, FV and C/A,
+// with the payments a year and whether payments fall at the start of a period.
 struct TimeValueRows {
     double tvm_n = 0, tvm_i = 0, tvm_pv = 0, tvm_pmt = 0, tvm_fv = 0;
     Int16 tvm_ca_row = 0; // 1: the C/A row is shown
-    Int16 tvm_ca = 0;
+    Int16 tvm_ca = 0;     // compoundings a year; 0: as many as the payments
+    Int16 tvm_begin = 0;  // not 0: payments at the start of each period
+    // Payments a year (P/Y). Not carried by the state file, whose records are
+    // all taken: a load keeps the one in force.
+    double payments_per_year = 12;
 
     bool operator==(const TimeValueRows&) const = default;
 };
@@ -255,7 +260,6 @@ struct StateFileExtras {
     // The captions a load shows again (finestra1, mantissa, ... controll).
     std::array<std::string, 9> display_texts;
     double tvm_residual = 0;                            // record 16, read by nothing
-    Int16 tvm_begin = 0;                                // record 40, read by nothing
     double record_18 = 0, record_19 = 0, record_76 = 0; // read by nothing
     Int16 record_46 = 0, record_74 = 0;                 // read by nothing
     std::array<std::array<std::uint8_t, 8>, 3> records_1886_1888{};

@@ -23,7 +23,7 @@ enum class StepKind : std::uint8_t {
     memory_store,     // memory `index` took `operand` with `symbol` (=, +, -, x, /): now `result`
     memory_recall,    // memory `index` came into X: `result`
     decimals,         // the display shows `index` decimals
-    display_mode,     // SCI or NOR: `text`
+    display_mode,     // SCI or NOR, BEGIN or END: `text`
     movement_date,    // movement `index` dated `text` (a date or a day count)
     movement_amount,  // movement `index` of date `text` took the amount `result`
     rate_set,         // the annual rate `operand` % was set (0: cleared)
@@ -34,7 +34,9 @@ enum class StepKind : std::uint8_t {
     register_loaded,  // the register took `index` movements at once (loan, rows, import, file)
     state_loaded,     // a saved calculation was loaded
     complex_key,      // a key of the complex calculator: `text` is level 0 as shown after it
-    refused,          // the key was refused: `error` (when the display shows one) and `message`
+    time_value_set,   // time-value row `text` took `result`; `symbol` "*" when it was solved
+    time_value_recalled, // time-value row `text` came into X: `result`
+    refused,             // the key was refused: `error` (when the display shows one) and `message`
 };
 
 struct Step {

@@ -23,6 +23,8 @@ enum class KeyCode {
     f6,
     f7,
     f8,
+    f9,  // the tape, a shortcut of the window's menu
+    f10, // the time-value window
     home,
     end,
     page_up,

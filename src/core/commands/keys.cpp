@@ -7,6 +7,7 @@
 #include "core/calc/handlers.h"
 #include "core/cashflow/interest.h"
 #include "core/cashflow/register.h"
+#include "core/cashflow/time_value_keys.h"
 #include "core/commands/calendar_command.h"
 #include "core/commands/colour_menus.h"
 #include "core/commands/file_menu.h"
@@ -21,6 +22,19 @@ namespace {
 
 template <Key K> void digit(Calc& c) {
     key_digit(c, static_cast<int>(K) - static_cast<int>(Key::digit_0));
+}
+
+template <TimeValueField F> void tvm_solve(Calc& c) {
+    key_tvm_solve(c, F);
+}
+template <TimeValueRow R> void tvm_take(Calc& c) {
+    key_tvm_take_x(c, R);
+}
+template <TimeValueRow R> void tvm_give(Calc& c) {
+    key_tvm_give_x(c, R);
+}
+template <TimeValueRow R> void tvm_typed(Calc& c) {
+    key_tvm_typed(c, R);
 }
 
 constexpr KeyInfo table[] = {
@@ -98,6 +112,35 @@ constexpr KeyInfo table[] = {
     {Key::loan, "", "", "prestito", key_loan},
     {Key::copy_register, "", "", "copia_registro", key_copy_register, Trace::silent},
     {Key::paste_rows, "", "", "incolla_righe", key_paste_rows},
+    {Key::time_value_window, "", "", "valore_tempo", key_time_value_window, Trace::silent},
+    {Key::tvm_solve_n, "", "n =", "tvm:solve_n", tvm_solve<TimeValueField::n>},
+    {Key::tvm_solve_i, "", "i =", "tvm:solve_i", tvm_solve<TimeValueField::i>},
+    {Key::tvm_solve_pv, "", "PV =", "tvm:solve_pv", tvm_solve<TimeValueField::pv>},
+    {Key::tvm_solve_pmt, "", "PMT =", "tvm:solve_pmt", tvm_solve<TimeValueField::pmt>},
+    {Key::tvm_solve_fv, "", "FV =", "tvm:solve_fv", tvm_solve<TimeValueField::fv>},
+    {Key::tvm_take_n, "", "X\u2192n", "tvm:sto_n", tvm_take<TimeValueRow::n>},
+    {Key::tvm_take_i, "", "X\u2192i", "tvm:sto_i", tvm_take<TimeValueRow::i>},
+    {Key::tvm_take_pv, "", "X\u2192PV", "tvm:sto_pv", tvm_take<TimeValueRow::pv>},
+    {Key::tvm_take_pmt, "", "X\u2192PMT", "tvm:sto_pmt", tvm_take<TimeValueRow::pmt>},
+    {Key::tvm_take_fv, "", "X\u2192FV", "tvm:sto_fv", tvm_take<TimeValueRow::fv>},
+    {Key::tvm_take_py, "", "X\u2192P/Y", "tvm:sto_py", tvm_take<TimeValueRow::py>},
+    {Key::tvm_take_cy, "", "X\u2192C/Y", "tvm:sto_cy", tvm_take<TimeValueRow::cy>},
+    {Key::tvm_give_n, "", "n\u2192X", "tvm:rcl_n", tvm_give<TimeValueRow::n>},
+    {Key::tvm_give_i, "", "i\u2192X", "tvm:rcl_i", tvm_give<TimeValueRow::i>},
+    {Key::tvm_give_pv, "", "PV\u2192X", "tvm:rcl_pv", tvm_give<TimeValueRow::pv>},
+    {Key::tvm_give_pmt, "", "PMT\u2192X", "tvm:rcl_pmt", tvm_give<TimeValueRow::pmt>},
+    {Key::tvm_give_fv, "", "FV\u2192X", "tvm:rcl_fv", tvm_give<TimeValueRow::fv>},
+    {Key::tvm_give_py, "", "P/Y\u2192X", "tvm:rcl_py", tvm_give<TimeValueRow::py>},
+    {Key::tvm_give_cy, "", "C/Y\u2192X", "tvm:rcl_cy", tvm_give<TimeValueRow::cy>},
+    {Key::tvm_typed_n, "", "n", "tvm:type_n", tvm_typed<TimeValueRow::n>},
+    {Key::tvm_typed_i, "", "i", "tvm:type_i", tvm_typed<TimeValueRow::i>},
+    {Key::tvm_typed_pv, "", "PV", "tvm:type_pv", tvm_typed<TimeValueRow::pv>},
+    {Key::tvm_typed_pmt, "", "PMT", "tvm:type_pmt", tvm_typed<TimeValueRow::pmt>},
+    {Key::tvm_typed_fv, "", "FV", "tvm:type_fv", tvm_typed<TimeValueRow::fv>},
+    {Key::tvm_typed_py, "", "P/Y", "tvm:type_py", tvm_typed<TimeValueRow::py>},
+    {Key::tvm_typed_cy, "", "C/Y", "tvm:type_cy", tvm_typed<TimeValueRow::cy>},
+    {Key::tvm_begin, "", "BEGIN", "tvm:begin", key_tvm_begin},
+    {Key::tvm_end, "", "END", "tvm:end", key_tvm_end},
 
 // clang-format off
 #define ZELTO_LANGUAGE_MENU_ROW(name, code, offset, item, caption, ...) \

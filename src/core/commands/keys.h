@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/platform.h"
 #include "core/text/languages.h"
 
 namespace zelto {
@@ -85,10 +86,42 @@ enum class Key {
     fold_main,
     fold_keymap,
     help,
-    plan_window,   // F7: the amortization plan of the register
-    loan,          // MENU: a loan's payments in place of the register's movements
-    copy_register, // MENU: the register as spreadsheet rows on the clipboard
-    paste_rows,    // MENU: spreadsheet rows from the clipboard in place of the movements
+    plan_window,       // F7: the amortization plan of the register
+    loan,              // MENU: a loan's payments in place of the register's movements
+    copy_register,     // MENU: the register as spreadsheet rows on the clipboard
+    paste_rows,        // MENU: spreadsheet rows from the clipboard in place of the movements
+    time_value_window, // F10 and MENU: the time-value window
+    // The time-value window's buttons and fields, one a row in the order of
+    // TimeValueRow: solve the row, the row takes X, X takes the row, the row
+    // takes the text typed in its field.
+    tvm_solve_n,
+    tvm_solve_i,
+    tvm_solve_pv,
+    tvm_solve_pmt,
+    tvm_solve_fv,
+    tvm_take_n,
+    tvm_take_i,
+    tvm_take_pv,
+    tvm_take_pmt,
+    tvm_take_fv,
+    tvm_take_py,
+    tvm_take_cy,
+    tvm_give_n,
+    tvm_give_i,
+    tvm_give_pv,
+    tvm_give_pmt,
+    tvm_give_fv,
+    tvm_give_py,
+    tvm_give_cy,
+    tvm_typed_n,
+    tvm_typed_i,
+    tvm_typed_pv,
+    tvm_typed_pmt,
+    tvm_typed_fv,
+    tvm_typed_py,
+    tvm_typed_cy,
+    tvm_begin, // payments at the start of each period
+    tvm_end,   // payments at its end
 
 // Menu items: menu_italian, menu_english, ... one a language of the list.
 // clang-format off
@@ -143,6 +176,12 @@ std::optional<Key> key_by_object_name(std::string_view name);
 // The language menu's item of language.
 constexpr Key language_menu_key(Language language) {
     return static_cast<Key>(static_cast<int>(Key::menu_italian) + static_cast<int>(language));
+}
+
+// The time-value window's key of row, counted from first (tvm_solve_n,
+// tvm_take_n, tvm_give_n or tvm_typed_n).
+constexpr Key time_value_key(Key first, TimeValueRow row) {
+    return static_cast<Key>(static_cast<int>(first) + static_cast<int>(row));
 }
 
 // The digit key 0..9.

@@ -181,6 +181,15 @@ std::vector<TapeLine> tape_lines(const Step& step, const TapeContext& context,
     case StepKind::complex_key:
         out.text(step.text + (key.empty() ? std::string() : "  " + std::string(key)));
         break;
+    case StepKind::time_value_set:
+        // A row that took X shows the number keyed; a solved one does not.
+        if (!step.symbol.empty()) keyed_first();
+        out.value(step.result.value_or(0), step.text + step.symbol);
+        break;
+    case StepKind::time_value_recalled:
+        keyed_first();
+        out.value(step.result.value_or(0), "\u2190" + step.text);
+        break;
     case StepKind::refused:
         keyed_first();
         out.text(right_aligned(one_line(step.message), value_width) + "  " + std::string(key));

@@ -22,6 +22,9 @@ constexpr std::size_t start_of(int record) {
 using state_map::Fit;
 using state_map::set_flag;
 
+// Display text 1, whose length field tvm_ca is written over.
+constexpr int shared_with_compoundings = state_map::display_texts_first + 1;
+
 // Writes each value at the start of its record in a file of every record.
 class Writer {
 public:
@@ -94,7 +97,11 @@ public:
         if (!error_.empty()) return;
         const std::size_t length = u16_at(start_of(record));
         const std::size_t first = start_of(record) + 2;
-        if (length > state_text_limit) {
+        if (length > state_text_limit && record == shared_with_compoundings) {
+            // The length is tvm_ca, the compoundings a year, which may be more
+            // than a text holds: the caption comes back empty, the file loads.
+            v.clear();
+        } else if (length > state_text_limit) {
             error_ = std::string(name) + " has a length of " + std::to_string(length);
         } else if (length > 0 && first + length > file_.size()) {
             error_ = std::string(name) + " is cut short by the end of the file";

@@ -8,7 +8,8 @@
 // Records 1890 and 1891 hold the lengths of display texts 1 and 2 and, written
 // over them, tvm_ca and us_date_format. Files written by earlier versions share
 // the records that way, so texts 1 and 2 come back with tvm_ca and
-// us_date_format as their lengths.
+// us_date_format as their lengths; a tvm_ca above 23, more than a text
+// holds, gives text 1 empty.
 // Flags are written as 1 when set (always_on_top as -1) and read as set when
 // not 0. Pure functions over bytes; the host reads and replaces the file.
 

@@ -62,7 +62,7 @@ template <typename Io, typename State> void visit(Io& io, State& s) {
     io.text(37, s.extras.reg_text, Fit::refuse, "reg_text");
     io.flag(38, s.windows.reg_window_open);
     io.flag(39, s.windows.notes_window_open);
-    io.int16(40, s.extras.tvm_begin);
+    io.int16(40, s.calc.tvm.tvm_begin);
     io.flag(41, s.calc.entry.exp_entry);
     io.named(42, s.calc.entry.prefix_origin);
     io.flag(43, s.calc.reg.cashflow_keys);

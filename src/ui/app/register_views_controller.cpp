@@ -13,6 +13,7 @@
 #include "ui/cashflow/plan_controller.h"
 #include "ui/cashflow/preview_window.h"
 #include "ui/cashflow/print_dialog.h"
+#include "ui/cashflow/time_value_window.h"
 #include "ui/printing/print_support.h"
 
 namespace zelto {
@@ -48,15 +49,44 @@ std::optional<std::vector<Movement>> RegisterViewsController::ask_loan() {
 
 void RegisterViewsController::render() {
     if (plan_) plan_->render();
+    if (time_value_) time_value_->render();
 }
 
 std::vector<QWidget*> RegisterViewsController::companions() const {
-    return {calendar_, preview_};
+    return {calendar_, preview_, time_value_};
 }
 
 void RegisterViewsController::close() {
     if (calendar_) calendar_->close();
     if (preview_) preview_->close();
+    if (time_value_) time_value_->close();
+}
+
+void RegisterViewsController::show_time_value() {
+    auto& main = main_.window();
+    const bool opening = time_value_ == nullptr;
+    if (opening) {
+        time_value_ = new TimeValueWindow(shell_.state, shell_.calc.regional, shell_.press, &main);
+        time_value_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(time_value_, &QObject::destroyed, this, [this] { time_value_ = nullptr; });
+        connect(time_value_, &TimeValueWindow::activated, this,
+                [this] { pair_on_top(*time_value_); });
+    }
+    time_value_->render();
+    if (opening) {
+        // Beside the calculator, whole on its screen, over no other window of ours.
+        time_value_->adjustSize();
+        fit_available_area(*time_value_, &main);
+        place_clear_of_others(*time_value_, main);
+    }
+    time_value_->show();
+    time_value_->raise();
+    time_value_->activateWindow();
+}
+
+std::optional<std::string> RegisterViewsController::time_value_typed(TimeValueRow row) {
+    if (!time_value_) return std::nullopt;
+    return time_value_->typed(row).toStdString();
 }
 
 void RegisterViewsController::pair_on_top(QWidget& window) {

@@ -19,6 +19,7 @@ class MainController;
 class PreviewWindow;
 class CalendarView;
 class PlanController;
+class TimeValueWindow;
 
 class RegisterViewsController : public QObject, public RegisterViews {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     void open_calendar() override;
     void show_plan() override;
     std::optional<std::vector<Movement>> ask_loan() override;
+    void show_time_value() override;
+    std::optional<std::string> time_value_typed(TimeValueRow row) override;
+    TimeValueWindow* time_value_window() { return time_value_; }
 
 private:
     void place_preview();
@@ -62,6 +66,7 @@ private:
     std::optional<CalendarSession> calendar_session_;
     CalendarView* calendar_ = nullptr;
     std::unique_ptr<PlanController> plan_;
+    TimeValueWindow* time_value_ = nullptr;
 };
 
 } // namespace zelto

@@ -20,6 +20,7 @@
 #include "core/text/plan_text_ids.h"
 #include "core/text/strings.h"
 #include "core/text/text_ids.h"
+#include "core/text/time_value_text_ids.h"
 #include "ui/base/colours.h"
 #include "ui/base/main_layout.h"
 #include "ui/base/twips.h"
@@ -45,6 +46,7 @@ std::optional<KeyCode> key_code(int qt_key) {
     case Qt::Key_F6: return KeyCode::f6;
     case Qt::Key_F7: return KeyCode::f7;
     case Qt::Key_F8: return KeyCode::f8;
+    case Qt::Key_F10: return KeyCode::f10;
     case Qt::Key_Home: return KeyCode::home;
     case Qt::Key_End: return KeyCode::end;
     case Qt::Key_PageUp: return KeyCode::page_up;
@@ -180,6 +182,7 @@ void MainWindow::build_menus() {
     for (const auto& [name, id, key] :
          {std::tuple{"piano_amm", text_id::plan_menu, Key::plan_window},
           std::tuple{"prestito", text_id::loan_menu, Key::loan},
+          std::tuple{"valore_tempo", text_id::tvm_menu, Key::time_value_window},
           std::tuple{"copia_registro", text_id::copy_register_menu, Key::copy_register},
           std::tuple{"incolla_righe", text_id::paste_rows_menu, Key::paste_rows}}) {
         const auto press = [this, k = key] { on_key_(k); };
@@ -271,6 +274,12 @@ void MainWindow::render() {
         // The keyboard key that opens the plan, shown where menus show keys;
         // the key itself is read by the window's keyboard map.
         if (action->objectName() == "piano_amm") shown += "\tF7";
+        if (action->objectName() == "valore_tempo") {
+            shown += "\tF10";
+            const auto tip = zelto::text(text_id::tvm_tip_menu, state_.settings.language);
+            action->setToolTip(QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())) +
+                               " (F10)");
+        }
         action->setText(shown);
     }
     for (const auto& [action, id] : tip_actions_) {
