@@ -12,6 +12,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <tuple>
+
+#include "core/text/announce_text_ids.h"
+#include "core/text/strings.h"
 #include "ui/base/twips.h"
 #include "ui/base/widgets.h"
 
@@ -156,6 +160,13 @@ CalendarView::CalendarView(CalendarSession& session, std::function<void()> chang
 void CalendarView::render() {
     const auto& w = session_.w;
     setWindowTitle(qt_text(w.caption));
+    const Language language = session_.c.st.settings.language;
+    for (const auto& [field, bar, id] : {std::tuple{month_, month_spin_, text_id::announce::month},
+                                         std::tuple{year_, year_spin_, text_id::announce::year}}) {
+        const QString name = qt_text(std::string(text(id, language)));
+        if (field->accessibleName() != name) field->setAccessibleName(name);
+        if (bar->accessibleName() != name) bar->setAccessibleName(name);
+    }
     show_text(month_, w.month_box);
     show_text(year_, w.year_box);
     {
