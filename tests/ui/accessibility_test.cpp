@@ -322,6 +322,20 @@ private slots:
         QVERIFY(!complex->isVisible());
     }
 
+    void the_colour_fields_are_named_by_their_labels() {
+        QStringList names;
+        on_next_modal<QDialog>([&names](QDialog* dialog) {
+            for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+                names << accessible(field)->text(QAccessible::Name);
+            dialog->reject();
+        });
+        trigger("sfo");
+        QTRY_COMPARE(names.size(), 6);
+        names.sort();
+        QCOMPARE(names,
+                 (QStringList{"Blu", "Luminosità", "Rosso", "Saturazione", "Tonalità", "Verde"}));
+    }
+
     void no_two_captions_share_an_access_letter() {
         QStringList found;
         for (const LanguageInfo& info : interface_languages) {
