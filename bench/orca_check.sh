@@ -69,7 +69,8 @@ wait_for() { # seconds, then a command that succeeds once the wait is over
 pids+=($!)
 wait_for 10 sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress 2>/dev/null | grep -q unix:'
-speech-dispatcher --config-dir "$conf" --timeout 0 --spawn >/dev/null 2>&1 || true
+# The first client starts the speech server with the configuration above; it
+# ends by itself a few seconds after its last client.
 spd-say -w "ready" >/dev/null 2>&1 || true
 : >"$spoken"
 
