@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(caption("nastro"), QString("&Nastro"));
         for (const auto& [language, undo, tape] :
              {std::tuple{"eng", "&Undo", "&Tape"}, std::tuple{"deu", "&Rückgängig", "&Streifen"},
-              std::tuple{"spa", "&Deshacer", "&Cinta"}, std::tuple{"ita", "&Annulla", "&Nastro"}}) {
+              std::tuple{"spa", "Des&hacer", "&Cinta"}, std::tuple{"ita", "&Annulla", "&Nastro"}}) {
             trigger(language);
             QCOMPARE(caption("annulla_tasto"), QString::fromUtf8(undo));
             QCOMPARE(caption("nastro"), QString::fromUtf8(tape));

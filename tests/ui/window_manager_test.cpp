@@ -5,8 +5,10 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -117,6 +119,39 @@ private slots:
         for (QWidget* window : {companions[0], companions[1], companions[3], companions[4]})
             QVERIFY2(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
                      qPrintable(name_of(window)));
+    }
+
+    // The arrows move by day across the month's end, Page Down by month, and
+    // Return puts the day into the display; Tab enters the grid at one day.
+    void the_calendar_days_work_from_the_keyboard() {
+        trigger("cal");
+        CalendarView* calendar = app->calendar_window();
+        QVERIFY(calendar && calendar->isVisible());
+        QList<QLabel*> tabbed;
+        for (QLabel* cell : calendar->findChildren<QLabel*>())
+            if (cell->objectName().startsWith("giorno_ca") && (cell->focusPolicy() & Qt::TabFocus))
+                tabbed << cell;
+        QCOMPARE(tabbed.size(), 1);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(tabbed[0]->text().toInt(), today.day());
+        calendar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(calendar));
+        tabbed[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabbed[0]));
+        const auto focused_day = [] { return qobject_cast<QLabel*>(QApplication::focusWidget()); };
+        for (int i = 0; i < today.daysInMonth(); ++i)
+            QTest::keyClick(focused_day(), Qt::Key_Right);
+        QCOMPARE(focused_day()->text().toInt(), today.addDays(today.daysInMonth()).day());
+        const QDate later = today.addDays(today.daysInMonth()).addMonths(1);
+        QTest::keyClick(focused_day(), Qt::Key_PageDown);
+        QCOMPARE(focused_day()->text().toInt(), later.day());
+        QTest::keyClick(focused_day(), Qt::Key_Return);
+        const QString shown = main().findChild<QLabel*>("visualizzatore")->text();
+        QVERIFY2(shown.contains(QString::number(later.year())), qPrintable(shown));
+        QVERIFY2(shown.startsWith(QString("%1/%2")
+                                      .arg(later.day(), 2, 10, QChar('0'))
+                                      .arg(later.month(), 2, 10, QChar('0'))),
+                 qPrintable(shown));
     }
 
     void esc_closes_the_calendar_and_the_preview() {

@@ -14,9 +14,39 @@ namespace zelto {
 namespace {
 
 constexpr const char* value_property = "zelto_accessible_value";
+constexpr const char* panel_property = "zelto_accessible_panel";
+constexpr const char* announcement_property = "zelto_accessible_announcement";
 
-// A label read as a name and the value it shows, also as text.
-class ValueLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+// The text interface, read only, over a text the object shows.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = shown();
+        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+protected:
+    virtual QString shown() const = 0;
+};
+
+// A label read as a name and the value it shows, as text.
+class ValueLabel : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ValueLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -28,33 +58,69 @@ public:
         if (t == QAccessible::Value) return shown();
         return QAccessibleWidget::text(t);
     }
-
-    // The text interface, read only, over the shown value.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
     }
 
-private:
-    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
+protected:
+    QString shown() const override { return static_cast<QLabel*>(widget())->text(); }
 };
 
-QAccessibleInterface* value_label_factory(const QString&, QObject* object) {
+// The announcement: a notification named by the words it says.
+class AnnouncementInterface : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit AnnouncementInterface(Announcement* spot)
+        : QAccessibleWidget(spot, QAccessible::Notification) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Value) return shown();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+protected:
+    QString shown() const override { return static_cast<Announcement*>(widget())->words(); }
+};
+
+QAccessibleInterface* zelto_factory(const QString& class_name, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    // A window of the program's own making is a frame named by its title, not
+    // a filler that a screen reader passes over for the first frame inside.
+    if (class_name == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->property(announcement_property).toBool())
+        return new AnnouncementInterface(static_cast<Announcement*>(widget));
     auto* label = qobject_cast<QLabel*>(object);
     if (label && label->property(value_property).toBool()) return new ValueLabel(label);
+    if (widget->property(panel_property).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;
+}
+
+// With a screen reader about, Qt may have made a plain interface for the
+// object as it was made, before it was marked; it keeps it, so it is dropped
+// when it is not of the role the factory gives.
+void forget_interface(QObject* object, QAccessible::Role role) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// A text change: the bridge sends the removed and the inserted text.
+void send_text_change(QObject* object, const QString& before, const QString& after) {
+    QAccessibleTextUpdateEvent event(object, 0, before, after);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -63,7 +129,7 @@ void install_accessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(value_label_factory);
+    QAccessible::installFactory(zelto_factory);
 }
 
 void name_key(QAbstractButton* key, const QString& caption, Language language) {
@@ -84,10 +150,40 @@ void expose_value(QLabel* label, const QString& name) {
     if (label->accessibleName() != name) label->setAccessibleName(name);
 }
 
+void mark_panel(QWidget* container) {
+    if (container->property(panel_property).toBool()) return;
+    container->setProperty(panel_property, true);
+    forget_interface(container, QAccessible::Grouping);
+}
+
+void make_readable(QLabel* label) {
+    label->setFocusPolicy(Qt::TabFocus);
+}
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+    setProperty(announcement_property, true);
+    setObjectName("annuncio");
+    setFixedSize(0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    forget_interface(this, QAccessible::Notification);
+}
+
+void Announcement::say(const QString& words) {
+    const QString before = words_;
+    words_ = words;
+    if (!QAccessible::isActive()) return;
+    // The words as text, for listeners of text changes; the name, so that a
+    // reader's cached name is dropped; then the showing, which a screen reader
+    // speaks for a notification wherever the focus is.
+    send_text_change(this, before, words_);
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent showing(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&showing);
+}
+
 void ValueAnnouncer::watch(QLabel* label) {
     label->setProperty(value_property, true);
-    // With a screen reader about, Qt may have made the plain label's interface
-    // as the label was made; it keeps it, so it is dropped for ours.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
     if (made && !dynamic_cast<ValueLabel*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
@@ -101,10 +197,10 @@ void ValueAnnouncer::announce() {
         const QString shown = label->isVisible() ? label->text() : QString();
         QString& announced = announced_[label.data()];
         if (shown == announced) continue;
+        const QString before = announced;
         announced = shown;
         if (shown.isEmpty()) continue;
-        QAccessibleValueChangeEvent event(label.data(), shown);
-        QAccessible::updateAccessibility(&event);
+        send_text_change(label.data(), before, shown);
     }
 }
 

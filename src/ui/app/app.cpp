@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/commands/file_menu.h"
+#include "core/history/announcement.h"
 #include "core/shell/language.h"
 #include "ui/app/exit_writes.h"
 #include "ui/base/placement.h"
@@ -70,7 +71,7 @@ App::App(Regional regional)
         }
     });
     complex_.run_key = [this](CplxSession& session, CplxKey key) {
-        tape_->press_complex(session, key);
+        return tape_->press_complex(session, key);
     };
     complex_.take_back = [this](CplxSession& session, HistoryCommand command) {
         if (command == HistoryCommand::undo) tape_->undo_complex(session);
@@ -113,11 +114,14 @@ void App::press(Key key) {
     // The rate search or an import can take a moment: show the hourglass meanwhile.
     const bool busy = key_info(key).busy;
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    tape_->press(key);
+    const Step step = tape_->press(key);
     if (busy) QApplication::restoreOverrideCursor();
     if (closed_) return;
     render();
-    main_.window().entra()->setFocus();
+    main_.window().hold_focus();
+    const std::string words = step_announcement(step, {state_.calc.decimals, state_.calc.sci_mode},
+                                                calc_.regional, state_.settings.language);
+    if (!words.empty()) main_.window().announce(QString::fromStdString(words));
 }
 
 void App::render() {

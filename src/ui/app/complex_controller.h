@@ -36,7 +36,7 @@ public:
 
     // How the window's keys run, and its undo and redo: the host records them
     // on the tape. Without them the keys run as they are and undo does nothing.
-    std::function<void(CplxSession&, CplxKey)> run_key;
+    std::function<Step(CplxSession&, CplxKey)> run_key;
     std::function<void(CplxSession&, HistoryCommand)> take_back;
 
 private:

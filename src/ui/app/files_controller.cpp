@@ -263,7 +263,8 @@ void FilesController::show_notes(int left, int top) {
                 case NotesWindow::Command::save: notes_save_file(shell_.calc); break;
                 case NotesWindow::Command::exit:
                     notes_exit(shell_.calc);
-                    main_.focus_entra();
+                    // Kept open by the question's Cancel (or Esc), the pad keeps the keyboard.
+                    if (!shell_.state.windows.notes_window_open) main_.focus_entra();
                     break;
                 }
                 shell_.render();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ui/accessibility/accessibility.h"
 #include "ui/app/app.h"
 #include "ui/app/splash.h"
 #include "ui/app/termination.h"
@@ -11,6 +12,8 @@
 namespace zelto {
 
 int run_program(const std::function<void(App&)>& shown) {
+    // Before the first window, which a screen reader may ask for at once.
+    install_accessibility();
     auto splash = std::make_unique<Splash>();
     splash->show();
     QApplication::processEvents();

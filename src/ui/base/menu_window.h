@@ -19,8 +19,15 @@ public:
     QMenuBar* menuBar() const { return menu_bar_; }
     // The content below the menu bar, in place of any before; the window owns it.
     void setCentralWidget(QWidget* content);
+    // Esc closes the window, where the window has no other use for the key.
+    void set_closes_on_escape(bool closes) { closes_on_escape_ = closes; }
+
+protected:
+    // F10 opens the first menu; Esc closes the window when it is set to.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool closes_on_escape_ = false;
     QVBoxLayout* layout_;
     QMenuBar* menu_bar_;
     QWidget* content_ = nullptr;

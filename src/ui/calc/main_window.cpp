@@ -83,9 +83,25 @@ MainWindow::MainWindow(const CalcState& state, Regional regional, std::function<
     build_strip(central);
     build_keypad(central);
     build_menus();
-    for (const char* name : {"visualizzatore", "movimento", "fin_data", "fin_n", "controll"})
+    for (const char* name : {"visualizzatore", "movimento", "fin_data", "fin_n", "controll"}) {
         announcer_.watch(labels_.at(name));
+        make_readable(labels_.at(name));
+    }
+    mark_panel(central);
+    mark_panel(frame_);
+    announcement_ = new Announcement(central);
     render();
+    order_tabs(this);
+}
+
+void MainWindow::hold_focus() {
+    QWidget* now = focusWidget();
+    if (now && now != piccolo_ && now->isVisible() && (now->focusPolicy() & Qt::TabFocus)) return;
+    entra_->setFocus();
+}
+
+void MainWindow::announce(const QString& words) {
+    announcement_->say(words);
 }
 
 void MainWindow::build_strip(QWidget* central) {
@@ -138,7 +154,8 @@ void MainWindow::build_keypad(QWidget* central) {
         if (!key) continue;
         auto* button = new QPushButton(frame_);
         place(button, p);
-        button->setFocusPolicy(p.name == "entra" ? Qt::StrongFocus : Qt::NoFocus);
+        // Tab reaches every key; a click leaves the focus on ENT.
+        button->setFocusPolicy(p.name == "entra" ? Qt::StrongFocus : Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, k = *key] { on_key_(k); });
         keys_.emplace(std::string(p.name), button);
     }

@@ -33,6 +33,11 @@ public:
 
     // The ENT key, which holds the keyboard focus between keys.
     QPushButton* entra() const { return entra_; }
+    // The focus back to ENT after a key, unless Tab moved the keyboard to a key,
+    // the display or the register strip, where it stays.
+    void hold_focus();
+    // Tells a screen reader what the last key did.
+    void announce(const QString& words);
 
     // Asked before the window closes; false keeps it open.
     std::function<bool()> may_close;
@@ -77,6 +82,7 @@ private:
     int applied_height_ = 0;
     std::string tooltips_for_; // the language and decimal caption the tooltips were made for
     ValueAnnouncer announcer_;
+    Announcement* announcement_ = nullptr;
 };
 
 } // namespace zelto

@@ -1,6 +1,7 @@
 #include "ui/cashflow/calendar_view.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,6 +13,11 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <tuple>
+
+#include "core/text/announce_text_ids.h"
+#include "core/text/strings.h"
 #include "ui/base/twips.h"
 #include "ui/base/widgets.h"
 
@@ -142,7 +148,8 @@ CalendarView::CalendarView(CalendarSession& session, std::function<void()> chang
         cell->setFrameShape(QFrame::Panel);
         cell->setFrameShadow(QFrame::Sunken);
         cell->setAutoFillBackground(true);
-        // A click takes the focus, so a box being typed in is left first.
+        // A click takes the focus, so a box being typed in is left first; Tab
+        // reaches the grid at one day (see focus_day).
         cell->setFocusPolicy(Qt::ClickFocus);
         cell->installEventFilter(this);
         cells_[static_cast<std::size_t>(i)] = cell;
@@ -156,6 +163,13 @@ CalendarView::CalendarView(CalendarSession& session, std::function<void()> chang
 void CalendarView::render() {
     const auto& w = session_.w;
     setWindowTitle(qt_text(w.caption));
+    const Language language = session_.c.st.settings.language;
+    for (const auto& [field, bar, id] : {std::tuple{month_, month_spin_, text_id::announce::month},
+                                         std::tuple{year_, year_spin_, text_id::announce::year}}) {
+        const QString name = qt_text(std::string(text(id, language)));
+        if (field->accessibleName() != name) field->setAccessibleName(name);
+        if (bar->accessibleName() != name) bar->setAccessibleName(name);
+    }
     show_text(month_, w.month_box);
     show_text(year_, w.year_box);
     {
@@ -176,6 +190,15 @@ void CalendarView::render() {
               : c.in_month ? inside_white
                            : outside_grey);
         paint(cells_[i], QPalette::WindowText, c.red ? QColor(Qt::red) : QColor(Qt::black));
+    }
+    // Tab enters the grid at today, or at the month's first day.
+    const bool on_day = std::any_of(cells_.begin(), cells_.end(),
+                                    [](const QLabel* cell) { return cell->hasFocus(); });
+    if (!on_day) {
+        const auto today = std::find_if(w.cells.begin(), w.cells.end(), [](const CalendarCell& c) {
+            return c.today && c.in_month;
+        });
+        tab_day(today != w.cells.end() ? today->day : 1);
     }
 }
 
@@ -201,6 +224,11 @@ bool CalendarView::eventFilter(QObject* watched, QEvent* event) {
         else
             cal_year_left(session_);
         render();
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto it = std::find(cells_.begin(), cells_.end(), watched);
+        if (it != cells_.end() &&
+            day_key(static_cast<int>(it - cells_.begin()), *static_cast<QKeyEvent*>(event)))
+            return true;
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         const auto it = std::find(cells_.begin(), cells_.end(), watched);
         if (it != cells_.end()) {
@@ -210,6 +238,47 @@ bool CalendarView::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool CalendarView::day_key(int cell, const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const auto& w = session_.w;
+    const CalendarCell& shown = w.cells[static_cast<std::size_t>(cell)];
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        cal_day_double_clicked(session_, cell);
+        changed_();
+        return true;
+    }
+    const int step = key.key() == Qt::Key_Left    ? -1
+                     : key.key() == Qt::Key_Right ? 1
+                     : key.key() == Qt::Key_Up    ? -7
+                     : key.key() == Qt::Key_Down  ? 7
+                                                  : 0;
+    const int months = key.key() == Qt::Key_PageUp ? -1 : key.key() == Qt::Key_PageDown ? 1 : 0;
+    if (step == 0 && months == 0) return false;
+    // A day of the month around: the grid's grey days belong to its neighbours.
+    int day = shown.in_month ? shown.day : 1;
+    const QDate at = QDate(w.shown_year, w.shown_month, day).addDays(step).addMonths(months);
+    if (!at.isValid() || at.year() < 1 || at.year() > 9999) return true;
+    if (at.month() != w.shown_month || at.year() != w.shown_year) {
+        cal_show_month(session_, at.year(), at.month());
+        render();
+    }
+    focus_day(at.day());
+    return true;
+}
+
+void CalendarView::tab_day(int day) {
+    const int cell = cal_cell_of_day(session_.w, day);
+    if (cell < 0) return;
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cells_[i]->setFocusPolicy(static_cast<int>(i) == cell ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void CalendarView::focus_day(int day) {
+    tab_day(day);
+    const int cell = cal_cell_of_day(session_.w, day);
+    if (cell >= 0) cells_[static_cast<std::size_t>(cell)]->setFocus(Qt::OtherFocusReason);
 }
 
 void CalendarView::closeEvent(QCloseEvent* event) {

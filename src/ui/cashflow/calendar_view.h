@@ -38,6 +38,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The keyboard on a day: the arrows move by day, Page Up and Page Down by
+    // month, Return puts the day into the calculator as a double-click does.
+    bool day_key(int cell, const QKeyEvent& key);
+    // The day's cell of the shown month is the one place of the grid in the
+    // Tab order; focus_day() gives it the focus too.
+    void tab_day(int day);
+    void focus_day(int day);
+
     CalendarSession& session_;
     std::function<void()> changed_;
     QLineEdit* month_;

@@ -207,6 +207,8 @@ void ColourDialog::build_boxes() {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setFont(small);
         auto* edit = new QLineEdit(this);
+        // Named by its label for assistive technology.
+        label->setBuddy(edit);
         place(edit, where);
         edit->setAlignment(Qt::AlignRight);
         edit->setFont(small);

@@ -34,6 +34,7 @@ ComplexCalculatorWindow::ComplexCalculatorWindow(CplxSession& session, QWidget* 
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(session) {
     setObjectName("Form31");
+    set_closes_on_escape(true);
     auto* central = new QWidget(this);
     central->setObjectName("central31");
     setCentralWidget(central);
@@ -42,8 +43,15 @@ ComplexCalculatorWindow::ComplexCalculatorWindow(CplxSession& session, QWidget* 
     build_menus();
     install_accessibility();
     for (int i = 0; i < ComplexCalc::levels; ++i)
-        for (const char* part : {"x", "y"})
-            announcer_.watch(labels_.at("stac" + std::to_string(i) + part));
+        for (const char* part : {"x", "y"}) {
+            QLabel* level = labels_.at("stac" + std::to_string(i) + part);
+            announcer_.watch(level);
+            make_readable(level);
+        }
+    for (QWidget* container :
+         {central, static_cast<QWidget*>(stack_frame_), static_cast<QWidget*>(key_frame_)})
+        mark_panel(container);
+    announcement_ = new Announcement(central);
     order_tabs(this);
 }
 
@@ -114,7 +122,8 @@ void ComplexCalculatorWindow::build_keys(const QFont& small) {
     bold.setBold(true);
     for (const char* name : {"entra", "esci", "ultimo", "display"})
         keys_.at(name)->setFont(bold);
-    keys_.at("piccolo")->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus in its field; Tab still reaches the key.
+    keys_.at("piccolo")->setFocusPolicy(Qt::TabFocus);
 }
 
 void ComplexCalculatorWindow::build_marks() {
@@ -218,6 +227,17 @@ void ComplexCalculatorWindow::apply_accessibility() {
         if (fields_.at(which)->accessibleName() != name) fields_.at(which)->setAccessibleName(name);
     for (const auto& [name, button] : keys_)
         name_key(button, button->text(), language);
+    // The copy and paste keys share their captions: each is named by its part too.
+    const std::pair<const char*, int> parted[] = {{"1", text_id::tip::modulus_part},
+                                                  {"2", text_id::tip::angle_part},
+                                                  {"3", text_id::tip::real_part},
+                                                  {"4", text_id::tip::imag_part}};
+    for (const auto& [number, part] : parted)
+        for (const char* caption : {"copia", "incolla"}) {
+            QPushButton* key = keys_.at(std::string(caption) + number);
+            const QString name = QString(key->text()).remove('&').trimmed() + ", " + text(part);
+            if (key->accessibleName() != name) key->setAccessibleName(name);
+        }
     for (const auto& [label, button] : option_labels_)
         name_key(button, label->text(), language);
     announcer_.announce();

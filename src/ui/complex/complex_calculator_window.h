@@ -44,7 +44,7 @@ public:
     void show_focus();
 
     // How a key runs: cplx_press unless the host records it too.
-    std::function<void(CplxSession&, CplxKey)> run_key = cplx_press;
+    std::function<Step(CplxSession&, CplxKey)> run_key = cplx_press;
 
 signals:
     // After every event, so that the other windows show the shared settings.
@@ -90,6 +90,7 @@ private:
     CplxSession& session_;
     std::map<OperandField, QLineEdit*> fields_;
     ValueAnnouncer announcer_;
+    Announcement* announcement_ = nullptr;
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::map<std::string, QPushButton*, std::less<>> keys_;
     std::map<std::string, QAction*, std::less<>> actions_;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "core/history/announcement.h"
 #include "ui/base/widgets.h"
 #include "ui/complex/complex_layout.h"
 #include "ui/complex/complex_window_parts.h"
@@ -40,6 +41,7 @@ bool keeps_focus(CplxKey key) {
 
 void ComplexCalculatorWindow::build_options() {
     auto* options = new QFrame(key_frame_);
+    mark_panel(options);
     place(options, cl::option_frame);
     options->setAutoFillBackground(true);
     paint(options, QPalette::Window, option_background);
@@ -103,13 +105,17 @@ void ComplexCalculatorWindow::build_menus() {
 
 void ComplexCalculatorWindow::press(CplxKey key) {
     leave_focused_field();
-    run_key(session_, key);
+    const Step step = run_key(session_, key);
     if (!session_.w.loaded) {
         close();
         return;
     }
     render();
     if (!keeps_focus(key)) show_focus();
+    const std::string words =
+        step_announcement(step, {session_.st.calc.decimals, session_.st.calc.sci_mode},
+                          session_.regional, session_.st.settings.language);
+    if (!words.empty()) announcement_->say(QString::fromStdString(words));
     emit changed();
 }
 

@@ -36,9 +36,10 @@ void TapeController::open_file() {
     write_new_lines();
 }
 
-void TapeController::press(Key key) {
-    press_recorded(calc_, history_, key);
+Step TapeController::press(Key key) {
+    Step step = press_recorded(calc_, history_, key);
     write_new_lines();
+    return step;
 }
 
 void TapeController::undo() {
@@ -53,9 +54,10 @@ void TapeController::redo() {
     rerender_();
 }
 
-void TapeController::press_complex(CplxSession& session, CplxKey key) {
-    cplx_press_recorded(session, complex_history_, history_.tape, key);
+Step TapeController::press_complex(CplxSession& session, CplxKey key) {
+    Step step = cplx_press_recorded(session, complex_history_, history_.tape, key);
     write_new_lines();
+    return step;
 }
 
 void TapeController::undo_complex(CplxSession& session) {

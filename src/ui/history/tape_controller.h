@@ -33,11 +33,11 @@ public:
     // with a message) and opens it for the lines to come.
     void open_file();
     // Runs a key, then writes its tape lines.
-    void press(Key key);
+    Step press(Key key);
     void undo();
     void redo();
     // The complex calculator's keys, undo and redo, on the same tape.
-    void press_complex(CplxSession& session, CplxKey key);
+    Step press_complex(CplxSession& session, CplxKey key);
     void undo_complex(CplxSession& session);
     void redo_complex(CplxSession& session);
     // The tape window, beside the owner.

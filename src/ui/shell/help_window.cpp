@@ -1,5 +1,6 @@
 #include "ui/shell/help_window.h"
 
+#include <QKeyEvent>
 #include <QUrl>
 
 #include "core/text/strings.h"
@@ -14,6 +15,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     setObjectName("help");
     setOpenExternalLinks(true);
     resize(560, 640);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void HelpWindow::open(HelpPages pages) {

@@ -13,6 +13,10 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
     // Shows the Italian or the English pages.
     void open(HelpPages pages);
+
+protected:
+    // Esc closes the pages.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace zelto

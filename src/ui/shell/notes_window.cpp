@@ -30,6 +30,7 @@ constexpr MenuItem menu_items[] = {{"apri", 12},    {"salva", 10},   {"copia", 5
 NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* parent)
     : MenuWindow(parent, Qt::Window), on_command_(std::move(on_command)) {
     setObjectName("Form3");
+    set_closes_on_escape(true);
     setWindowTitle("Note");
     note_ = new QPlainTextEdit(this);
     note_->setObjectName("Note");
