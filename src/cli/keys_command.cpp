@@ -39,7 +39,7 @@ const std::map<std::string_view, KeyCode, std::less<>> key_down_names = {
     {"F4", KeyCode::f4},   {"F5", KeyCode::f5},        {"F6", KeyCode::f6},
     {"F7", KeyCode::f7},   {"F8", KeyCode::f8},        {"Home", KeyCode::home},
     {"End", KeyCode::end}, {"PgUp", KeyCode::page_up}, {"PgDn", KeyCode::page_down},
-    {"F10", KeyCode::f10}, {"Delete", KeyCode::del},
+    {"F11", KeyCode::f11}, {"Delete", KeyCode::del},
 };
 
 // Keys the window system handles: Enter and Space press ENT, Esc presses Giu,

@@ -59,7 +59,7 @@ std::optional<KeyEvent> event_named(const std::string& line) {
         {"F1", {KeyCode::f1}},       {"F2", {KeyCode::f2}},
         {"F3", {KeyCode::f3}},       {"F4", {KeyCode::f4}},
         {"F5", {KeyCode::f5}},       {"F7", {KeyCode::f7}},
-        {"F10", {KeyCode::f10}},     {"Del", {KeyCode::del}},
+        {"F11", {KeyCode::f11}},     {"Del", {KeyCode::del}},
         {"Invio", {KeyCode::enter}}, {"Punto", {KeyCode::other, U'.'}},
         {"Suppr", {KeyCode::del}},   {"Entrée", {KeyCode::enter}},
     };

@@ -1,4 +1,4 @@
-// The time-value window: opened by F10 and the MENU beside the calculator,
+// The time-value window: opened by F11 and the MENU beside the calculator,
 // values typed and given from X, solved into X and onto the tape, shown in the
 // memories window's grey rows, and taken back by undo.
 #include <QtTest>
@@ -55,8 +55,8 @@ private slots:
     void init() { start_fresh(); }
     void cleanup() { stop(); }
 
-    void f10_and_the_menu_open_it_beside_the_calculator() {
-        QTest::keyClick(app->main_window().entra(), Qt::Key_F10);
+    void f11_and_the_menu_open_it_beside_the_calculator() {
+        QTest::keyClick(app->main_window().entra(), Qt::Key_F11);
         QVERIFY(window() && window()->isVisible());
         QVERIFY(!window()->frameGeometry().intersects(app->main_window().frameGeometry()));
         window()->close();
@@ -67,8 +67,8 @@ private slots:
         QCOMPARE(field("cy")->text(), QString("12"));
         QVERIFY(window()->findChild<QRadioButton*>("tvm_end")->isChecked());
         auto* menu_item = app->main_window().findChild<QAction*>("valore_tempo");
-        QVERIFY(menu_item->text().endsWith("\tF10"));
-        QVERIFY(menu_item->toolTip().endsWith("(F10)"));
+        QVERIFY(menu_item->text().endsWith("\tF11"));
+        QVERIFY(menu_item->toolTip().endsWith("(F11)"));
     }
 
     void typed_values_are_solved_shown_in_the_memories_and_undone() {

@@ -103,7 +103,7 @@ std::optional<Key> key_for_key_down(KeyCode code, const CalcState& s) {
             (s.calc.entry.entry_state == EntryState::number_entry && s.calc.tvm.tvm_ca_row == 0))
             return Key::print;
         break;
-    case KeyCode::f10: return Key::time_value_window;
+    case KeyCode::f11: return Key::time_value_window;
     case KeyCode::home:
         if (in_start_state(s)) return Key::browse_first;
         break;

@@ -24,7 +24,7 @@ enum class KeyCode {
     f7,
     f8,
     f9,  // the tape, a shortcut of the window's menu
-    f10, // the time-value window
+    f11, // the time-value window (F10 opens the menus)
     home,
     end,
     page_up,

@@ -90,7 +90,7 @@ enum class Key {
     loan,              // MENU: a loan's payments in place of the register's movements
     copy_register,     // MENU: the register as spreadsheet rows on the clipboard
     paste_rows,        // MENU: spreadsheet rows from the clipboard in place of the movements
-    time_value_window, // F10 and MENU: the time-value window
+    time_value_window, // F11 and MENU: the time-value window
     // The time-value window's buttons and fields, one a row in the order of
     // TimeValueRow: solve the row, the row takes X, X takes the row, the row
     // takes the text typed in its field.

@@ -46,7 +46,7 @@ std::optional<KeyCode> key_code(int qt_key) {
     case Qt::Key_F6: return KeyCode::f6;
     case Qt::Key_F7: return KeyCode::f7;
     case Qt::Key_F8: return KeyCode::f8;
-    case Qt::Key_F10: return KeyCode::f10;
+    case Qt::Key_F11: return KeyCode::f11;
     case Qt::Key_Home: return KeyCode::home;
     case Qt::Key_End: return KeyCode::end;
     case Qt::Key_PageUp: return KeyCode::page_up;
@@ -292,10 +292,10 @@ void MainWindow::render() {
         // the key itself is read by the window's keyboard map.
         if (action->objectName() == "piano_amm") shown += "\tF7";
         if (action->objectName() == "valore_tempo") {
-            shown += "\tF10";
+            shown += "\tF11";
             const auto tip = zelto::text(text_id::tvm_tip_menu, state_.settings.language);
             action->setToolTip(QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())) +
-                               " (F10)");
+                               " (F11)");
         }
         action->setText(shown);
     }
