@@ -134,6 +134,17 @@ private slots:
         QVERIFY(!app->memories_window()->findChild<QLabel*>("Label1_15")->isVisible());
     }
 
+    // The state file has no record for P/Y: the program keeps it from one run
+    // to the next on its own.
+    void payments_a_year_outlive_the_program() {
+        trigger("valore_tempo");
+        type("py", "4");
+        QCOMPARE(app->state().calc.tvm.payments_per_year, 4.0);
+        app->close_program();
+        start();
+        QCOMPARE(app->state().calc.tvm.payments_per_year, 4.0);
+    }
+
     void a_value_that_cannot_be_solved_says_why() {
         trigger("valore_tempo");
         type("i", "5");

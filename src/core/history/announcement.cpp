@@ -45,8 +45,10 @@ std::string step_announcement(const Step& step, ShownFormat format, const Region
     case StepKind::ignored: break;
     case StepKind::entered: said = shown(step.operand); break;
     case StepKind::operation:
-    case StepKind::stack_move:
-    case StepKind::memory_recall: said = shown(step.result); break;
+    case StepKind::memory_recall:
+    case StepKind::time_value_recalled: said = shown(step.result); break;
+    case StepKind::stack_move: said = step.text.empty() ? shown(step.result) : step.text; break;
+    case StepKind::time_value_set: said = step.text + ' ' + shown(step.result); break;
     case StepKind::memory_store:
         said = word(text_id::announce::memory) + ' ' + std::to_string(step.index) + ' ' +
                step.symbol + ' ' + shown(step.operand);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/commands/file_menu.h"
@@ -83,11 +84,20 @@ App::App(Regional regional)
     files_.check_own_files(settings_error);
     main.findChild<QAction*>("riprendi")->setChecked(files_.resume_wanted());
     main_.take_stored_place();
+    take_stored_payments_per_year();
     // The menus' tips name keys as Qt does, in the language it is given.
     toolkit_texts_.on_first_load([this] { render(); });
 }
 
 App::~App() = default;
+
+// The time-value solver's payments a year are kept from one run to the next in
+// the store beside the windows' places: the state file has no record for them.
+void App::take_stored_payments_per_year() {
+    bool ok = false;
+    const double stored = stored_position(payments_per_year_key, "12").toDouble(&ok);
+    if (ok && std::isfinite(stored) && stored > 0) state_.calc.tvm.payments_per_year = stored;
+}
 
 AppShell App::shell() {
     return {state_,
@@ -155,6 +165,9 @@ void App::on_main_closing() {
     ExitWrites failed;
     failed.note(settings_path(), store_exit_settings(state_, settings_origin_));
     failed.note(store_path(), main_.store_place());
+    failed.note(store_path(),
+                store_position(payments_per_year_key,
+                               QString::number(state_.calc.tvm.payments_per_year, 'g', 17)));
     failed.note(FilesController::resume_path(), files_.keep_at_exit());
     report_exit_writes(failed);
     complex_.close();

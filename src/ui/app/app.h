@@ -60,6 +60,8 @@ public:
     TapeController& tape_controller() { return *tape_; }
 
 private:
+    static constexpr const char* payments_per_year_key = "tvm_py";
+    void take_stored_payments_per_year();
     AppShell shell();
     void on_main_closing();
     // The files the exit could not write: a message, or on a termination
