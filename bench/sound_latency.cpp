@@ -113,15 +113,15 @@ int main(int argc, char** argv) {
     }
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
     qputenv("PULSE_SERVER", QByteArray("unix:") + argv[1]);
+    pa_simple* monitor = record_monitor();
+    if (!monitor) return 1;
+    QElapsedTimer upload; // from the first sound loaded until all are in the server's cache
+    upload.start();
     auto sounds = std::make_unique<zelto::PulseSounds>();
     for (std::size_t i = 0; i < files.size(); ++i)
         sounds->load(static_cast<int>(i), QString::fromLocal8Bit(argv[2]) + "/" + files[i]);
-    pa_simple* monitor = record_monitor();
-    if (!monitor) return 1;
-    QElapsedTimer upload; // the sounds reach the server
-    upload.start();
     while (!sounds->counters().ready && upload.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     std::printf("sounds in the server's cache %lld ms after the first sound was loaded\n",
                 static_cast<long long>(upload.elapsed()));
     std::vector<double> answered, heard;

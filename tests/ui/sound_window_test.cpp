@@ -34,9 +34,9 @@ private slots:
         QTest::qWait(500);
         QVERIFY(!sound_library_loaded()); // nor once the window has settled
 
-        // The first key's sound brings the module.
+        // The first key's sound brings the module, loaded beside the key.
         press("Command1_1");
-        QVERIFY(sound_library_loaded());
+        QVERIFY(QTest::qWaitFor(sound_library_loaded, 10000));
         const QStringList names = {"zelto-digit", "zelto-error", "zelto-key", "zelto-yes"};
         QVERIFY(QTest::qWaitFor([&] { return server.samples() == names; }, 10000));
         QTest::qWait(100);
