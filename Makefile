@@ -51,7 +51,7 @@ soak: deps
 fuzz: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	for target in key_sequence_fuzz complex_fuzz settings_file_fuzz state_file_fuzz text_fuzz wave_file_fuzz sound_server_fuzz; do \
+	for target in key_sequence_fuzz complex_fuzz settings_file_fuzz state_file_fuzz text_fuzz wave_file_fuzz; do \
 	  mkdir -p build/asan/fuzz/corpus/$$target && \
 	  ./build/asan/fuzz/$$target -max_total_time=$(DURATION) -max_len=256 -print_final_stats=1 \
 	    build/asan/fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \

@@ -1,10 +1,11 @@
 // How soon a key sound is heard: the program's sound player plays each of the four
 // sounds in turn while this program records what the default sink plays,
-// through its monitor, and times from play() to the first sample that is not
-// silence. Run it against a sound server whose default sink is a null sink
-// (bench/sound_memory.sh starts one), so that nothing else is heard.
+// through its monitor, and times from play() to the server's answer to the
+// play command and to the first sample that is not silence. Run it against a
+// sound server whose default sink is a null sink (bench/sound_memory.sh starts
+// one), so that nothing else is heard.
 //   sound_latency <server-socket> <sounds-dir> [rounds]
-// Prints the median and the largest time in milliseconds.
+// Prints the median and the largest times in milliseconds.
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -20,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/platform/server_sounds.h"
+#include "ui/sound/pulse_sounds.h"
 
 namespace {
 
@@ -62,18 +63,44 @@ bool wait_for_silence(pa_simple* monitor) {
     }
 }
 
-// Milliseconds from play() until the monitor hears the sound.
-double time_one(zelto::SoundBackend& sounds, pa_simple* monitor, int index) {
+double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Times {
+    double answered = -1; // the server has taken the play command
+    double heard = -1;
+};
+
+// Milliseconds from play() until the server answers it, and until the
+// monitor hears the sound.
+Times time_one(zelto::PulseSounds& sounds, pa_simple* monitor, int index) {
     std::array<std::int16_t, 32> frames{};
     int error = 0;
-    if (!wait_for_silence(monitor)) return -1;
+    Times times;
+    if (!wait_for_silence(monitor)) return times;
+    const unsigned answered = sounds.counters().answered;
     const Clock::time_point start = Clock::now();
     sounds.play(index);
+    while (sounds.counters().answered == answered)
+        if (Clock::now() - start > 1s) return times;
+    times.answered = since(start);
     do {
-        if (pa_simple_read(monitor, frames.data(), sizeof frames, &error) < 0) return -1;
-        if (Clock::now() - start > 1s) return -1;
+        if (pa_simple_read(monitor, frames.data(), sizeof frames, &error) < 0) return times;
+        if (Clock::now() - start > 1s) return times;
     } while (silent(frames));
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    times.heard = since(start);
+    return times;
+}
+
+void print(const char* what, std::vector<double> times, int of) {
+    if (times.empty()) {
+        std::printf("%s: none of %d sounds\n", what, of);
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%s: median %.2f ms, largest %.2f ms, %zu of %d sounds\n", what,
+                times[times.size() / 2], times.back(), times.size(), of);
 }
 
 } // namespace
@@ -85,26 +112,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 10;
-    auto sounds = std::make_unique<zelto::ServerSounds>(argv[1]);
-    for (std::size_t i = 0; i < files.size(); ++i)
-        sounds->load(static_cast<int>(i), QString::fromLocal8Bit(argv[2]) + "/" + files[i]);
+    qputenv("PULSE_SERVER", QByteArray("unix:") + argv[1]);
     pa_simple* monitor = record_monitor();
     if (!monitor) return 1;
-    QElapsedTimer upload; // the sounds reach the server
+    QElapsedTimer upload; // from the first sound loaded until all are in the server's cache
     upload.start();
-    while (upload.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::vector<double> times;
+    auto sounds = std::make_unique<zelto::PulseSounds>();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        sounds->load(static_cast<int>(i), QString::fromLocal8Bit(argv[2]) + "/" + files[i]);
+    while (!sounds->counters().ready && upload.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    std::printf("sounds in the server's cache %lld ms after the first sound was loaded\n",
+                static_cast<long long>(upload.elapsed()));
+    std::vector<double> answered, heard;
     for (int round = 0; round < rounds; ++round)
-        for (int index = 0; index < static_cast<int>(files.size()); ++index)
-            if (const double ms = time_one(*sounds, monitor, index); ms >= 0) times.push_back(ms);
+        for (int index = 0; index < static_cast<int>(files.size()); ++index) {
+            const Times times = time_one(*sounds, monitor, index);
+            if (times.answered >= 0) answered.push_back(times.answered);
+            if (times.heard >= 0) heard.push_back(times.heard);
+        }
     pa_simple_free(monitor);
-    if (times.empty()) {
-        std::fprintf(stderr, "no sound was heard\n");
-        return 1;
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("key sound heard after: median %.1f ms, largest %.1f ms, %zu of %d sounds\n",
-                times[times.size() / 2], times.back(), times.size(), rounds * 4);
-    return 0;
+    print("key to the server's answer to the play command", answered, rounds * 4);
+    print("key to the sound heard", heard, rounds * 4);
+    return heard.empty() ? 1 : 0;
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Resident memory of zelto beside the smallest Qt Widgets window while its key
-# sounds play: VmRSS 1.5 s after the start (the sounds are uploaded by then)
-# and again after a few keys have sounded; the median of several rounds, each
-# with a configuration of its own, so each is a first start (the program's own
+# Resident memory of zelto beside the smallest Qt Widgets window, before and
+# after its first key sound: VmRSS 1.5 s after the start, before any key (the
+# sound module and its client library are loaded at the first sound), and
+# again after a few keys have sounded; the median of several rounds, each with
+# a configuration of its own, so each is a first start (the program's own
 # sounds on). Two conditions in one run: a sound server of our own with a null
 # sink, so that the sounds are really played (when pulseaudio is installed; the
 # sounds the server started are counted, and bench/sound_latency times how soon
-# a sound is heard), and no sound server at all.
+# the server answers a key's play command and how soon the sound is heard),
+# and no sound server at all.
 #   bench/sound_memory.sh [build-dir] [rounds]
 # Uses $DISPLAY when it is set, otherwise an X server of xvfb-run. Needs xdotool.
 set -euo pipefail
@@ -83,7 +85,7 @@ report() {
 
 run_condition() {
     echo "$1"
-    printf '%-8s %10s %12s %8s\n' program "MiB 1.5 s" "MiB keys" sounds
+    printf '%-8s %10s %12s %8s\n' program "MiB before" "MiB after" sounds
     measure "$build/src/ui/zelto" Zelto >/dev/null # warm the file cache
     report minimal "$build/bench/minimal_window" Minimal
     report zelto "$build/src/ui/zelto" Zelto

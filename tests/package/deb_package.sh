@@ -28,7 +28,8 @@ deb="$work/out/zelto_${version}_${arch}.deb"
 # The files, each where the program looks for it.
 dpkg-deb -c "$deb" >"$work/listing"
 awk '{print $6}' "$work/listing" | sed 's|^\./|/|; s|/$||' >"$work/paths"
-for path in /usr/bin/zelto /usr/bin/zelto-cli /usr/lib/zelto/zelto_print.so /usr/lib/zelto/zelto_icon.so \
+for path in /usr/bin/zelto /usr/bin/zelto-cli /usr/lib/zelto/zelto_sound.so \
+    /usr/lib/zelto/zelto_print.so /usr/lib/zelto/zelto_icon.so \
     /usr/share/zelto/sounds/numero.wav /usr/share/zelto/sounds/tasto.wav \
     /usr/share/zelto/sounds/yes.wav /usr/share/zelto/sounds/ahi.wav \
     /usr/share/zelto/help/it/index.html /usr/share/zelto/help/en/index.html \
@@ -53,7 +54,7 @@ depends=$(field Depends)
 # The package names alone, without versions or alternatives' bars.
 tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' >"$work/depends"
 # Found by dpkg-shlibdeps, and named by us.
-for needed in libc6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-wayland libqt6svg6 qt6-translations-l10n \
+for needed in libc6 libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins qt6-wayland libqt6svg6 qt6-translations-l10n \
     fonts-dejavu-core fonts-liberation; do
     grep -qxF "$needed" "$work/depends" || fail "Depends lacks $needed: $depends"
 done

@@ -21,9 +21,9 @@
 #include "ui/app/app.h"
 #include "ui/base/settings_store.h"
 #include "ui/calc/main_window.h"
-#include "ui/platform/server_sounds.h"
 #include "ui/shell/file_dialog.h"
 #include "ui/shell/notes_window.h"
+#include "ui/sound/pulse_sounds.h"
 
 using namespace zelto;
 using namespace zelto::testing;
@@ -397,7 +397,9 @@ private slots:
 
     // A key sound that is no file: the sound player returns at once.
     void every_key_sound_that_is_no_file_is_refused_at_once() {
-        auto sounds = std::make_unique<ServerSounds>(files->file("no-server"));
+        qputenv("PULSE_SERVER", ("unix:" + files->file("no-server")).c_str());
+        qputenv("PULSE_COOKIE", files->file("cookie").c_str());
+        auto sounds = std::make_unique<PulseSounds>();
         for (const Kind kind : unreadable) {
             const std::string path =
                 ts::make_kind(*files, std::string("numero-") + ts::kind_name(kind) + ".wav", kind);

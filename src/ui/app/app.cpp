@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -22,9 +21,6 @@
 namespace zelto {
 
 namespace {
-
-// The sound server is asked once the first frame is up and settled.
-constexpr int sound_preload_delay_ms = 400;
 
 Regional system_regional() {
     const QLocale locale = QLocale::system();
@@ -114,10 +110,6 @@ void App::show() {
     main.entra()->setFocus();
     tape_->open_file();
     files_.resume_once_shown();
-    // Sounds are not needed for the first frame: load them after it, and only
-    // when the keys play the program's own sounds.
-    if (state_.settings.sound_mode == SoundMode::own)
-        QTimer::singleShot(sound_preload_delay_ms, this, [this] { desktop_.sounds().preload(); });
 }
 
 void App::press(Key key) {

@@ -86,9 +86,6 @@ void QtPlatform::store_setting(SettingRecord record) {
                         "\n" + QDir::toNativeSeparators(settings_path()).toStdString() + ": " +
                         file_reason(error, state_.settings.language),
                     Buttons::ok);
-    // The sound server is asked only for the program's own sounds.
-    if (record == SettingRecord::sound && state_.settings.sound_mode == SoundMode::own)
-        sounds_.preload();
 }
 
 } // namespace zelto
