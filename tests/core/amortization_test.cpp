@@ -430,6 +430,21 @@ TEST(SpreadsheetRows, RefusalsLeaveTheRegisterAsItWas) {
     EXPECT_EQ(register_movements(f.st).size(), 600u);
 }
 
+// A number with a fraction taken as a date by Data/gg need not be a date any
+// calendar holds: copied, listed and planned, it is written as the number it is.
+TEST(SpreadsheetRows, ADateBeyondEveryCalendarIsWrittenAsItsNumber) {
+    const double beyond = -630611000000000.5;
+    CalcFixture f;
+    load_movements(f.st, std::vector<Movement>{{beyond, 1}, {1.012024, 2}});
+    const std::string tsv = register_tsv(f.st, english_separators());
+    EXPECT_NE(tsv.find("\r\n-630611000000000.5\t1\r\n"), std::string::npos) << tsv;
+    EXPECT_EQ(iso_date(beyond), "-630611000000000.5");
+    const Plan plan = amortization_plan(register_movements(f.st), 0);
+    ASSERT_EQ(plan.rows.size(), 2u);
+    const std::string text = listing_text(plan_listing(plan, 0, f.st, english_separators()));
+    EXPECT_NE(text.find("-630611000000000.5"), std::string::npos) << text;
+}
+
 TEST(SpreadsheetRows, TheRegisterCopiedReadsBackTheSame) {
     for (const bool us : {false, true}) {
         for (const Regional& regional : {italian_separators(), english_separators()}) {

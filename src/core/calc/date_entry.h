@@ -2,6 +2,7 @@
 // Dates keyed on the keypad, pasted or shown: the packed date in X is first +
 // second / 100 + year / 1000000, its fields in the order keyed.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ struct UnpackedDate {
     double first = 0, second = 0, year = 0;
 };
 UnpackedDate unpack_date(double v);
+// Whether the packed date v is small enough for its day, month and year to be
+// ints: a number keyed as a date that no calendar could hold is not, and is
+// written as the number it is.
+inline bool packed_date_in_reach(double v) {
+    return std::fabs(v) < 1e8;
+}
 
 // The ":" key: types the date separator.
 void key_date_separator(Calc& c);

@@ -14,6 +14,8 @@ namespace {
 constexpr double half_cent = 0.005;
 
 double day_number_of(double stored) {
+    // No calendar holds it: counted as the days it says.
+    if (!packed_date_in_reach(stored)) return std::trunc(stored);
     const UnpackedDate d = unpack_date(stored); // the register keeps dates day-first
     return register_day_number(static_cast<int>(d.first), static_cast<int>(d.second),
                                static_cast<int>(d.year));

@@ -96,7 +96,7 @@ std::string number_text(double v) {
 
 std::string date_text(double stored, bool us_order) {
     // A day count, or a number keyed as a date that no calendar date could be.
-    if (stored == std::trunc(stored) || !(std::fabs(stored) < 1e8)) return number_text(stored);
+    if (stored == std::trunc(stored) || !packed_date_in_reach(stored)) return number_text(stored);
     const UnpackedDate date = unpack_date(stored); // stored day-first
     const int day = static_cast<int>(date.first);
     const int month = static_cast<int>(date.second);

@@ -44,7 +44,10 @@ ColumnText right_aligned(int end, std::string text, bool bold = false) {
     return {start, std::move(text), bold, false};
 }
 
+std::string plain(double v);
+
 std::string listed_date(double stored, bool us_order) {
+    if (!packed_date_in_reach(stored)) return plain(stored);
     const UnpackedDate d = unpack_date(stored);
     char buffer[24];
     const int day = static_cast<int>(d.first), month = static_cast<int>(d.second);
@@ -67,6 +70,7 @@ double annual_percent_of(double daily_rate) {
 }
 
 std::string iso_date(double stored) {
+    if (!packed_date_in_reach(stored)) return plain(stored);
     const UnpackedDate d = unpack_date(stored);
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", static_cast<int>(d.year),

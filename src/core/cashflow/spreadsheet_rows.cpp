@@ -160,6 +160,11 @@ std::string row_date(double stored, bool us_order) {
         std::snprintf(buffer, sizeof buffer, "%.0f", stored);
         return buffer;
     }
+    if (!packed_date_in_reach(stored)) {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, stored);
+        return std::string(buffer, ec == std::errc() ? end : buffer);
+    }
     const UnpackedDate d = unpack_date(stored);
     const int day = static_cast<int>(d.first), month = static_cast<int>(d.second);
     char buffer[24];
