@@ -200,6 +200,18 @@ private slots:
         QVERIFY(!pad->changed());
     }
 
+    // Tab leaves the pad's text alone; Ctrl+Tab types a tab.
+    void tab_moves_on_and_ctrl_tab_types_a_tab() {
+        press(Key::notes);
+        QPlainTextEdit* note = app->notes_window()->note();
+        note->setFocus();
+        QTest::keyClicks(note, "a");
+        QTest::keyClick(note, Qt::Key_Tab);
+        QTest::keyClick(note, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(note, "b");
+        QCOMPARE(note->toPlainText(), QString("a\tb"));
+    }
+
     void changed_notes_are_not_dropped_without_a_question() {
         press(Key::notes);
         app->notes_window()->note()->insertPlainText("da salvare");

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QColor>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -38,6 +39,10 @@ NotesWindow::NotesWindow(std::function<void(Command)> on_command, QWidget* paren
     note_->setLineWrapMode(QPlainTextEdit::NoWrap);
     note_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves the focus on, as in every other window, so that the keyboard
+    // never stays caught in the pad; Ctrl+Tab types a tab.
+    note_->setTabChangesFocus(true);
+    note_->installEventFilter(this);
     paint(note_, QPalette::Base, QColor(0xEF, 0xEF, 0xEF));
     setCentralWidget(note_);
 
@@ -70,6 +75,25 @@ void NotesWindow::append_file_text(const QString& text) {
     end.movePosition(QTextCursor::End);
     end.insertText(text);
     note_->document()->setModified(was_changed);
+}
+
+bool NotesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == note_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            note_->insertPlainText("\t");
+            return true;
+        }
+        // The pad is the window's only field: with nowhere else to go, Tab
+        // still types nothing.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+            focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                               !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return MenuWindow::eventFilter(watched, event);
 }
 
 QString NotesWindow::text() const {
