@@ -98,8 +98,8 @@ TEST(ApplyLanguage, CaptionsEveryControlAndNothingElse) {
         {"avanti", "&Siguiente"},
         {"indietro", "&Anterior"},
         {"numero_periodi", "Fecha/días"},
-        {"importa", "Importar movimientos…"},
-        {"esporta", "Exportar movimientos…"},
+        {"importa", "Importar &movimientos…"},
+        {"esporta", "&Exportar movimientos…"},
         {"riprendi", "Reanudar al inicio"},
     };
     const CalcState state = state_in("es");
