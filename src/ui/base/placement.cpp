@@ -147,27 +147,35 @@ QPoint free_place(const QSize& frame, const QRect& anchor, const QList<QRect>& t
     return p;
 }
 
+namespace {
+
+// The frames of the program's other visible windows, main and window aside.
+QList<QRect> other_windows(const QWidget& window, const QWidget& main) {
+    QList<QRect> frames;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other != &main && other->isVisible() && other->isWindow())
+            frames.push_back(other->frameGeometry());
+    return frames;
+}
+
+} // namespace
+
 void place_clear_of_others(QWidget& window, const QWidget& main) {
     const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QMargins margins = desktop_frame(window);
     const QSize frame = window.size().grownBy(margins);
-    QList<QRect> taken;
-    for (QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && other != &main && other->isVisible() && other->isWindow())
-            taken.push_back(other->frameGeometry());
-    const QPoint corner =
-        free_place(frame, main.frameGeometry(), taken, screen->availableGeometry());
+    const QPoint corner = free_place(frame, main.frameGeometry(), other_windows(window, main),
+                                     screen->availableGeometry());
     place_frame(window, QRect(corner, frame), margins);
 }
 
 void keep_clear_of_others(QWidget& window, const QWidget& main) {
     const QRect frame(window.pos(), window.size().grownBy(desktop_frame(window)));
-    bool covers = frame.intersects(main.frameGeometry());
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && other != &main && other->isVisible() && other->isWindow() &&
-            frame.intersects(other->frameGeometry()))
-            covers = true;
+    const QList<QRect> others = other_windows(window, main);
+    const bool covers = frame.intersects(main.frameGeometry()) ||
+                        std::any_of(others.begin(), others.end(),
+                                    [&](const QRect& other) { return frame.intersects(other); });
     if (covers) place_clear_of_others(window, main);
 }
 
